@@ -1,0 +1,127 @@
+// The board's vocabulary: cells, directions, special cards, walls and glue.
+#pragma once
+
+#include <array>
+
+// A cell of the grid. Row 0 is the top row.
+struct IntVec2 {
+    int row = 0;
+    int col = 0;
+
+    static const IntVec2 ZERO;
+
+    constexpr bool operator==(const IntVec2&) const = default;
+};
+inline constexpr IntVec2 IntVec2::ZERO{};
+
+constexpr IntVec2 kNoCell{-1, -1};
+
+enum class CubeMoveDirection { None, Up, Right, Down, Left };
+using CubeGlueDirection = CubeMoveDirection;
+
+// The order in which partners and slides are looked for, and therefore listed.
+constexpr std::array kSearchOrder{CubeMoveDirection::Left, CubeMoveDirection::Right, CubeMoveDirection::Up,
+                                  CubeMoveDirection::Down};
+
+constexpr IntVec2 stepped(IntVec2 cell, CubeMoveDirection direction, int distance = 1) {
+    switch (direction) {
+        case CubeMoveDirection::Up: return {cell.row - distance, cell.col};
+        case CubeMoveDirection::Right: return {cell.row, cell.col + distance};
+        case CubeMoveDirection::Down: return {cell.row + distance, cell.col};
+        case CubeMoveDirection::Left: return {cell.row, cell.col - distance};
+        default: return cell;
+    }
+}
+
+constexpr CubeMoveDirection opposite(CubeMoveDirection direction) {
+    switch (direction) {
+        case CubeMoveDirection::Up: return CubeMoveDirection::Down;
+        case CubeMoveDirection::Right: return CubeMoveDirection::Left;
+        case CubeMoveDirection::Down: return CubeMoveDirection::Up;
+        case CubeMoveDirection::Left: return CubeMoveDirection::Right;
+        default: return direction;
+    }
+}
+
+// For two cells of one row or one column.
+constexpr CubeMoveDirection directionBetween(IntVec2 from, IntVec2 to) {
+    if (from.col != to.col) return to.col < from.col ? CubeMoveDirection::Left : CubeMoveDirection::Right;
+    if (from.row != to.row) return to.row < from.row ? CubeMoveDirection::Up : CubeMoveDirection::Down;
+    return CubeMoveDirection::None;
+}
+
+constexpr int distanceBetween(IntVec2 from, IntVec2 to) {
+    return (from.row < to.row ? to.row - from.row : from.row - to.row) +
+           (from.col < to.col ? to.col - from.col : from.col - to.col);
+}
+
+// The values are those of the level tables and the saved game.
+enum class CubeSpecialType {
+    Normal = 10,
+    Ice = 11,
+    Vine = 12,
+    BoxStack = 13,
+    GlueLeft = 18,
+    GlueRight = 19,
+    GlueUp = 20,
+    GlueDown = 21,
+    Firework = 22,
+    Flip = 23,
+    FlipLock = 24,
+    Stone = 25,
+    Box = 26,
+    BoxLock = 27,
+};
+
+enum class CubeSpecialAniType { Appear = 1, Idle, Trigger, Break, VineMove };
+
+constexpr int kMaxCardNumber = 30;
+constexpr int kFireworkNumber = 31;
+constexpr int kBoxStackLayers = 2;
+
+// Cell kinds of the level tables that put up a wall beside an ordinary card.
+constexpr int kCellKindWallLeft = 14;
+constexpr int kCellKindWallTop = 16;
+
+// The side on which a card of this type is glued; None for every other card.
+constexpr CubeGlueDirection glueSideOf(CubeSpecialType type) {
+    switch (type) {
+        case CubeSpecialType::GlueLeft: return CubeGlueDirection::Left;
+        case CubeSpecialType::GlueRight: return CubeGlueDirection::Right;
+        case CubeSpecialType::GlueUp: return CubeGlueDirection::Up;
+        case CubeSpecialType::GlueDown: return CubeGlueDirection::Down;
+        default: return CubeGlueDirection::None;
+    }
+}
+
+// Neither dragged nor pushed.
+constexpr bool isAnchored(CubeSpecialType type) {
+    return type == CubeSpecialType::Ice || type == CubeSpecialType::Vine || type == CubeSpecialType::Stone;
+}
+
+// May be left behind on a board that counts as cleared.
+constexpr bool isDebris(CubeSpecialType type) {
+    return type == CubeSpecialType::BoxStack || type == CubeSpecialType::Stone || type == CubeSpecialType::Box ||
+           type == CubeSpecialType::BoxLock;
+}
+
+// A wall on the edge between two neighbouring cells, the left or upper one first.
+struct BoardInfo {
+    int row1 = 0;
+    int col1 = 0;
+    int row2 = 0;
+    int col2 = 0;
+
+    constexpr bool isHorizontal() const { return row1 != row2 && col1 == col2; }
+    constexpr bool operator==(const BoardInfo&) const = default;
+};
+
+// The cells that a card can be dragged to, along its own row and column.
+struct CubeMoveRowColRect {
+    int minRow = 0;
+    int maxRow = 0;
+    int minCol = 0;
+    int maxCol = 0;
+
+    constexpr bool operator==(const CubeMoveRowColRect&) const = default;
+};
