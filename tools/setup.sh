@@ -1,0 +1,46 @@
+# shellcheck shell=bash
+# What ./play, ./check and tools/try share: installing the packages and building a preset.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${VARNISK_JOBS:-$(nproc)}
+
+fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+missing_packages() {
+    local package command installed
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    while read -r package command; do
+        [[ -n $command ]] && command -v "$command" >/dev/null && continue
+        grep -qxF "$package" <<<"$installed" || echo "$package"
+    done < <(grep -vE '^\s*(#|$)' "$root/packages.txt")
+}
+
+install_packages() {
+    [[ -z ${VARNISK_NO_INSTALL:-} ]] || return 0
+    command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
+        fail "this is not Debian: install the equivalents of packages.txt, then run again with VARNISK_NO_INSTALL=1"
+
+    local missing sudo=()
+    mapfile -t missing < <(missing_packages)
+    ((${#missing[@]})) || return 0
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "as root, please run: apt-get install ${missing[*]}"
+        sudo=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2 || echo "The package lists could not all be refreshed; trying anyway." >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
+        fail "could not install: ${missing[*]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f $root/build/$preset/build.ninja ]] || (cd "$root" && cmake --preset "$preset" --log-level=WARNING >&2) ||
+        fail "the $preset build could not be configured"
+    ninja -C "$root/build/$preset" -j "$jobs" "$@" >&2 || fail "the $preset build failed"
+}
