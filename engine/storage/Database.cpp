@@ -1,0 +1,141 @@
+#include "engine/storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The "kind" column: the index of the value's type in Store::Value.
+enum Kind { kBool, kInt, kDouble, kString, kBytes };
+
+constexpr const char* kSetUp = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID;
+    COMMIT;
+)";
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text64(statement, index, text.c_str(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const Store::Value& value) {
+    switch (value.index()) {
+        case kBool: sqlite3_bind_int(statement, index, std::get<kBool>(value)); break;
+        case kInt: sqlite3_bind_int(statement, index, std::get<kInt>(value)); break;
+        case kDouble: sqlite3_bind_double(statement, index, std::get<kDouble>(value)); break;
+        case kString: bindText(statement, index, std::get<kString>(value)); break;
+        default:
+            const Store::Bytes& bytes = std::get<kBytes>(value);
+            sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+    }
+}
+
+template <class Container>
+Container columnAs(sqlite3_stmt* row, int column) {
+    const auto* first = static_cast<const typename Container::value_type*>(sqlite3_column_blob(row, column));
+    return Container(first, first + sqlite3_column_bytes(row, column));
+}
+
+Store::Value columnValue(sqlite3_stmt* row, int column, int kind) {
+    switch (kind) {
+        case kBool: return sqlite3_column_int(row, column) != 0;
+        case kInt: return sqlite3_column_int(row, column);
+        case kDouble: return sqlite3_column_double(row, column);
+        case kString: return columnAs<std::string>(row, column);
+        default: return columnAs<Store::Bytes>(row, column);
+    }
+}
+
+}  // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Status Database::open(const std::string& path, Store::Values& values) {
+    int code = connect(path);
+    if (code == SQLITE_OK) code = checkIntegrity();
+    if (code == SQLITE_OK) code = load(values);
+    if (code == SQLITE_OK) code = prepare("BEGIN", m_begin);
+    if (code == SQLITE_OK) code = prepare("COMMIT", m_commit);
+    if (code == SQLITE_OK) code = prepare("ROLLBACK", m_rollback);
+    if (code == SQLITE_OK) code = prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)", m_put);
+    if (code == SQLITE_OK) code = prepare("DELETE FROM store WHERE key = ?", m_delete);
+
+    m_lastError = sqlite3_errstr(code);
+    switch (code) {
+        case SQLITE_OK: return Status::Ok;
+        case SQLITE_BUSY: return Status::InUse;
+        case SQLITE_ERROR:  // a database, but not of our layout
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Status::Damaged;
+        default: return Status::Failed;
+    }
+}
+
+int Database::connect(const std::string& path) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(path.c_str(), &connection);
+    m_connection.reset(connection);
+    if (code != SQLITE_OK) return code;
+    // Should the file prove damaged, closing it must leave it as it was found.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return sqlite3_exec(connection, kSetUp, nullptr, nullptr, nullptr);
+}
+
+int Database::checkIntegrity() {
+    Statement check;
+    if (const int code = prepare("PRAGMA quick_check(1)", check); code != SQLITE_OK) return code;
+    if (const int code = sqlite3_step(check.get()); code != SQLITE_ROW) return code;
+    if (columnAs<std::string>(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+    return sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+int Database::load(Store::Values& values) {
+    Statement select;
+    int code = prepare("SELECT key, kind, value FROM store", select);
+    if (code != SQLITE_OK) return code;
+    sqlite3_stmt* row = select.get();
+    while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+        values.emplace(columnAs<std::string>(row, 0), columnValue(row, 2, sqlite3_column_int(row, 1)));
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int Database::prepare(const char* sql, Statement& statement) {
+    sqlite3_stmt* prepared = nullptr;
+    const int code = sqlite3_prepare_v2(m_connection.get(), sql, -1, &prepared, nullptr);
+    statement.reset(prepared);
+    return code;
+}
+
+bool Database::run(const Statement& statement) {
+    const int code = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    if (code != SQLITE_DONE) m_lastError = sqlite3_errstr(code);
+    return code == SQLITE_DONE;
+}
+
+bool Database::writeOne(const std::string& key, const Store::Values& values) {
+    const auto found = values.find(key);
+    const Statement& statement = found == values.end() ? m_delete : m_put;
+    bindText(statement.get(), 1, key);
+    if (found != values.end()) {
+        sqlite3_bind_int(statement.get(), 2, static_cast<int>(found->second.index()));
+        bindValue(statement.get(), 3, found->second);
+    }
+    return run(statement);
+}
+
+bool Database::write(const std::set<std::string, std::less<>>& keys, const Store::Values& values) {
+    const auto written = [&](const std::string& key) { return writeOne(key, values); };
+    if (run(m_begin) && std::ranges::all_of(keys, written) && run(m_commit)) return true;
+    if (!sqlite3_get_autocommit(m_connection.get())) run(m_rollback);
+    return false;
+}
+
+}  // namespace engine
