@@ -1,0 +1,4 @@
+// The presentation helpers of the toolbox.
+#pragma once
+
+class Presentation {};
