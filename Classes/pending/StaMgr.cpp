@@ -1,0 +1,4 @@
+#include "app/StaMgr.h"
+
+void StaMgr::onEventLevelPassed(int) {}
+void StaMgr::onEventLevelEnd() {}
