@@ -1,0 +1,8 @@
+// What every file of the game starts from; precompiled.
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include "engine/Engine.h"
+
+using namespace engine;
