@@ -4,5 +4,6 @@
 #include <rapidjson/document.h>
 
 #include "engine/Engine.h"
+#include "sdk/Sdk.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Object.h"
@@ -15,3 +16,5 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Saved.h"

@@ -22,7 +22,7 @@ public:
     };
 
     // The kind of reminder that brought a player back.
-    enum class NoticeType { NextDay = 2, Recurring = 3 };
+    enum class NoticeType { Pause = 2, Daily = 3 };
 
     static double getTimeSinceEpoch();
     static Date localDate(int64_t seconds);

@@ -1,11 +1,12 @@
-// The base of every test: an empty scene on stage, a seeded generator, and frames and fingers on demand.
+// The base of every test: a fresh device, an empty scene, a seeded generator, and frames and fingers on demand.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "Prelude.h"
+#include "support/FreshDevice.h"
 
-class StageTest : public testing::Test {
+class StageTest : public testing::Test, protected FreshDevice {
 protected:
     StageTest();
     ~StageTest() override;
