@@ -1,0 +1,97 @@
+#include "engine/render/Image.h"
+
+#include "engine/render/Paint.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color) == 4, "pixels are handed to SDL and GL as they lie");
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Color straightened(Color pixel) {
+    if (pixel.a == 0 || pixel.a == 255) return pixel;
+    const auto restore = [&](int channel) { return static_cast<uint8_t>(std::min(255, channel * 255 / pixel.a)); };
+    return {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
+}
+
+} // namespace
+
+Image::Image(int width, int height, Color fill)
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                         SDL_FreeSurface);
+    if (!stored) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color));
+    }
+    for (Color& pixel : image.m_pixels) {
+        if (pixel.a != 255) pixel = tinted(pixel, {pixel.a, pixel.a, pixel.a, 255});
+    }
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    if (empty()) return false;
+    std::vector<Color> pixels(m_pixels.size());
+    std::ranges::transform(m_pixels, pixels.begin(), straightened);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
+Image Image::halved() const {
+    Image half((m_width + 1) / 2, (m_height + 1) / 2);
+    for (int y = 0; y < half.m_height; ++y) {
+        const Color* upper = &at(0, 2 * y);
+        const Color* lower = &at(0, std::min(2 * y + 1, m_height - 1));
+        for (int x = 0; x < half.m_width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, m_width - 1);
+            const auto mean = [&](uint8_t Color::*channel) {
+                return static_cast<uint8_t>(
+                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    }
+    return half;
+}
+
+Image Image::extruded() const {
+    Image padded(m_width + 2, m_height + 2);
+    if (empty()) return padded;
+    for (int y = 0; y < padded.m_height; ++y) {
+        const Color* row = &at(0, std::clamp(y - 1, 0, m_height - 1));
+        padded.at(0, y) = row[0];
+        std::copy_n(row, m_width, &padded.at(1, y));
+        padded.at(m_width + 1, y) = row[m_width - 1];
+    }
+    return padded;
+}
+
+void Image::flipVertically() {
+    if (empty()) return;
+    for (int y = 0; y < m_height / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + m_width, &at(0, m_height - 1 - y));
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+// Pixels in memory: RGBA with premultiplied alpha, top row first.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = {0, 0, 0, 0});
+
+    /// PNG, JPEG or WebP. Nothing when the bytes are damaged.
+    static std::optional<Image> decode(std::string_view bytes);
+    bool savePng(const std::string& path) const;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_pixels.empty(); }
+    bool isOpaque() const;
+
+    Color& at(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    const Color& at(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    Color* data() { return m_pixels.data(); }
+    const Color* data() const { return m_pixels.data(); }
+    size_t byteCount() const { return m_pixels.size() * sizeof(Color); }
+
+    /// Half as wide and high, rounded up.
+    Image halved() const;
+    /// One pixel larger on every side, repeating the edge.
+    Image extruded() const;
+    void flipVertically();
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Color> m_pixels;
+};
+
+} // namespace engine

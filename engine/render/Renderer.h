@@ -1,0 +1,61 @@
+// Records a frame as batched quads in design points, and draws it with the current GL context.
+#pragma once
+
+#include "engine/render/Paint.h"
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Renderer {
+public:
+    static Renderer& shared();
+
+    /// The design area is centred in the surface, as large as fits. The surface needs a stencil buffer.
+    void setSurface(int pixelWidth, int pixelHeight, Size designSize);
+    /// From the surface's pixels (origin top-left) to design points, and back.
+    Vec2 toDesign(Vec2 pixel) const;
+    Vec2 toPixel(Vec2 point) const;
+    float pixelsPerPoint() const;
+
+    void beginFrame();
+    /// False when nothing was drawn, so there is nothing to swap: the frame equals the last one, or
+    /// there is no GL context.
+    bool endFrame();
+    /// The next frame is drawn even if unchanged: the window was uncovered, or is about to be read.
+    void invalidate();
+    /// The design area of the frame just ended. Call it before swapping.
+    Image readFrame();
+    /// Draws into a transparent picture of its own, one pixel to the point.
+    Image drawOffscreen(Size size, const std::function<void()>& draw);
+    /// Frees everything on the GPU. Call it while the context is still current.
+    void releaseContext();
+
+    bool hasContext() const;
+    /// Of the last frame recorded.
+    int drawCalls() const;
+
+    void drawQuad(const Texture& texture, const Quad& quad, Paint paint = {});
+    /// Without a picture: only the corners' positions and colours count.
+    void fillQuad(const Quad& quad, Blend blend = Blend::Normal);
+
+    /// Confines drawing to a rectangle in world space, within any earlier one.
+    void pushScissor(const Rect& worldRect);
+    void popScissor();
+
+    /// What `drawShape` draws is not shown, but confines drawing until popMask: to its inside, or when
+    /// inverted to its outside. Only pixels with more alpha than the threshold count; at 1, all do.
+    void pushMask(const std::function<void()>& drawShape, bool inverted, float alphaThreshold);
+    void popMask();
+
+private:
+    Renderer();
+    ~Renderer();
+
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace engine

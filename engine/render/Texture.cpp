@@ -1,0 +1,117 @@
+#include "engine/render/Texture.h"
+
+#include <deque>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kDecodedBudget = size_t{48} << 20;
+constexpr uint32_t kMaxSide = 8192;
+
+// The pixels of picture files. The oldest are dropped over budget, since they can be decoded again.
+class DecodedPixels {
+public:
+    static DecodedPixels& shared() {
+        // Never destroyed, so that textures may be at any time.
+        static auto* const pixels = new DecodedPixels;
+        return *pixels;
+    }
+
+    void add(Image& image) {
+        m_bytes += image.byteCount();
+        while (m_bytes > kDecodedBudget && !m_images.empty()) drop(*m_images.front());
+        m_images.push_back(&image);
+    }
+
+    void drop(Image& image) {
+        if (std::erase(m_images, &image) > 0) m_bytes -= image.byteCount();
+        image = {};
+    }
+
+private:
+    std::deque<Image*> m_images;
+    size_t m_bytes = 0;
+};
+
+// The size of a PNG file that begins and ends as one should, found without decoding it.
+std::optional<Size> pngSize(const std::string& path) {
+    using namespace std::string_view_literals;
+    std::string head(24, '\0'), tail(8, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(head.data(), std::ssize(head));
+    file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
+    if (!file || !head.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv) || !tail.starts_with("IEND")) return {};
+
+    const auto numberAt = [&](size_t offset) {
+        uint32_t number = 0;
+        for (const char byte : head.substr(offset, 4)) number = number << 8 | static_cast<uint8_t>(byte);
+        return number;
+    };
+    return Size(numberAt(16), numberAt(20));
+}
+
+TexturePtr load(const std::string& path) {
+    std::optional<Size> size = pngSize(path);
+    if (!size) {
+        if (const auto image = Image::decode(Files::read(path))) size = Size(image->width(), image->height());
+    }
+    if (!size || size->width < 1 || size->height < 1 || size->width > kMaxSide || size->height > kMaxSide) return {};
+    return std::make_shared<Texture>(path, static_cast<int>(size->width), static_cast<int>(size->height));
+}
+
+std::unordered_map<std::string, TexturePtr>& cachedTextures() {
+    static std::unordered_map<std::string, TexturePtr> textures;
+    return textures;
+}
+
+}  // namespace
+
+Texture::Texture(Image image) : m_width(image.width()), m_height(image.height()), m_pixels(std::move(image)) {}
+
+Texture::Texture(std::string path, int width, int height) : m_path(std::move(path)), m_width(width), m_height(height) {}
+
+Texture::~Texture() {
+    if (!m_path.empty()) DecodedPixels::shared().drop(m_pixels);
+}
+
+const Image& Texture::pixels() const {
+    if (m_path.empty() || !m_pixels.empty()) return m_pixels;
+
+    std::optional<Image> image = Image::decode(Files::read(m_path));
+    if (!image || image->width() != m_width || image->height() != m_height) {
+        reportMissing(m_path);
+        image = Image(m_width, m_height);
+    }
+    m_pixels = std::move(*image);
+    DecodedPixels::shared().add(m_pixels);
+    return m_pixels;
+}
+
+TexturePtr TextureCache::get(const std::string& file) {
+    if (file.empty()) return nullptr;
+    TexturePtr texture;
+    if (const std::string path = Files::resolve(file); !path.empty()) {
+        TexturePtr& cached = cachedTextures()[path];
+        if (!cached) cached = load(path);
+        texture = cached;
+    }
+    if (!texture) reportMissing(file);
+    return texture;
+}
+
+void TextureCache::preload(const std::string& file) {
+    const TexturePtr texture = get(file);
+    if (texture && Renderer::shared().hasContext()) texture->pixels();
+}
+
+void TextureCache::remove(const std::string& file) { cachedTextures().erase(Files::resolve(file)); }
+
+void TextureCache::clear() { cachedTextures().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/TextureAtlas.h"
+
+#include "engine/render/GlDevice.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kMaxSharedSide = 1024;
+constexpr int kMaxSharedArea = 400 * 400;
+constexpr int kShelfStep = 8;
+constexpr size_t kBudget = size_t{96} << 20;
+// Bilinear sampling starts to skip pixels below half size.
+constexpr float kSmallestSmoothScale = 0.52f;
+
+uint32_t nextGeneration() {
+    static uint32_t generation = 0;
+    return ++generation;
+}
+
+bool sharesAPage(const Image& image) {
+    return std::max(image.width(), image.height()) <= kMaxSharedSide &&
+           image.width() * image.height() <= kMaxSharedArea;
+}
+
+} // namespace
+
+TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_budget(kBudget) {}
+
+TextureAtlas::~TextureAtlas() {
+    clear();
+}
+
+void TextureAtlas::clear() {
+    glDeleteTextures(static_cast<GLsizei>(m_pages.size()), m_pages.data());
+    m_pages.clear();
+    m_shelves.clear();
+    m_bytes = 0;
+    m_generation = nextGeneration();
+}
+
+void TextureAtlas::trim() {
+    // What one frame brought back is really needed, and must not be dropped again at once.
+    if (std::exchange(m_justCleared, false)) m_budget = std::max(kBudget, m_bytes * 3 / 2);
+    if (m_bytes <= m_budget) return;
+    clear();
+    m_justCleared = true;
+}
+
+bool TextureAtlas::takeChanged() {
+    return std::exchange(m_changed, false);
+}
+
+const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float scale) {
+    int halvings = 0;
+    for (; scale < kSmallestSmoothScale && halvings + 1 < Texture::kReductions; scale *= 2) ++halvings;
+
+    Placement& placement = texture.m_placements[halvings];
+    if (placement.generation == m_generation) return placement;
+
+    const Image* image = &texture.pixels();
+    Image reduced;
+    for (int i = 0; i < halvings; ++i) {
+        reduced = image->halved();
+        image = &reduced;
+    }
+    const auto divisor = static_cast<float>(1 << halvings);
+    placement = upload(*image, {texture.size().width / divisor, texture.size().height / divisor});
+    m_changed = true;
+    return placement;
+}
+
+TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize) {
+    if (!sharesAPage(image)) {
+        return {.generation = m_generation,
+                .page = addPage(image.width(), image.height(), image.data()),
+                .extent = {exactSize.x / image.width(), exactSize.y / image.height()},
+                .opaque = image.isOpaque()};
+    }
+
+    const Image padded = image.extruded();
+    Shelf& shelf = shelfFor(padded.width(), padded.height());
+    const int left = std::exchange(shelf.filled, shelf.filled + padded.width());
+    glBindTexture(GL_TEXTURE_2D, shelf.page);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf.top, padded.width(), padded.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.data());
+    return {.generation = m_generation,
+            .page = shelf.page,
+            .origin = {(left + 1.0f) / kPageSide, (shelf.top + 1.0f) / kPageSide},
+            .extent = {exactSize.x / kPageSide, exactSize.y / kPageSide}};
+}
+
+uint32_t TextureAtlas::addPage(int width, int height, const Color* pixels) {
+    m_bytes += sizeof(Color) * width * height;
+    return m_pages.emplace_back(GlDevice::createTexture(width, height, pixels));
+}
+
+TextureAtlas::Shelf& TextureAtlas::shelfFor(int width, int height) {
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    // Only the newest page is filled: pictures that appear together then lie together, and batch.
+    for (auto shelf = m_shelves.rbegin(); shelf != m_shelves.rend() && shelf->page == m_shelves.back().page; ++shelf) {
+        const bool suitsHeight = shelf->height >= height && shelf->height <= height * 3 / 2;
+        if (suitsHeight && shelf->filled + width <= kPageSide) return *shelf;
+    }
+
+    const int top = m_shelves.empty() ? kPageSide : m_shelves.back().top + m_shelves.back().height;
+    if (top + height <= kPageSide) return m_shelves.emplace_back(Shelf{m_shelves.back().page, top, height, 0});
+    return m_shelves.emplace_back(Shelf{addPage(kPageSide, kPageSide, nullptr), 0, height, 0});
+}
+
+} // namespace engine

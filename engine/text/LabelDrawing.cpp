@@ -1,0 +1,95 @@
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/LabelPictures.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMaxPixelsPerPoint = 4;
+
+// Each is drawn for all glyphs before the next, so that no outline covers a neighbour's face.
+enum class Coat { Shadow, Outline, Face };
+
+// A label that is growing or shrinking moves between a few sizes, and is rasterised exactly once it rests.
+float rasterScale(float scale, float lastScale) {
+    const bool resting = lastScale == 0 || std::abs(scale - lastScale) < 1e-4f;
+    return std::min(resting ? scale : std::exp2(std::ceil(2 * std::log2(scale)) / 2), kMaxPixelsPerPoint);
+}
+
+// Upright text is sharpest with its origin on a pixel.
+Affine snappedToPixels(Affine world, float pixelsPerPoint) {
+    if (world.b != 0 || world.c != 0) return world;
+    world.tx = std::round(world.tx * pixelsPerPoint) / pixelsPerPoint;
+    world.ty = std::round(world.ty * pixelsPerPoint) / pixelsPerPoint;
+    return world;
+}
+
+Affine translation(Vec2 offset) { return {.tx = offset.x, .ty = offset.y}; }
+
+struct GlyphLook {
+    const TextStyle& style;
+    Affine transform;
+    Color tint;
+    Color faceTint = kWhite;
+};
+
+void drawCoat(Renderer& renderer, Coat coat, const GlyphLook& look, const GlyphPicture& fill, const GlyphPicture& outline) {
+    const TextStyle& style = look.style;
+    if (coat == Coat::Shadow && style.shadow) {
+        const GlyphPicture& shape = outline.texture ? outline : fill;
+        const Affine shifted = look.transform * translation(style.shadow->offset);
+        renderer.drawQuad(*shape.texture, makeQuad(shifted, shape.area, tinted(style.shadow->color, look.tint)));
+    } else if (coat == Coat::Outline && outline.texture) {
+        renderer.drawQuad(*outline.texture, makeQuad(look.transform, outline.area, tinted(style.outline.color, look.tint)));
+    } else if (coat == Coat::Face) {
+        const Color tint = tinted(look.tint, look.faceTint);
+        Quad quad = makeQuad(look.transform, fill.area, tinted(style.color, tint));
+        if (style.gradientEnd) quad[0].color = quad[1].color = tinted(*style.gradientEnd, tint);
+        renderer.drawQuad(*fill.texture, quad);
+    }
+}
+
+}  // namespace
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+    const float scale = renderer.pixelsPerPoint() * std::max(std::hypot(state.world.a, state.world.b),
+                                                             std::hypot(state.world.c, state.world.d));
+    if (!renderer.hasContext() || state.opacity <= 0 || !(scale > 0)) return;
+
+    if (!m_pictures) m_pictures = std::make_unique<Pictures>();
+    Pictures& pictures = *m_pictures;
+    const float pixelsPerPoint = rasterScale(scale, std::exchange(pictures.lastScale, scale));
+    if (std::exchange(pictures.pixelsPerPoint, pixelsPerPoint) != pixelsPerPoint) {
+        pictures.fills.clear();
+        pictures.outlines.clear();
+        for (const TextLayout::Glyph& glyph : m_layout->glyphs) {
+            const float outline = m_spans[glyph.span].style.outline.width;
+            pictures.fills.push_back(rasterise(glyph, pixelsPerPoint, 0));
+            pictures.outlines.push_back(outline > 0 ? rasterise(glyph, pixelsPerPoint, outline) : GlyphPicture());
+        }
+    }
+
+    const Affine world = pixelsPerPoint == scale ? snappedToPixels(state.world, renderer.pixelsPerPoint()) : state.world;
+    const Color tint = faded(getColor().withAlpha(255), state.opacity);
+    for (const Coat coat : {Coat::Shadow, Coat::Outline, Coat::Face}) {
+        for (size_t i = 0; i < m_layout->glyphs.size(); ++i) {
+            const TextLayout::Glyph& glyph = m_layout->glyphs[i];
+            GlyphLook look{m_spans[glyph.span].style, world, tint};
+            if (const Node* letter = m_letters.empty() ? nullptr : m_letters[glyph.letter].get()) {
+                if (!letter->isVisible()) continue;
+                look.transform = world * letter->toParentTransform() * translation(-m_layout->letters[glyph.letter].origin());
+                look.tint = faded(tint, letter->getOpacity() / 255.0f);
+                look.faceTint = letter->getColor().withAlpha(255);
+            }
+            if (pictures.fills[i].texture) drawCoat(renderer, coat, look, pictures.fills[i], pictures.outlines[i]);
+        }
+    }
+
+    for (const auto& [underline, span] : m_layout->runs) {
+        const TextStyle& style = m_spans[span].style;
+        if (style.underline) renderer.fillQuad(makeQuad(world, underline, tinted(style.color, tint)));
+    }
+}
+
+}  // namespace engine

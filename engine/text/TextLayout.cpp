@@ -1,0 +1,209 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Fonts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxCachedLayouts = 2048;
+constexpr float kShrinkStep = 0.96f;
+constexpr float kSmallestWrappedScale = 0.2f;
+constexpr float kUnderlineDepth = 0.16f;
+constexpr float kUnderlineThickness = 0.06f;
+
+float toPoints(int pangoUnits) {
+    return static_cast<float>(pangoUnits) / PANGO_SCALE;
+}
+
+// How much of the spare room lies before the content: none, half or all.
+float leadingShare(auto alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
+// Pango shapes the text and breaks the lines. They are stacked here, evenly, so that a glyph from a
+// fallback font never pushes its line about.
+class Typesetter {
+public:
+    Typesetter(const std::vector<TextSpan>& spans, const TextBox& box)
+        : m_spans(spans), m_box(box), m_paragraphs(pango_layout_new(Fonts::shared().context())) {
+        const std::unique_ptr<PangoAttrList, ReleasedBy<pango_attr_list_unref>> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        for (const TextSpan& span : spans) append(span, attributes.get());
+        if (box.lineHeight > 0) m_lineHeight = box.lineHeight;
+        pango_layout_set_attributes(m_paragraphs.get(), attributes.get());
+        pango_layout_set_text(m_paragraphs.get(), m_text.c_str(), static_cast<int>(m_text.size()));
+    }
+
+    TextLayout run() {
+        m_layout.size = m_box.size;
+        if (m_text.empty()) return m_layout;
+
+        m_layout.shrinkScale = m_box.shrink ? breakLinesToFit() : 1;
+        if (!m_box.shrink) breakLines(wrapWidth(), PANGO_WRAP_WORD_CHAR);
+        placeLines();
+        return std::move(m_layout);
+    }
+
+private:
+    struct Line {
+        const PangoLayoutLine* glyphs;
+        float width;
+    };
+
+    void append(const TextSpan& span, PangoAttrList* attributes) {
+        const Fonts::Font& font = Fonts::shared().find(span.style.font);
+        const float size = std::max(span.style.size, 1.0f);
+        m_lineHeight = std::max(m_lineHeight, font.lineHeight * size);
+        m_baselineBelowMiddle = std::max(m_baselineBelowMiddle, font.baselineBelowMiddle * size);
+
+        pango_font_description_set_absolute_size(font.description.get(), size * PANGO_SCALE);
+        PangoAttribute* attribute = pango_attr_font_desc_new(font.description.get());
+        attribute->start_index = m_text.size();
+        const std::unique_ptr<char, ReleasedBy<g_free>> valid(g_utf8_make_valid(span.text.data(), std::ssize(span.text)));
+        m_text += valid.get();
+        attribute->end_index = m_text.size();
+        pango_attr_list_insert(attributes, attribute);
+        m_spanEnds.push_back(static_cast<int>(m_text.size()));
+    }
+
+    float widthLimit() const { return m_box.size.width > 0 ? m_box.size.width : m_box.maxLineWidth; }
+    float wrapWidth() const { return m_box.wrap ? widthLimit() : 0; }
+
+    void breakLines(float width, PangoWrapMode mode) {
+        pango_layout_set_wrap(m_paragraphs.get(), mode);
+        pango_layout_set_width(m_paragraphs.get(), width > 0 ? pango_units_from_double(width) : -1);
+        m_lines.clear();
+        m_textSize = {};
+        for (const GSList* item = pango_layout_get_lines_readonly(m_paragraphs.get()); item; item = item->next) {
+            const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+            int lineWidth = 0;
+            for (const GSList* run = line->runs; run; run = run->next) {
+                lineWidth += pango_glyph_string_get_width(static_cast<const PangoGlyphItem*>(run->data)->glyphs);
+            }
+            m_lines.push_back({line, toPoints(lineWidth)});
+            m_textSize = {std::max(m_textSize.width, toPoints(lineWidth)), m_textSize.height + m_lineHeight};
+        }
+    }
+
+    // The largest scale, up to 1, at which the present lines fit.
+    float fittingScale() const {
+        float scale = 1;
+        if (widthLimit() > 0 && m_textSize.width > 0) scale = std::min(scale, widthLimit() / m_textSize.width);
+        if (m_box.size.height > 0) scale = std::min(scale, m_box.size.height / m_textSize.height);
+        return scale;
+    }
+
+    // Smaller text is the same text in a wider box. Words stay whole.
+    float breakLinesToFit() {
+        for (float scale = 1;; scale *= kShrinkStep) {
+            breakLines(wrapWidth() / scale, PANGO_WRAP_WORD);
+            const bool mayRewrap = wrapWidth() > 0 && m_lines.size() > 1 && scale > kSmallestWrappedScale;
+            if (!mayRewrap || fittingScale() >= scale * kShrinkStep) return fittingScale();
+        }
+    }
+
+    void placeLines() {
+        const float scale = m_layout.shrinkScale;
+        Size& size = m_layout.size;
+        if (size.width <= 0) size.width = std::ceil(m_textSize.width * scale - 0.001f);
+        if (size.height <= 0) size.height = std::ceil(m_textSize.height * scale - 0.001f);
+        m_layout.lineCount = static_cast<int>(m_lines.size());
+        indexLetters();
+
+        const float lineHeight = m_lineHeight * scale;
+        float top = size.height - (size.height - m_textSize.height * scale) * leadingShare(m_box.verticalAlign);
+        for (const Line& line : m_lines) {
+            Vec2 pen{(size.width - line.width * scale) * leadingShare(m_box.align), top - lineHeight / 2};
+            for (const GSList* run = line.glyphs->runs; run; run = run->next) {
+                placeRun(*static_cast<const PangoGlyphItem*>(run->data), pen);
+            }
+            top -= lineHeight;
+        }
+    }
+
+    void indexLetters() {
+        int letter = -1;
+        for (const char byte : m_text) {
+            const bool continues = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+            m_letterAtByte.push_back(continues ? letter : ++letter);
+        }
+        m_layout.letters.resize(letter + 1);
+    }
+
+    int spanAt(int byte) const { return static_cast<int>(std::ranges::upper_bound(m_spanEnds, byte) - m_spanEnds.begin()); }
+
+    // The pen is on the middle of the line.
+    void placeRun(const PangoGlyphItem& run, Vec2& pen) {
+        const float scale = m_layout.shrinkScale;
+        const float lineHeight = m_lineHeight * scale;
+        const float baseline = pen.y - m_baselineBelowMiddle * scale;
+        cairo_font_face_t* face = Fonts::shared().faceOf(run.item->analysis.font);
+
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
+            const int byte = run.item->offset + run.glyphs->log_clusters[i];
+            const int letter = m_letterAtByte[byte];
+            const int span = spanAt(byte);
+            const float fontSize = m_spans[span].style.size * scale;
+            const float advance = toPoints(glyph.geometry.width) * scale;
+
+            if (face && glyph.glyph != PANGO_GLYPH_EMPTY && (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0) {
+                const Vec2 origin{pen.x + toPoints(glyph.geometry.x_offset) * scale,
+                                  baseline - toPoints(glyph.geometry.y_offset) * scale};
+                m_layout.glyphs.push_back({face, glyph.glyph, fontSize, origin, letter, span});
+            }
+
+            Rect& cell = m_layout.letters[letter];
+            if (cell.height == 0) cell = {{pen.x, pen.y - lineHeight / 2}, {0, lineHeight}};
+            cell.width += advance;
+
+            if (i == 0 || m_layout.runs.back().span != span) {
+                const Rect underline{{pen.x, baseline - kUnderlineDepth * fontSize}, {0, kUnderlineThickness * fontSize}};
+                m_layout.runs.push_back({underline, span});
+            }
+            m_layout.runs.back().underline.width += advance;
+            pen.x += advance;
+        }
+    }
+
+    const std::vector<TextSpan>& m_spans;
+    const TextBox& m_box;
+    std::unique_ptr<PangoLayout, ReleasedBy<g_object_unref>> m_paragraphs;
+    std::string m_text;
+    std::vector<int> m_spanEnds;
+    std::vector<int> m_letterAtByte;
+    float m_lineHeight = 0;
+    float m_baselineBelowMiddle = 0;
+    std::vector<Line> m_lines;
+    Size m_textSize;
+    TextLayout m_layout;
+};
+
+std::string cacheKey(const std::vector<TextSpan>& spans, const TextBox& box) {
+    std::string key = fmt::format("{} {} {} {} {} {} {} {}", box.size.width, box.size.height, box.maxLineWidth,
+                                  static_cast<int>(box.align), static_cast<int>(box.verticalAlign), box.lineHeight,
+                                  box.wrap, box.shrink);
+    for (const TextSpan& span : spans) {
+        key += fmt::format("|{} {} {} {}", span.style.font, span.style.size, span.text.size(), span.text);
+    }
+    return key;
+}
+
+} // namespace
+
+std::shared_ptr<const TextLayout> TextLayout::of(const std::vector<TextSpan>& spans, const TextBox& box) {
+    static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> cache;
+    if (cache.size() >= kMaxCachedLayouts) cache.clear();
+
+    auto& layout = cache[cacheKey(spans, box)];
+    if (!layout) layout = std::make_shared<TextLayout>(Typesetter(spans, box).run());
+    return layout;
+}
+
+} // namespace engine
