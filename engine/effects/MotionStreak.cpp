@@ -30,10 +30,12 @@ void MotionStreak::draw(Renderer& renderer, const DrawState& state) {
     const Affine parentToWorld = state.world * toParentTransform().inverse();
     const size_t last = m_joints.size() - 1;
     const auto edges = [&](size_t i) {
-        const Vec2 along = (m_joints[std::min(i + 1, last)].position - m_joints[i > 0 ? i - 1 : 0].position).normalized();
+        const Vec2 along =
+            (m_joints[std::min(i + 1, last)].position - m_joints[i > 0 ? i - 1 : 0].position).normalized();
         const Vec2 across = Vec2(-along.y, along.x) * (m_style.width / 2);
         const float v = static_cast<float>(i) / last;
-        const Color color = faded(getColor().withAlpha(255), state.opacity * (1 - m_joints[i].age / m_style.fadeSeconds));
+        const Color color =
+            faded(getColor().withAlpha(255), state.opacity * (1 - m_joints[i].age / m_style.fadeSeconds));
         return std::pair{Vertex{parentToWorld.apply(m_joints[i].position + across), {0, v}, color},
                          Vertex{parentToWorld.apply(m_joints[i].position - across), {1, v}, color}};
     };

@@ -16,7 +16,8 @@ ParticleDescription ParticleDescription::read(const std::string& file) {
     if (document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata)) {
         for (const pugi::xml_node key : document.child("plist").child("dict").children("key")) {
             const pugi::xml_node value = key.next_sibling();
-            description.entries[key.child_value()] = value.name() == std::string_view("true") ? "1" : value.child_value();
+            description.entries[key.child_value()] =
+                value.name() == std::string_view("true") ? "1" : value.child_value();
         }
     }
     if (description.empty() && !file.empty()) reportMissing(file);

@@ -53,7 +53,9 @@ struct ParticleSystem::Particle {
 
     float age() const { return seconds / life; }
     Color color() const {
-        const auto byte = [&](size_t i) { return static_cast<int>(255 * std::clamp(channels[i].at(age()), 0.0f, 1.0f)); };
+        const auto byte = [&](size_t i) {
+            return static_cast<int>(255 * std::clamp(channels[i].at(age()), 0.0f, 1.0f));
+        };
         return {byte(0), byte(1), byte(2), byte(3)};
     }
 };
@@ -61,7 +63,9 @@ struct ParticleSystem::Particle {
 /// Particles either fly under gravity or orbit the emitter.
 struct ParticleSystem::Emitter {
     explicit Emitter(const ParticleDescription& source) {
-        const auto varied = [&](const std::string& key) { return Varied{source.number(key), source.number(key + "Variance")}; };
+        const auto varied = [&](const std::string& key) {
+            return Varied{source.number(key), source.number(key + "Variance")};
+        };
         const auto acceleration = [&](const std::string& kind) {
             return Varied{source.number(kind + "Acceleration"), source.number(kind + "AccelVariance")};
         };
@@ -116,7 +120,8 @@ struct ParticleSystem::Emitter {
         }
         const Vec2 outward = particle.position.normalized();
         const Vec2 sideways{-outward.y, outward.x};
-        particle.velocity += (gravity + outward * particle.radialAcceleration + sideways * particle.tangentialAcceleration) * dt;
+        particle.velocity +=
+            (gravity + outward * particle.radialAcceleration + sideways * particle.tangentialAcceleration) * dt;
         particle.position += particle.velocity * dt;
     }
 
@@ -141,7 +146,8 @@ bool ParticleSystem::init(const ParticleDescription& description, const std::str
     m_duration = description.number("duration", kEndless);
     m_carriesParticles = description.number("positionType") == kGroupedParticles;
     m_blend = description.number("blendFuncDestination") == kBlendFactorOne ? Blend::Additive : Blend::Normal;
-    if (const std::string picture = description.text("textureFileName"); !picture.empty()) setPicture(textureFolder + picture);
+    if (const std::string picture = description.text("textureFileName"); !picture.empty())
+        setPicture(textureFolder + picture);
     scheduleUpdate();
     return true;
 }
@@ -187,12 +193,14 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
     const Color tint = faded(getColor().withAlpha(255), state.opacity);
     for (const Particle& particle : m_particles) {
         const Vec2 side = direction(-particle.spin.at(particle.age())) * particle.size.at(particle.age());
-        Affine transform = state.world * Affine{side.x, side.y, -side.y, side.x, particle.position.x, particle.position.y};
+        Affine transform =
+            state.world * Affine{side.x, side.y, -side.y, side.x, particle.position.x, particle.position.y};
         if (!m_carriesParticles) {
             transform.tx += particle.birthplace.x - origin.x;
             transform.ty += particle.birthplace.y - origin.y;
         }
-        renderer.drawQuad(*m_texture, makeQuad(transform, {-0.5f, -0.5f, 1, 1}, tinted(particle.color(), tint)), {m_blend});
+        renderer.drawQuad(*m_texture, makeQuad(transform, {-0.5f, -0.5f, 1, 1}, tinted(particle.color(), tint)),
+                          {m_blend});
     }
 }
 

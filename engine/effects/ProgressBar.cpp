@@ -42,7 +42,8 @@ void ProgressBar::setPercentage(float percentage) { m_percentage = percentage > 
 void ProgressBar::draw(Renderer& renderer, const DrawState& state) {
     const float filled = m_percentage / 100;
     const auto drawBar = [&](const Rect& share) {
-        drawPart(renderer, state, {point(share.x, share.y), Size(share.width * width(), share.height * height())}, share);
+        drawPart(renderer, state, {point(share.x, share.y), Size(share.width * width(), share.height * height())},
+                 share);
     };
     switch (m_fill) {
         case Fill::LeftToRight: return drawBar({0, 0, filled, 1});

@@ -24,7 +24,7 @@ enum class Shader : uint8_t { Picture, Grey, Cutout, Flat };
 struct StencilState {
     uint8_t testedBits = 0;
     uint8_t expected = 0;
-    uint8_t writtenBit = 0; // while set, quads mark the stencil and leave the colours alone
+    uint8_t writtenBit = 0;  // while set, quads mark the stencil and leave the colours alone
     float alphaThreshold = 1;
 
     bool operator==(const StencilState&) const = default;
@@ -43,7 +43,7 @@ struct Material {
 struct Batch {
     Material material{};
     uint32_t quadCount = 0;
-    uint8_t clearedStencilBit = 0; // a batch that clears holds no quads
+    uint8_t clearedStencilBit = 0;  // a batch that clears holds no quads
 
     bool operator==(const Batch&) const = default;
 };
@@ -54,7 +54,7 @@ struct DrawList {
 
     PixelRect viewport;
     Size designSize;
-    std::vector<Quad> quads; // colours premultiplied, coordinates on the batch's page
+    std::vector<Quad> quads;  // colours premultiplied, coordinates on the batch's page
     std::vector<Batch> batches;
 
     void add(const Material& material, const Quad& quad) {
@@ -72,4 +72,4 @@ struct DrawList {
     }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -56,19 +56,17 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-void setEnabled(GLenum capability, bool enabled) {
-    enabled ? glEnable(capability) : glDisable(capability);
-}
+void setEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
 void useBlend(Blend blend) {
     setEnabled(GL_BLEND, blend != Blend::Replace);
     switch (blend) {
-    case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    case Blend::Additive: return glBlendFunc(GL_ONE, GL_ONE);
-    case Blend::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-    case Blend::Screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-    case Blend::Masked: return glBlendFunc(GL_DST_ALPHA, GL_ZERO);
-    case Blend::Replace: return;
+        case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Additive: return glBlendFunc(GL_ONE, GL_ONE);
+        case Blend::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        case Blend::Masked: return glBlendFunc(GL_DST_ALPHA, GL_ZERO);
+        case Blend::Replace: return;
     }
 }
 
@@ -102,11 +100,9 @@ std::vector<GLushort> quadIndices() {
     return indices;
 }
 
-} // namespace
+}  // namespace
 
-bool GlDevice::isContextCurrent() {
-    return glGetString(GL_VERSION) != nullptr;
-}
+bool GlDevice::isContextCurrent() { return glGetString(GL_VERSION) != nullptr; }
 
 GlDevice::GlDevice() : m_programs{link(kPictureShader), link(kGreyShader), link(kCutoutShader), link(kFlatShader)} {
     glGenBuffers(1, &m_vertexBuffer);
@@ -223,4 +219,4 @@ Image GlDevice::read(const PixelRect& area) {
     return image;
 }
 
-} // namespace engine
+}  // namespace engine

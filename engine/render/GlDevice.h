@@ -34,9 +34,9 @@ private:
     static Program link(const char* fragmentBody);
     void use(const Material& material, Size designSize) const;
 
-    std::array<Program, 4> m_programs; // by Shader
+    std::array<Program, 4> m_programs;  // by Shader
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
 };
 
-} // namespace engine
+}  // namespace engine

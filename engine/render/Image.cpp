@@ -21,7 +21,7 @@ Color straightened(Color pixel) {
     return {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
 }
 
-} // namespace
+}  // namespace
 
 Image::Image(int width, int height, Color fill)
     : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height, fill) {}
@@ -69,7 +69,8 @@ Image Image::halved() const {
             const int right = std::min(left + 1, m_width - 1);
             const auto mean = [&](uint8_t Color::*channel) {
                 return static_cast<uint8_t>(
-                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) / 4);
+                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
+                    4);
             };
             half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
         }
@@ -94,4 +95,4 @@ void Image::flipVertically() {
     for (int y = 0; y < m_height / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + m_width, &at(0, m_height - 1 - y));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -42,4 +42,4 @@ private:
     std::vector<Color> m_pixels;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ Color tinted(Color color, Color tint) {
     return {product(color.r, tint.r), product(color.g, tint.g), product(color.b, tint.b), product(color.a, tint.a)};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -10,12 +10,12 @@ namespace engine {
 
 // Source and destination factors. Pictures have premultiplied alpha.
 enum class Blend : uint8_t {
-    Normal,   // one, one minus source alpha
-    Additive, // one, one
-    Multiply, // destination colour, one minus source alpha
-    Screen,   // one, one minus source colour
-    Replace,  // one, zero
-    Masked,   // destination alpha, zero
+    Normal,    // one, one minus source alpha
+    Additive,  // one, one
+    Multiply,  // destination colour, one minus source alpha
+    Screen,    // one, one minus source colour
+    Replace,   // one, zero
+    Masked,    // destination alpha, zero
 };
 
 struct Paint {
@@ -25,7 +25,7 @@ struct Paint {
 
 struct Vertex {
     Vec2 position{};
-    Vec2 uv{}; // (0, 0) is the picture's top-left corner, (1, 1) its bottom-right
+    Vec2 uv{};  // (0, 0) is the picture's top-left corner, (1, 1) its bottom-right
     Color color{255, 255, 255, 255};
 };
 
@@ -48,4 +48,4 @@ Color faded(Color color, float opacity);
 // Channel by channel, alpha included.
 Color tinted(Color color, Color tint);
 
-} // namespace engine
+}  // namespace engine

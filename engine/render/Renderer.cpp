@@ -12,9 +12,7 @@ namespace {
 
 constexpr Color kLetterbox{0, 0, 0, 255};
 
-int rounded(float value) {
-    return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f)));
-}
+int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x);
@@ -122,7 +120,7 @@ struct Gpu {
     TextureAtlas atlas;
 };
 
-} // namespace
+}  // namespace
 
 struct Renderer::State {
     int surfaceHeight = 1;
@@ -174,9 +172,7 @@ Vec2 Renderer::toPixel(Vec2 point) const {
             m_state->surfaceHeight - viewport.y - point.y * viewport.height / m_state->designSize.height};
 }
 
-float Renderer::pixelsPerPoint() const {
-    return m_state->recording.pixelsPerPoint();
-}
+float Renderer::pixelsPerPoint() const { return m_state->recording.pixelsPerPoint(); }
 
 void Renderer::beginFrame() {
     if (m_state->findContext()) m_state->gpu->atlas.trim();
@@ -198,13 +194,9 @@ bool Renderer::endFrame() {
     return true;
 }
 
-void Renderer::invalidate() {
-    m_state->mustDraw = true;
-}
+void Renderer::invalidate() { m_state->mustDraw = true; }
 
-Image Renderer::readFrame() {
-    return hasContext() ? GlDevice::read(m_state->viewport) : Image();
-}
+Image Renderer::readFrame() { return hasContext() ? GlDevice::read(m_state->viewport) : Image(); }
 
 Image Renderer::drawOffscreen(Size size, const std::function<void()>& draw) {
     const PixelRect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
@@ -224,13 +216,9 @@ void Renderer::releaseContext() {
     invalidate();
 }
 
-bool Renderer::hasContext() const {
-    return m_state->gpu != nullptr;
-}
+bool Renderer::hasContext() const { return m_state->gpu != nullptr; }
 
-int Renderer::drawCalls() const {
-    return m_state->drawCalls;
-}
+int Renderer::drawCalls() const { return m_state->drawCalls; }
 
 void Renderer::drawQuad(const Texture& texture, const Quad& quad, Paint paint) {
     Recording& recording = m_state->recording;
@@ -258,20 +246,14 @@ void Renderer::fillQuad(const Quad& quad, Blend blend) {
     if (m_state->gpu && m_state->recording.shows(quad, blend)) m_state->recording.add(quad, 0, Shader::Flat, blend);
 }
 
-void Renderer::pushScissor(const Rect& worldRect) {
-    m_state->recording.pushScissor(worldRect);
-}
+void Renderer::pushScissor(const Rect& worldRect) { m_state->recording.pushScissor(worldRect); }
 
-void Renderer::popScissor() {
-    m_state->recording.popScissor();
-}
+void Renderer::popScissor() { m_state->recording.popScissor(); }
 
 void Renderer::pushMask(const std::function<void()>& drawShape, bool inverted, float alphaThreshold) {
     m_state->recording.pushMask(drawShape, inverted, alphaThreshold);
 }
 
-void Renderer::popMask() {
-    m_state->recording.popMask();
-}
+void Renderer::popMask() { m_state->recording.popMask(); }
 
-} // namespace engine
+}  // namespace engine

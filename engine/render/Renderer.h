@@ -58,4 +58,4 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -43,12 +43,12 @@ Vertex Sprite::corner(const DrawState& state, Vec2 local, Vec2 share) const {
 
 void Sprite::drawPart(Renderer& renderer, const DrawState& state, const Rect& area, const Rect& share) const {
     if (!m_texture) return;
-    renderer.drawQuad(*m_texture,
-                      {corner(state, area.origin(), share.origin()),
-                       corner(state, {area.right(), area.y}, {share.right(), share.y}),
-                       corner(state, {area.right(), area.top()}, {share.right(), share.top()}),
-                       corner(state, {area.x, area.top()}, {share.x, share.top()})},
-                      m_paint);
+    renderer.drawQuad(
+        *m_texture,
+        {corner(state, area.origin(), share.origin()), corner(state, {area.right(), area.y}, {share.right(), share.y}),
+         corner(state, {area.right(), area.top()}, {share.right(), share.top()}),
+         corner(state, {area.x, area.top()}, {share.x, share.top()})},
+        m_paint);
 }
 
 }  // namespace engine

@@ -61,4 +61,4 @@ public:
     static void clear();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -26,13 +26,11 @@ bool sharesAPage(const Image& image) {
            image.width() * image.height() <= kMaxSharedArea;
 }
 
-} // namespace
+}  // namespace
 
 TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_budget(kBudget) {}
 
-TextureAtlas::~TextureAtlas() {
-    clear();
-}
+TextureAtlas::~TextureAtlas() { clear(); }
 
 void TextureAtlas::clear() {
     glDeleteTextures(static_cast<GLsizei>(m_pages.size()), m_pages.data());
@@ -50,9 +48,7 @@ void TextureAtlas::trim() {
     m_justCleared = true;
 }
 
-bool TextureAtlas::takeChanged() {
-    return std::exchange(m_changed, false);
-}
+bool TextureAtlas::takeChanged() { return std::exchange(m_changed, false); }
 
 const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float scale) {
     int halvings = 0;
@@ -111,4 +107,4 @@ TextureAtlas::Shelf& TextureAtlas::shelfFor(int width, int height) {
     return m_shelves.emplace_back(Shelf{addPage(kPageSide, kPageSide, nullptr), 0, height, 0});
 }
 
-} // namespace engine
+}  // namespace engine

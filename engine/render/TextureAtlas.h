@@ -48,4 +48,4 @@ private:
     bool m_changed = false;
 };
 
-} // namespace engine
+}  // namespace engine

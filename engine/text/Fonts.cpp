@@ -30,7 +30,7 @@ FontDescription describeSystemFont(const std::string& name) {
     return describe("Noto Sans", name.ends_with("Bold") ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
 }
 
-} // namespace
+}  // namespace
 
 Fonts& Fonts::shared() {
     static Fonts fonts;
@@ -38,7 +38,8 @@ Fonts& Fonts::shared() {
 }
 
 Fonts::Fonts()
-    : m_map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)), m_context(pango_font_map_create_context(m_map)) {
+    : m_map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)),
+      m_context(pango_font_map_create_context(m_map)) {
     // Unhinted, a layout measures the same at every scale that it is drawn in.
     const std::unique_ptr<cairo_font_options_t, ReleasedBy<cairo_font_options_destroy>> options(
         cairo_font_options_create());
@@ -66,7 +67,8 @@ FontDescription Fonts::describeFile(const std::string& name) {
     added = FcConfigGetFonts(nullptr, FcSetApplication);
 
     FcChar8* family = nullptr;
-    if (!added || added->nfont == first || FcPatternGetString(added->fonts[first], FC_FAMILY, 0, &family) != FcResultMatch) {
+    if (!added || added->nfont == first ||
+        FcPatternGetString(added->fonts[first], FC_FAMILY, 0, &family) != FcResultMatch) {
         reportMissing(name);
         return describeSystemFont("Bold");
     }
@@ -75,13 +77,15 @@ FontDescription Fonts::describeFile(const std::string& name) {
     // Semi-bold picks bold fallbacks, to sit beside a display font, yet has no font thickened artificially.
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(added->fonts[first], FC_WEIGHT, 0, &weight);
-    return describe(reinterpret_cast<const char*>(family), std::max<int>(FcWeightToOpenType(weight), PANGO_WEIGHT_SEMIBOLD));
+    return describe(reinterpret_cast<const char*>(family),
+                    std::max<int>(FcWeightToOpenType(weight), PANGO_WEIGHT_SEMIBOLD));
 }
 
 Fonts::Font Fonts::measure(FontDescription description) const {
     pango_font_description_set_absolute_size(description.get(), kMeasuringSize * PANGO_SCALE);
     hb_font_extents_t extents{};
-    if (const std::unique_ptr<PangoFont, ReleasedBy<g_object_unref>> font{pango_context_load_font(m_context, description.get())}) {
+    if (const std::unique_ptr<PangoFont, ReleasedBy<g_object_unref>> font{
+            pango_context_load_font(m_context, description.get())}) {
         hb_font_get_h_extents(pango_font_get_hb_font(font.get()), &extents);
     }
     const float ascent = static_cast<float>(extents.ascender) / (kMeasuringSize * PANGO_SCALE);
@@ -98,4 +102,4 @@ cairo_font_face_t* Fonts::faceOf(PangoFont* font) {
     return face;
 }
 
-} // namespace engine
+}  // namespace engine

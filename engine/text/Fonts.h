@@ -46,4 +46,4 @@ private:
     std::set<cairo_font_face_t*> m_faces;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -27,9 +27,7 @@ struct Key {
 using Surface = std::unique_ptr<cairo_surface_t, ReleasedBy<cairo_surface_destroy>>;
 using Canvas = std::unique_ptr<cairo_t, ReleasedBy<cairo_destroy>>;
 
-float stepped(float pixels) {
-    return std::round(pixels * kStepsPerPixel) / kStepsPerPixel;
-}
+float stepped(float pixels) { return std::round(pixels * kStepsPerPixel) / kStepsPerPixel; }
 
 Canvas traceGlyph(cairo_surface_t* surface, const Key& key, double x, double y) {
     Canvas canvas(cairo_create(surface));
@@ -82,7 +80,7 @@ const GlyphPicture& cached(const Key& key) {
     return cache[key] = paint(key);
 }
 
-} // namespace
+}  // namespace
 
 GlyphPicture rasterise(const TextLayout::Glyph& glyph, float pixelsPerPoint, float outlineWidth) {
     const float size = stepped(glyph.fontSize * pixelsPerPoint);
@@ -98,4 +96,4 @@ GlyphPicture rasterise(const TextLayout::Glyph& glyph, float pixelsPerPoint, flo
              {pixels.width / pixelsPerPoint, pixels.height / pixelsPerPoint}}};
 }
 
-} // namespace engine
+}  // namespace engine

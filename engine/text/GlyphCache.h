@@ -7,11 +7,11 @@
 namespace engine {
 
 struct GlyphPicture {
-    TexturePtr texture; // null for a blank
-    Rect area;          // in points, placed in the layout
+    TexturePtr texture;  // null for a blank
+    Rect area;           // in points, placed in the layout
 };
 
 // With an outline width, the glyph grown by that much on every side.
 GlyphPicture rasterise(const TextLayout::Glyph& glyph, float pixelsPerPoint, float outlineWidth);
 
-} // namespace engine
+}  // namespace engine

@@ -34,14 +34,16 @@ struct GlyphLook {
     Color faceTint = kWhite;
 };
 
-void drawCoat(Renderer& renderer, Coat coat, const GlyphLook& look, const GlyphPicture& fill, const GlyphPicture& outline) {
+void drawCoat(Renderer& renderer, Coat coat, const GlyphLook& look, const GlyphPicture& fill,
+              const GlyphPicture& outline) {
     const TextStyle& style = look.style;
     if (coat == Coat::Shadow && style.shadow) {
         const GlyphPicture& shape = outline.texture ? outline : fill;
         const Affine shifted = look.transform * translation(style.shadow->offset);
         renderer.drawQuad(*shape.texture, makeQuad(shifted, shape.area, tinted(style.shadow->color, look.tint)));
     } else if (coat == Coat::Outline && outline.texture) {
-        renderer.drawQuad(*outline.texture, makeQuad(look.transform, outline.area, tinted(style.outline.color, look.tint)));
+        renderer.drawQuad(*outline.texture,
+                          makeQuad(look.transform, outline.area, tinted(style.outline.color, look.tint)));
     } else if (coat == Coat::Face) {
         const Color tint = tinted(look.tint, look.faceTint);
         Quad quad = makeQuad(look.transform, fill.area, tinted(style.color, tint));
@@ -53,8 +55,8 @@ void drawCoat(Renderer& renderer, Coat coat, const GlyphLook& look, const GlyphP
 }  // namespace
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    const float scale = renderer.pixelsPerPoint() * std::max(std::hypot(state.world.a, state.world.b),
-                                                             std::hypot(state.world.c, state.world.d));
+    const float scale = renderer.pixelsPerPoint() *
+                        std::max(std::hypot(state.world.a, state.world.b), std::hypot(state.world.c, state.world.d));
     if (!renderer.hasContext() || state.opacity <= 0 || !(scale > 0)) return;
 
     if (!m_pictures) m_pictures = std::make_unique<Pictures>();
@@ -70,7 +72,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
         }
     }
 
-    const Affine world = pixelsPerPoint == scale ? snappedToPixels(state.world, renderer.pixelsPerPoint()) : state.world;
+    const Affine world =
+        pixelsPerPoint == scale ? snappedToPixels(state.world, renderer.pixelsPerPoint()) : state.world;
     const Color tint = faded(getColor().withAlpha(255), state.opacity);
     for (const Coat coat : {Coat::Shadow, Coat::Outline, Coat::Face}) {
         for (size_t i = 0; i < m_layout->glyphs.size(); ++i) {
@@ -78,7 +81,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
             GlyphLook look{m_spans[glyph.span].style, world, tint};
             if (const Node* letter = m_letters.empty() ? nullptr : m_letters[glyph.letter].get()) {
                 if (!letter->isVisible()) continue;
-                look.transform = world * letter->toParentTransform() * translation(-m_layout->letters[glyph.letter].origin());
+                look.transform =
+                    world * letter->toParentTransform() * translation(-m_layout->letters[glyph.letter].origin());
                 look.tint = faded(tint, letter->getOpacity() / 255.0f);
                 look.faceTint = letter->getColor().withAlpha(255);
             }

@@ -17,14 +17,10 @@ constexpr float kSmallestWrappedScale = 0.2f;
 constexpr float kUnderlineDepth = 0.16f;
 constexpr float kUnderlineThickness = 0.06f;
 
-float toPoints(int pangoUnits) {
-    return static_cast<float>(pangoUnits) / PANGO_SCALE;
-}
+float toPoints(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
 
 // How much of the spare room lies before the content: none, half or all.
-float leadingShare(auto alignment) {
-    return static_cast<float>(alignment) / 2;
-}
+float leadingShare(auto alignment) { return static_cast<float>(alignment) / 2; }
 
 // Pango shapes the text and breaks the lines. They are stacked here, evenly, so that a glyph from a
 // fallback font never pushes its line about.
@@ -65,7 +61,8 @@ private:
         pango_font_description_set_absolute_size(font.description.get(), size * PANGO_SCALE);
         PangoAttribute* attribute = pango_attr_font_desc_new(font.description.get());
         attribute->start_index = m_text.size();
-        const std::unique_ptr<char, ReleasedBy<g_free>> valid(g_utf8_make_valid(span.text.data(), std::ssize(span.text)));
+        const std::unique_ptr<char, ReleasedBy<g_free>> valid(
+            g_utf8_make_valid(span.text.data(), std::ssize(span.text)));
         m_text += valid.get();
         attribute->end_index = m_text.size();
         pango_attr_list_insert(attributes, attribute);
@@ -136,7 +133,9 @@ private:
         m_layout.letters.resize(letter + 1);
     }
 
-    int spanAt(int byte) const { return static_cast<int>(std::ranges::upper_bound(m_spanEnds, byte) - m_spanEnds.begin()); }
+    int spanAt(int byte) const {
+        return static_cast<int>(std::ranges::upper_bound(m_spanEnds, byte) - m_spanEnds.begin());
+    }
 
     // The pen is on the middle of the line.
     void placeRun(const PangoGlyphItem& run, Vec2& pen) {
@@ -164,7 +163,8 @@ private:
             cell.width += advance;
 
             if (i == 0 || m_layout.runs.back().span != span) {
-                const Rect underline{{pen.x, baseline - kUnderlineDepth * fontSize}, {0, kUnderlineThickness * fontSize}};
+                const Rect underline{{pen.x, baseline - kUnderlineDepth * fontSize},
+                                     {0, kUnderlineThickness * fontSize}};
                 m_layout.runs.push_back({underline, span});
             }
             m_layout.runs.back().underline.width += advance;
@@ -195,7 +195,7 @@ std::string cacheKey(const std::vector<TextSpan>& spans, const TextBox& box) {
     return key;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::of(const std::vector<TextSpan>& spans, const TextBox& box) {
     static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> cache;
@@ -206,4 +206,4 @@ std::shared_ptr<const TextLayout> TextLayout::of(const std::vector<TextSpan>& sp
     return layout;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,8 +17,8 @@ struct TextLayout {
         _cairo_font_face* face;
         uint32_t id;
         float fontSize;
-        Vec2 origin; // on the baseline
-        int letter;  // the first code point that it stands for
+        Vec2 origin;  // on the baseline
+        int letter;   // the first code point that it stands for
         int span;
     };
 
@@ -33,9 +33,9 @@ struct TextLayout {
     float shrinkScale = 1;
     std::vector<Glyph> glyphs;
     std::vector<Run> runs;
-    std::vector<Rect> letters; // by code point
+    std::vector<Rect> letters;  // by code point
 
     static std::shared_ptr<const TextLayout> of(const std::vector<TextSpan>& spans, const TextBox& box);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,7 +13,7 @@ enum class VerticalAlign { Top, Centre, Bottom };
 
 struct Outline {
     Color color{0, 0, 0, 255};
-    float width = 0; // 0 is none
+    float width = 0;  // 0 is none
 };
 
 struct Shadow {
@@ -45,10 +45,10 @@ struct TextBox {
     float maxLineWidth = 0;
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
-    float lineHeight = 0; // 0 is the font's own
+    float lineHeight = 0;  // 0 is the font's own
     bool wrap = true;
     /// Text too large for the box is made smaller until it fits.
     bool shrink = false;
 };
 
-} // namespace engine
+}  // namespace engine
