@@ -1,0 +1,35 @@
+"""The four themes' backgrounds."""
+from kit import *
+
+W, H = 750, 1334
+
+
+def grove(colour):
+    stalks = ((-352, 660, 3, 1), (-305, 440, 7, 2), (356, 550, -4, 5))
+    return "".join(at(x, H / 2 + 10, scaled((-1 if x > 0 else 1, 1), bamboo(height, colour, seed)), turn=lean) for x, height, lean, seed in stalks)
+
+
+def bamboo_valley():
+    return landscape(W, H, "spring", 1) + at(-190, -190, faded(.45, birds(130))) + grove("#2a7d58")
+
+
+def golden_hills():
+    tower = at(-230, 340, pagoda(270, "#b9824a"))
+    return landscape(W, H, "sand", 4, tower) + at(40, -300, faded(.4, birds(150))) + at(W / 2 + 8, -470, mirrored(blossom_branch(300, "#fff6e6", seed=3)))
+
+
+def autumn_temple():
+    leaves = "".join(at(x, y, faded(.8, illustration("maple-leaf", size)), turn=turn)
+                     for x, y, size, turn in ((-300, -150, 44, 30), (310, 40, 36, -40), (-250, 470, 52, 70), (280, 560, 60, -15)))
+    return landscape(W, H, "autumn", 7, at(235, 345, pagoda(290, "#bd5f58"))) + at(-W / 2 - 8, -500, blossom_branch(360, "#f0503c", "#6b2a1f")) + leaves
+
+
+def lotus_lake():
+    ripples = "".join(at(x, y, faded(.45, box(length, 4, 2, WHITE))) for x, y, length in ((180, 440, 170), (215, 470, 110), (-150, 490, 130), (60, 560, 150), (-40, 620, 90)))
+    pad = shape("M0 0L46 -15A64 21 0 1 0 62 -4Z", gradient("#6cc08a", "#2f8a66"))
+    flowers = "".join(at(x, y, pad, at(-8, -26, illustration("lotus", 84)), scale=size) for x, y, size in ((-285, 570, 1.2), (290, 620, 1.3), (300, 500, .7)))
+    return landscape(W, H, "lake", 2) + at(0, 540, box(W, 260, 0, gradient("#cdeaf4", "#4f9fd0"))) + ripples + flowers + at(-170, -230, faded(.5, birds(130, BLUE)))
+
+
+for theme, scene in (("green", bamboo_valley()), (None, golden_hills()), ("red", autumn_temple()), ("blue", lotus_lake())):
+    picture("bg/bg0.jpg", W, H, scene, theme=theme)
