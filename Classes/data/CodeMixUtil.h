@@ -12,6 +12,7 @@ public:
     std::string getJsonCfgPath(const std::string& name) const;
 
 private:
+    CodeMixUtil();
     void init();
 
     std::map<std::string, std::string> m_table;

@@ -4,13 +4,6 @@
 
 #include <string>
 
-#include <rapidjson/document.h>
-
-namespace zb::Json {
-/// Makes every step of the pointer an object, so that a numeric step never becomes an array.
-void createDocument(const std::string& path, rapidjson::Document& document);
-}  // namespace zb::Json
-
 class StatisticsMgr {
 public:
     static StatisticsMgr* getInstance();

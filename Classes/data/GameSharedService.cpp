@@ -1,0 +1,48 @@
+#include "data/GameSharedService.h"
+
+#include "data/GameDataService.h"
+#include "platform/ZPPlugin.h"
+
+namespace {
+
+constexpr int kGiftCoins = 100;
+constexpr int kUnlistedReason = 99;
+
+}  // namespace
+
+GameSharedService* GameSharedService::getGameInstance() {
+    static GameSharedService instance;
+    return &instance;
+}
+
+bool GameSharedService::getIsPlayMusic() const { return Store::shared().getBool("PLAY_MUSIC"); }
+
+void GameSharedService::unlockFitness() { LATER([this] { _unlockFitness(); }); }
+
+void GameSharedService::addCoins() { LATER([this] { _addCoins(); }); }
+
+void GameSharedService::onVideoCompleted() { LATER([this] { _onVideoCompleted(); }); }
+
+void GameSharedService::onUnityAdsVideoCompleted() { LATER([this] { _onUnityAdsVideoCompleted(); }); }
+
+void GameSharedService::_unlockFitness() { POST("NOTIFICATION_FITNESS_SPA_UNLOCK_FITNESS"); }
+
+void GameSharedService::_addCoins() {
+    ZPPlugin::showMessageDialog("Congratulations!", fmt::format("You've got {} coins!", kGiftCoins), "ok");
+    auto* player = GameDataService::getGameInstance();
+    player->setCurrentCoins(player->getCurrentCoins() + kGiftCoins, true, kUnlistedReason, kUnlistedReason);
+}
+
+void GameSharedService::_onVideoCompleted() {
+    POST(m_sceneUnlocked ? "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_TOOL" : "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_SCENE");
+    m_sceneUnlocked = true;
+}
+
+void GameSharedService::_onUnityAdsVideoCompleted() {
+    if (m_videoReward == VideoReward::Coins) {
+        _addCoins();
+        POST("NOTIFICATION_COINS_NUM_CHANGE");
+    } else if (m_videoReward == VideoReward::Item) {
+        POST("NOTIFICATION_UNITYADS_UNLOCK_ITEM_SUCCESS");
+    }
+}
