@@ -16,13 +16,13 @@ std::vector<std::string> GameDataMgr::GetAllProductIDs() const {
 }
 
 void GameDataMgr::ValidateIAPIds() {
-    logInfo("GameDataMgr::ValidateIAPIds {:d}", iapIsValidating);
+    log("GameDataMgr::ValidateIAPIds {:d}", iapIsValidating);
     if (iapIsValidating) return;
     if (!m_watchesPrices) IapMgr::sEventRequestPrice.add([this](bool ok) { OnIabValidateFinished(ok); });
     m_watchesPrices = true;
 
     const std::string ids = fmt::format("{}", fmt::join(GetAllProductIDs(), "|"));
-    logInfo("GameDataMgr::ValidateIAPIds:{}", ids);
+    log("GameDataMgr::ValidateIAPIds:{}", ids);
     ZPIAP::validateProductIdentifiers(ids);
     iapIsValidating = true;
 }

@@ -8,7 +8,7 @@
 #include "data/RewardTypes.h"
 #include "game/model/GameTypes.h"
 
-/// The payload of the custom event "EVENT_ACHIEVE_VALUE_CHANGED".
+/// The payload of "EVENT_ACHIEVE_VALUE_CHANGED".
 struct AchieveValueChange {
     int id;
     int oldCount;

@@ -17,15 +17,15 @@ GameSharedService* GameSharedService::getGameInstance() {
 
 bool GameSharedService::getIsPlayMusic() const { return Store::shared().getBool("PLAY_MUSIC"); }
 
-void GameSharedService::unlockFitness() { LATER([this] { _unlockFitness(); }); }
+void GameSharedService::unlockFitness() { Scheduler::shared().post([this] { _unlockFitness(); }); }
 
-void GameSharedService::addCoins() { LATER([this] { _addCoins(); }); }
+void GameSharedService::addCoins() { Scheduler::shared().post([this] { _addCoins(); }); }
 
-void GameSharedService::onVideoCompleted() { LATER([this] { _onVideoCompleted(); }); }
+void GameSharedService::onVideoCompleted() { Scheduler::shared().post([this] { _onVideoCompleted(); }); }
 
-void GameSharedService::onUnityAdsVideoCompleted() { LATER([this] { _onUnityAdsVideoCompleted(); }); }
+void GameSharedService::onUnityAdsVideoCompleted() { Scheduler::shared().post([this] { _onUnityAdsVideoCompleted(); }); }
 
-void GameSharedService::_unlockFitness() { POST("NOTIFICATION_FITNESS_SPA_UNLOCK_FITNESS"); }
+void GameSharedService::_unlockFitness() { Notifications::post("NOTIFICATION_FITNESS_SPA_UNLOCK_FITNESS"); }
 
 void GameSharedService::_addCoins() {
     ZPPlugin::showMessageDialog("Congratulations!", fmt::format("You've got {} coins!", kGiftCoins), "ok");
@@ -34,15 +34,15 @@ void GameSharedService::_addCoins() {
 }
 
 void GameSharedService::_onVideoCompleted() {
-    POST(m_sceneUnlocked ? "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_TOOL" : "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_SCENE");
+    Notifications::post(m_sceneUnlocked ? "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_TOOL" : "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_SCENE");
     m_sceneUnlocked = true;
 }
 
 void GameSharedService::_onUnityAdsVideoCompleted() {
     if (m_videoReward == VideoReward::Coins) {
         _addCoins();
-        POST("NOTIFICATION_COINS_NUM_CHANGE");
+        Notifications::post("NOTIFICATION_COINS_NUM_CHANGE");
     } else if (m_videoReward == VideoReward::Item) {
-        POST("NOTIFICATION_UNITYADS_UNLOCK_ITEM_SUCCESS");
+        Notifications::post("NOTIFICATION_UNITYADS_UNLOCK_ITEM_SUCCESS");
     }
 }

@@ -41,9 +41,9 @@ int SaGameConfig::GetRateInStoreProb() {
 bool SaGameConfig::GetAutoShowRate() {
     const std::string country = countryCode();
     for (const std::string& hidden : entriesOf(GetRateHiddenCountries())) {
-        logDebug("GetAutoShowRate country={},countryName={}", country, hidden);
+        log("GetAutoShowRate country={},countryName={}", country, hidden);
         const int order = hidden.compare(country);
-        logDebug("GetAutoShowRate re={}", order);
+        log("GetAutoShowRate re={}", order);
         if (order == 0) return false;
     }
     return true;

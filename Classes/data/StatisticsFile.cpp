@@ -26,7 +26,7 @@ StatisticsFile::StatisticsFile() : m_localizeDoc(json::parse(Files::read(filePat
 }
 
 void StatisticsFile::save() const {
-    if (!Files::write(filePath(), json::writePretty(m_localizeDoc))) logError("Could not save {}", filePath());
+    if (!Files::write(filePath(), json::writePretty(m_localizeDoc))) log("Could not save {}", filePath());
 }
 
 void StatisticsFile::clear() { m_localizeDoc.SetObject(); }

@@ -17,7 +17,7 @@ void QHUtilities::loadMoreGameCall(unsigned long cached, unsigned long total) {
     setCachMoreFinish(true);
     if (total == 0) return;
     setMore(QrxMgr::getMoreItems());
-    POST("EVENT_MORE_LOADFINISH");
+    Notifications::post("EVENT_MORE_LOADFINISH");
 }
 
 void QHUtilities::setMore(std::vector<plinvo::AppMoreItem> items) {

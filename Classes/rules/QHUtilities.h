@@ -7,6 +7,7 @@
 
 #include "common/Presentation.h"
 #include "data/RewardTypes.h"
+#include "engine/core/Scheduler.h"
 #include "sdk/AppItem.h"
 #include "sdk/Sta.h"
 
@@ -213,6 +214,7 @@ private:
 
     ReviewState m_reviewState = ReviewState::Loading;
     bool m_reviewHandled = false;
+    engine::Timers m_timers;
     std::vector<plinvo::AppMoreItem> m_moreItems;
     bool m_moreCacheComplete = false;
 };

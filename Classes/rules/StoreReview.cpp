@@ -10,12 +10,13 @@ using namespace rules;
 
 namespace {
 
+constexpr char kReviewTimer[] = "loadReviewTimeout";
 constexpr float kReviewLoadSeconds = 3;
 constexpr int kGamesBeforeRating = 2;
 
 void finishReview(bool success) {
     if (!success) ZPPlugin::gotoAppStore();
-    TAData::getInstance()->SendEventOpenStoreReview(success);
+    TAData::SendEventOpenStoreReview(success);
 }
 
 bool mayAskForRating() { return !QHUtilities::IsOrganic() || QHUtilities::IsTestMode("GameTest"); }
@@ -29,7 +30,8 @@ void QHUtilities::innerOpenReview() {
     m_reviewState = ReviewState::Loading;
     m_reviewHandled = false;
     ZPPlugin::loadAppStoreReview([this] { loadReviewSuccess(); });
-    ONCE(this, "loadReviewTimeout", kReviewLoadSeconds, [this] { loadReviewTimeout(); });
+    m_timers.cancel(kReviewTimer);
+    m_timers.once(kReviewTimer, kReviewLoadSeconds, [this] { loadReviewTimeout(); });
 }
 
 void QHUtilities::loadReviewSuccess() {

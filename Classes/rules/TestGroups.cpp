@@ -19,7 +19,7 @@ constexpr Saved<int> kGroupAcknowledged{"AckedGroup"};
 // The host is asked about these alone; every other switch is off.
 constexpr std::array<std::string_view, 4> kTesterSwitches{"ServerTimeUseLoacalTime", "testButton", "GameTest", "GiftGems"};
 
-constexpr auto kSpecialAdChannel = static_cast<ZBAppsFlyer::NetworkChannel>(11);
+constexpr auto kSpecialAdChannel = ZBAppsFlyer::Mintegral;
 
 int group() { return kGroup.get(); }
 int version() { return player().GetDiffVersion(); }
@@ -39,7 +39,7 @@ void QHUtilities::setFirebaseABIndex(int index, bool force) {
 }
 
 void QHUtilities::CoreChannelAckGroup() {
-    logDebug("ackGroup abIndex: {}", group());
+    log("ackGroup abIndex: {}", group());
     if (group() < kControlGroup || kGroupAcknowledged.get() == 1) return;
     kGroupAcknowledged.set(1);
     ZPPlugin::ackGroup();
@@ -50,9 +50,9 @@ void QHUtilities::UploadABTest() {
     if (group() == kNoGroup || tag.empty()) return;
 
     const std::string label = tag + "." + (group() < kControlGroup ? "x" : std::to_string(group()));
-    USER(ab_version, label);
-    COMMON(ab_test, label);
-    if (player().ShouldGuide()) UPLOAD;
+    TAData::getInstance()->user.setOnce.ab_version.setValue(label);
+    TAData::getInstance()->common.ab_test.setValue(label);
+    if (player().ShouldGuide()) TAData::getInstance()->user.Upload();
     if (IsTestMode("GameTest")) {
         ZPPlugin::showMessageDialog(fmt::format("abIndex: {}", group()), fmt::format("abtest: {}, coreChannel: {:d}", label, IsCoreChannelNetwork()), "ok");
     }

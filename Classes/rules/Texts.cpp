@@ -76,9 +76,9 @@ std::string QHUtilities::getContryText(const std::string& price, bool letters) {
 std::string QHUtilities::getContryPriceText(const std::string& price) {
     size_t start = 0;
     for (; start < price.size(); ++start) {
-        logDebug("getContryPriceText {:#x}", static_cast<unsigned char>(price[start]));
+        log("getContryPriceText {:#x}", static_cast<unsigned char>(price[start]));
         if (price[start] >= '0' && price[start] <= '9') break;
     }
-    logDebug("getContryPriceText {}", price.substr(start));
+    log("getContryPriceText {}", price.substr(start));
     return price.substr(start);
 }

@@ -42,7 +42,7 @@ void GameDataService::setShopBgPurchased(int themeId, bool value) {
 
 void GameDataService::setShopBgSign(int themeId, bool value) {
     kShopBgSign(themeId).set(value);
-    POST("NOTIFICATION_SHOPBGPURCHASED");
+    Notifications::post("NOTIFICATION_SHOPBGPURCHASED");
 }
 
 bool GameDataService::getFirstChooseMaterial(int /*material*/) const { return kFirstChooseMaterial.get(); }

@@ -48,7 +48,7 @@ void reportAddsPerStage() {
     const int starts = kStartStageLevelTimes.get();
     const int adds = kInitStageUseAddTimes.get();
     if (starts < 1 || adds < 1) return;
-    USER(start_round_1, static_cast<float>(adds) / static_cast<float>(starts));
+    TAData::getInstance()->user.set.start_round_1.setValue(static_cast<float>(adds) / static_cast<float>(starts));
 }
 
 }  // namespace
@@ -56,27 +56,27 @@ void reportAddsPerStage() {
 void GameDataService::setTodayLoadGame() {
     const auto today = plinvo::Sta::today();
     const bool firstToday = increase(kLaunchesOn(today.year, today.month, today.day)) == 1;
-    USER(total_login, increase(kTotalLoadTimes));
-    if (firstToday) COMMON(play_days, increase(kTotalLoadDays));
+    TAData::getInstance()->user.set.total_login.setValue(increase(kTotalLoadTimes));
+    if (firstToday) TAData::getInstance()->common.play_days.setValue(increase(kTotalLoadDays));
 }
 
 void GameDataService::setNewDayStartPlayTimes() { setUnflushed(kNewDayStartPlayTimes, getPlayTimes()); }
 
 void GameDataService::setTotalGameTime(float seconds) {
     kTotalGameTime.set(seconds);
-    USER(total_time, wholePart(seconds));
+    TAData::getInstance()->user.set.total_time.setValue(wholePart(seconds));
 }
 
 void GameDataService::addTotalGameTime(float seconds) { setTotalGameTime(getTotalGameTime() + seconds); }
 
 void GameDataService::setCommonGameTotalCount(int value) {
     kCommonGameTotalCount.set(value);
-    USER(total_common, value);
+    TAData::getInstance()->user.set.total_common.setValue(value);
 }
 
 void GameDataService::setActivityGameTotalCount(int value) {
     kActivityGameTotalCount.set(value);
-    USER(total_activity, value);
+    TAData::getInstance()->user.set.total_activity.setValue(value);
 }
 
 void GameDataService::deleteCollectGameFaildTimes(int activity, int group, int level) {
@@ -94,27 +94,27 @@ void GameDataService::setInitStageUseAddTimes(int value) {
 }
 
 void GameDataService::setGameTargetMapLibOffset(int value) {
-    if (setIfChanged(kGameTargetMapLibOffset, value)) USER(difficulty, value);
+    if (setIfChanged(kGameTargetMapLibOffset, value)) TAData::getInstance()->user.set.difficulty.setValue(value);
 }
 
 void GameDataService::setGameNormalMapLibOffset(int value) {
-    if (setIfChanged(kGameNormalMapLibOffset, value)) USER(difficulty, value);
+    if (setIfChanged(kGameNormalMapLibOffset, value)) TAData::getInstance()->user.set.difficulty.setValue(value);
 }
 
 void GameDataService::setComboNum(int id, int value) {
     AchieveValueChange change{.id = id, .oldCount = getComboNum(id), .newCount = value};
     kComboNum(id).set(value);
-    CUSTOM("EVENT_ACHIEVE_VALUE_CHANGED", &change);
+    Notifications::post("EVENT_ACHIEVE_VALUE_CHANGED", change);
 }
 
 void GameDataService::addComboNum(int id) {
     setComboNum(id, getComboNum(id) + 1);
-    POST("NOTIFICATION_ACHIEVEMENTCOMPLETE");
+    Notifications::post("NOTIFICATION_ACHIEVEMENTCOMPLETE");
 }
 
 void GameDataService::setAchievementComplete(int id, int value) {
     kAchievementComplete(id).set(value);
-    POST("NOTIFICATION_ACHIEVEMENTCOMPLETE");
+    Notifications::post("NOTIFICATION_ACHIEVEMENTCOMPLETE");
 }
 
 void GameDataService::addWatchVideoNum() {

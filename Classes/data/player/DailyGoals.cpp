@@ -68,11 +68,11 @@ int GameDataService::getTodayMergeNumberCount() const { return mergesToday().get
 void GameDataService::setTodayMergeNumberCount(int count) {
     mergesToday().set(count);
     if (count == 100) {
-        POST("NOTIFICATION_DAILYGOALSCOMPLETE");
+        Notifications::post("NOTIFICATION_DAILYGOALSCOMPLETE");
         reportDailyTask(DailyTask::FirstHundred);
     } else if (count == 200) {
         reportDailyTask(DailyTask::SecondHundred);
-        POST("NOTIFICATION_DAILYGOALSCOMPLETE");
+        Notifications::post("NOTIFICATION_DAILYGOALSCOMPLETE");
     }
 }
 

@@ -9,7 +9,7 @@
 enum class DailyTask { FirstHundred, SecondHundred, Challenge, Video };
 
 inline void reportDailyTask(DailyTask task) {
-    TAData::getInstance()->SendEventDailyTask(static_cast<int>(task), wholeSecondsNow());
+    TAData::SendEventDailyTask(static_cast<int>(task), wholeSecondsNow());
 }
 
 /// Tells the host as well as analytics.

@@ -51,8 +51,8 @@ float GameDataService::getGameBestScoreByType(int mode, GameBestScoreType type) 
 void GameDataService::setGameBestScoreByType(int mode, GameBestScoreType type, float score) {
     const std::string key = getGameBestScoreTypeKey(mode, type);
     if (key.empty() || !setIfHigher(Saved<float>{key}, score)) return;
-    USER(best_point, score);
-    COMMON(best_point, score);
+    TAData::getInstance()->user.set.best_point.setValue(score);
+    TAData::getInstance()->common.best_point.setValue(score);
 }
 
 std::string GameDataService::getBreakBestTypeKey(GameBestScoreType type) const {
@@ -93,7 +93,7 @@ void GameDataService::setDailyBestScore(int score, bool force) {
 }
 
 void GameDataService::setMaxStageLevel(int mode, int value) {
-    if (setIfHigher(kMaxStageLevel(mode), value)) USER(round_history_max, value);
+    if (setIfHigher(kMaxStageLevel(mode), value)) TAData::getInstance()->user.set.round_history_max.setValue(value);
 }
 
 int GameDataService::getMaxStageLevel(int mode) const { return kMaxStageLevel(mode).get(); }

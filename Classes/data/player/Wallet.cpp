@@ -53,16 +53,16 @@ void GameDataService::setCurrentCoins(int balance, bool notify, int reason, int 
     // The balance reaches the disk together with the lifetime total.
     setUnflushed(kCoins, balance);
     if (spent) {
-        USER(used_coin, increase(kSpentCoins, change));
+        TAData::getInstance()->user.set.used_coin.setValue(increase(kSpentCoins, change));
     } else {
         const int earned = increase(kEarnedCoins, change);
-        USER(earned_coin, earned);
-        COMMON(earned_coins, earned);
+        TAData::getInstance()->user.set.earned_coin.setValue(earned);
+        TAData::getInstance()->common.earned_coins.setValue(earned);
     }
-    if (notify) POST("NOTIFICATION_COINS_NUM_CHANGE");
-    USER(last_coin, balance);
-    COMMON(coin, balance);
-    TAData::getInstance()->SendEventMoneyFlow(kCoinType, spent ? 1 : 0, change, balance, reason, subReason);
+    if (notify) Notifications::post("NOTIFICATION_COINS_NUM_CHANGE");
+    TAData::getInstance()->user.set.last_coin.setValue(balance);
+    TAData::getInstance()->common.coin.setValue(balance);
+    TAData::SendEventMoneyFlow(kCoinType, spent ? 1 : 0, change, balance, reason, subReason);
 }
 
 void GameDataService::levelUpInMiniGameUpLoadData() {
@@ -71,14 +71,14 @@ void GameDataService::levelUpInMiniGameUpLoadData() {
 
 void GameDataService::setPlayerLevel(int value) {
     kPlayerLevel.set(value);
-    USER(current_level, value);
-    TAData::getInstance()->SendEventLevelUp(value);
+    TAData::getInstance()->user.set.current_level.setValue(value);
+    TAData::SendEventLevelUp(value);
     ZPUnityGame::onUserLevel(value);
 }
 
 void GameDataService::setStarPreNum(int value) {
     if (value < 0) {
-        logError("Assert failed: setStarPreNum {}", value);
+        log("Assert failed: setStarPreNum {}", value);
         return;
     }
     kStarPreNum.set(value);
@@ -86,8 +86,8 @@ void GameDataService::setStarPreNum(int value) {
 
 void GameDataService::setPlayTimes(int value) {
     kPlayTimes.set(value);
-    USER(total_num, value);
-    COMMON(stage, value);
+    TAData::getInstance()->user.set.total_num.setValue(value);
+    TAData::getInstance()->common.stage.setValue(value);
 
     const int today = QHUtilities::getTodayPlayTimes();
     if (today == 101) announceDailyTask(DailyTask::FirstHundred);
