@@ -31,7 +31,7 @@ std::array<std::string, 3> periodsOf(int year, int month, int day) {
     return {ofDate(year, 0, 0, ""), ofDate(year, month, 0, ""), ofDate(year, month, day, "")};
 }
 
-int increase(const std::string& pointer, int amount = 1) {
+int addTo(const std::string& pointer, int amount = 1) {
     const int count = wholePart(static_cast<double>(file().getInt(pointer)) + amount);
     file().set(pointer, count);
     return count;
@@ -79,7 +79,7 @@ void StatisticsMgr::setChallengeData(int year, int month, int day, bool save) {
     const bool onTheDay = today.year == year && today.month == month && today.day == day;
     file().set(won, 1);
     file().set(ofDate(year, month, day, "/sameDay"), onTheDay ? 1 : 0);
-    increase(ofDate(year, month, 0, "/challengeCount"));
+    addTo(ofDate(year, month, 0, "/challengeCount"));
     if (save) saveData();
 }
 
@@ -119,14 +119,14 @@ void StatisticsMgr::setStatisticsDataNew(int year, int month, int day, float sco
 
 void StatisticsMgr::setDocumentData(const std::string& period, int score) {
     const int best = file().has(period) ? std::max(file().getInt(period + "/max"), score) : score;
-    increase(period + "/times");
-    increase(period + "/total", score);
+    addTo(period + "/times");
+    addTo(period + "/total", score);
     file().set(period + "/max", best);
 }
 
 void StatisticsMgr::setDocumentDataNew(const std::string& period, float score) {
     const float best = file().has(period) ? std::max(getFloat(period + "/max"), score) : score;
-    increase(period + "/times");
+    addTo(period + "/times");
     file().set<double>(period + "/total", getFloat(period + "/total") + score);
     file().set<double>(period + "/max", best);
 }
@@ -147,7 +147,7 @@ void StatisticsMgr::setActivityStart(double now) {
     const auto start = static_cast<double>(plinvo::Clock::localTime(today.year, today.month, today.day - daysIntoWeek));
     file().set(kLastStart, start + kWeekSeconds);
 
-    const int week = increase(kWeekCount);
+    const int week = addTo(kWeekCount);
     file().setIfAbsent(ofWeek(week, "/startTime"), start);
     file().setIfAbsent(ofWeek(week, "/activityEnd"), start + kActivitySeconds);
     file().setIfAbsent(ofWeek(week, "/endTime"), start + kWeekSeconds);
