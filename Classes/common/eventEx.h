@@ -19,7 +19,7 @@ public:
     Handle add(F callback) { return m_list->emplace_back(std::make_shared<F>(std::move(callback))).get(); }
 
     void remove(Handle handle) {
-        if (!erase(*m_list, handle)) engine::logError("{} function:{} line:{}", "Classes/common/eventEx", "remove", 45);
+        if (!erase(*m_list, handle)) engine::log("{} function:{} line:{}", "Classes/common/eventEx", "remove", 45);
     }
 
     // As add, but the callback leaves the event when the result is reset or destroyed.

@@ -38,7 +38,8 @@ void BrLevelData::initBrLevel(int newLevelId, int newStage, std::string newGuank
     *this = createBrLevel(newLevelId, newStage, std::move(newGuanka), newJigsaw);
 }
 
-DailyLevelData::DailyLevelData(int puzzleIndex, std::string puzzleName, std::string puzzleCategory, const std::string& /*listText*/, const std::string& cellText)
+DailyLevelData::DailyLevelData(int puzzleIndex, std::string puzzleName, std::string puzzleCategory,
+                               const std::string& /*listText*/, const std::string& cellText)
     : index(puzzleIndex), name(std::move(puzzleName)), category(std::move(puzzleCategory)) {
     QHUtilities::SplitString(cellText, cells, ",");
 }

@@ -12,7 +12,8 @@ GameDataMgr* GameDataMgr::getGameInstance() {
 }
 
 std::vector<std::string> GameDataMgr::GetAllProductIDs() const {
-    return {"varnisk.coin1", "varnisk.coin2", "varnisk.coin3", "varnisk.coin4", "varnisk.coin5", "varnisk.coin6", "varnisk.funpack", "varnisk.bigsale"};
+    return {"varnisk.coin1", "varnisk.coin2", "varnisk.coin3",   "varnisk.coin4",
+            "varnisk.coin5", "varnisk.coin6", "varnisk.funpack", "varnisk.bigsale"};
 }
 
 void GameDataMgr::ValidateIAPIds() {

@@ -17,13 +17,21 @@ GameSharedService* GameSharedService::getGameInstance() {
 
 bool GameSharedService::getIsPlayMusic() const { return Store::shared().getBool("PLAY_MUSIC"); }
 
-void GameSharedService::unlockFitness() { Scheduler::shared().post([this] { _unlockFitness(); }); }
+void GameSharedService::unlockFitness() {
+    Scheduler::shared().post([this] { _unlockFitness(); });
+}
 
-void GameSharedService::addCoins() { Scheduler::shared().post([this] { _addCoins(); }); }
+void GameSharedService::addCoins() {
+    Scheduler::shared().post([this] { _addCoins(); });
+}
 
-void GameSharedService::onVideoCompleted() { Scheduler::shared().post([this] { _onVideoCompleted(); }); }
+void GameSharedService::onVideoCompleted() {
+    Scheduler::shared().post([this] { _onVideoCompleted(); });
+}
 
-void GameSharedService::onUnityAdsVideoCompleted() { Scheduler::shared().post([this] { _onUnityAdsVideoCompleted(); }); }
+void GameSharedService::onUnityAdsVideoCompleted() {
+    Scheduler::shared().post([this] { _onUnityAdsVideoCompleted(); });
+}
 
 void GameSharedService::_unlockFitness() { Notifications::post("NOTIFICATION_FITNESS_SPA_UNLOCK_FITNESS"); }
 
@@ -34,7 +42,8 @@ void GameSharedService::_addCoins() {
 }
 
 void GameSharedService::_onVideoCompleted() {
-    Notifications::post(m_sceneUnlocked ? "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_TOOL" : "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_SCENE");
+    Notifications::post(m_sceneUnlocked ? "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_TOOL"
+                                        : "NOTIFICATION_VIDEO_COMPLETED_UNLOCK_SCENE");
     m_sceneUnlocked = true;
 }
 

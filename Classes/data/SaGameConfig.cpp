@@ -25,7 +25,9 @@ std::vector<std::string> entriesOf(const std::string& list) {
 
 }  // namespace
 
-int SaGameConfig::GetRate5StarInStoreProb() { return QHUtilities::IsOrganic() ? kCertain : SaS3::GetRate5StarInStoreProb(); }
+int SaGameConfig::GetRate5StarInStoreProb() {
+    return QHUtilities::IsOrganic() ? kCertain : SaS3::GetRate5StarInStoreProb();
+}
 
 int SaGameConfig::GetRateInStoreProb() {
     if (QHUtilities::IsOrganic()) return kCertain;

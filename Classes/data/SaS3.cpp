@@ -9,7 +9,9 @@ int number(std::string_view key, float fallback) {
     return wholePart(AppConfig::getInstance()->getGameFunctionSettingFloat(key, fallback));
 }
 
-bool flag(std::string_view key, bool fallback) { return AppConfig::getInstance()->getGameFunctionSettingBool(key, fallback); }
+bool flag(std::string_view key, bool fallback) {
+    return AppConfig::getInstance()->getGameFunctionSettingBool(key, fallback);
+}
 
 std::string text(std::string_view key, std::string_view fallback) {
     return AppConfig::getInstance()->getGameFunctionSettingString(key, fallback);

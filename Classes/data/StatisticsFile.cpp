@@ -33,8 +33,12 @@ void StatisticsFile::clear() { m_localizeDoc.SetObject(); }
 
 bool StatisticsFile::has(const std::string& pointer) const { return JsonUtil::contains(pointer, m_localizeDoc); }
 int StatisticsFile::getInt(const std::string& pointer) const { return JsonUtil::intValue(pointer, m_localizeDoc); }
-double StatisticsFile::getDouble(const std::string& pointer) const { return JsonUtil::doubleValue(pointer, m_localizeDoc); }
-bool StatisticsFile::getBool(const std::string& pointer) const { return JsonUtil::booleanValue(pointer, m_localizeDoc); }
+double StatisticsFile::getDouble(const std::string& pointer) const {
+    return JsonUtil::doubleValue(pointer, m_localizeDoc);
+}
+bool StatisticsFile::getBool(const std::string& pointer) const {
+    return JsonUtil::booleanValue(pointer, m_localizeDoc);
+}
 
 void StatisticsFile::put(const std::string& pointer, rapidjson::Value value) {
     const size_t lastStep = pointer.rfind('/');

@@ -25,7 +25,9 @@ public:
     bool getBool(const std::string& pointer) const;
 
     template <class T>
-    void set(const std::string& pointer, T value) { put(pointer, rapidjson::Value(value)); }
+    void set(const std::string& pointer, T value) {
+        put(pointer, rapidjson::Value(value));
+    }
 
     template <class T>
     void setIfAbsent(const std::string& pointer, T value) {

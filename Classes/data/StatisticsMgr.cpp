@@ -83,18 +83,26 @@ void StatisticsMgr::setChallengeData(int year, int month, int day, bool save) {
     if (save) saveData();
 }
 
-int StatisticsMgr::getChallengeCount(int year, int month) { return file().getInt(ofDate(year, month, 0, "/challengeCount")); }
+int StatisticsMgr::getChallengeCount(int year, int month) {
+    return file().getInt(ofDate(year, month, 0, "/challengeCount"));
+}
 
-bool StatisticsMgr::getIsChallenge(int year, int month, int day) { return file().getInt(ofDate(year, month, day, "/isChallenge")) != 0; }
+bool StatisticsMgr::getIsChallenge(int year, int month, int day) {
+    return file().getInt(ofDate(year, month, day, "/isChallenge")) != 0;
+}
 
-bool StatisticsMgr::getSameDayChallenge(int year, int month, int day) { return file().getInt(ofDate(year, month, day, "/sameDay")) == 1; }
+bool StatisticsMgr::getSameDayChallenge(int year, int month, int day) {
+    return file().getInt(ofDate(year, month, day, "/sameDay")) == 1;
+}
 
 void StatisticsMgr::setIsGetTrophy(int year, int month, int day, int value) {
     const std::string trophy = ofDate(year, month, day, "/isGetTrophy");
     if (!file().has(trophy)) setAndSave(trophy, value);
 }
 
-int StatisticsMgr::getIsGetTrophy(int year, int month, int day) { return file().getInt(ofDate(year, month, day, "/isGetTrophy")); }
+int StatisticsMgr::getIsGetTrophy(int year, int month, int day) {
+    return file().getInt(ofDate(year, month, day, "/isGetTrophy"));
+}
 
 void StatisticsMgr::setStatisticsData(int score) {
     const auto today = plinvo::Sta::today();
@@ -131,10 +139,16 @@ void StatisticsMgr::setDocumentDataNew(const std::string& period, float score) {
     file().set<double>(period + "/max", best);
 }
 
-int StatisticsMgr::getTimesNum(int year, int month, int day) { return file().getInt(ofDate(year, month, day, "/times")); }
-int StatisticsMgr::getTotalScore(int year, int month, int day) { return file().getInt(ofDate(year, month, day, "/total")); }
+int StatisticsMgr::getTimesNum(int year, int month, int day) {
+    return file().getInt(ofDate(year, month, day, "/times"));
+}
+int StatisticsMgr::getTotalScore(int year, int month, int day) {
+    return file().getInt(ofDate(year, month, day, "/total"));
+}
 int StatisticsMgr::getMaxScore(int year, int month, int day) { return file().getInt(ofDate(year, month, day, "/max")); }
-float StatisticsMgr::getTotalScoreNew(int year, int month, int day) { return getFloat(ofDate(year, month, day, "/total")); }
+float StatisticsMgr::getTotalScoreNew(int year, int month, int day) {
+    return getFloat(ofDate(year, month, day, "/total"));
+}
 float StatisticsMgr::getMaxScoreNew(int year, int month, int day) { return getFloat(ofDate(year, month, day, "/max")); }
 
 void StatisticsMgr::setActivityStart(double now) {
@@ -165,7 +179,8 @@ int StatisticsMgr::getActivityCount() {
     for (int week = 1; week <= getActivityAllCount(); ++week) {
         const std::string start = ofWeek(week, "/startTime");
         const double end = getActivityEndTime(week);
-        if (file().has(start) && file().getDouble(start) <= now && now <= end && getLastActivityStartTime() <= end) return week;
+        if (file().has(start) && file().getDouble(start) <= now && now <= end && getLastActivityStartTime() <= end)
+            return week;
     }
     return 0;
 }

@@ -36,7 +36,8 @@ void giveOnce(BrPropId gift) {
 
 void QHUtilities::DailyGiftGetDayTimes(int& dayKind, int& gameNumber) {
     const int played = player().getPlayTimes();
-    const bool firstDay = played < kFirstDayLastGame || bSameDayWithUnixTimestamp(deviceTime(), player().get3MapFinishTime());
+    const bool firstDay =
+        played < kFirstDayLastGame || bSameDayWithUnixTimestamp(deviceTime(), player().get3MapFinishTime());
     dayKind = firstDay ? kFirstDay : kLaterDay;
     gameNumber = firstDay ? played + 1 : getTodayPlayTimes();
 }

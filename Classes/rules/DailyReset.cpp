@@ -89,7 +89,9 @@ void QHUtilities::ClearDailyGameModelStageData() {
     for (int mode = kPlayModelEasy; mode <= kPlayModelSpecial; ++mode) player().setStageGameModelTimes(mode, 0);
 }
 
-bool QHUtilities::IsActivityUnlock() { return !player().getActiveGameOpen() && hasPlayedEnough() && player().getTotalLoadDays() > 1; }
+bool QHUtilities::IsActivityUnlock() {
+    return !player().getActiveGameOpen() && hasPlayedEnough() && player().getTotalLoadDays() > 1;
+}
 
 bool QHUtilities::CheckActivityAutoUnlock() {
     const double firstLoad = player().getFirstLoadGameTime();

@@ -37,7 +37,10 @@ constexpr std::array<Achievement, 10> kAchievements{{
 
 bool isAchievement(int index) { return index >= 0 && index < std::ssize(kAchievements); }
 
-bool canLevelUp() { return player().getPlayerLevel() < kHighestLevel && player().getExperUpdateNum() >= QHUtilities::getUpgradeNeedEx(0); }
+bool canLevelUp() {
+    return player().getPlayerLevel() < kHighestLevel &&
+           player().getExperUpdateNum() >= QHUtilities::getUpgradeNeedEx(0);
+}
 
 void levelUp() {
     const int left = player().getExperUpdateNum() - QHUtilities::getUpgradeNeedEx(0);

@@ -30,4 +30,6 @@ bool QHUtilities::bShouldDisplayMoreCoin() {
     return now > 0 && (lastGift == 0 || bPastDays(lastGift, now));
 }
 
-void QHUtilities::SendGameEvent(const std::string& name, int id) { ZPUnityGame::onGameEvent(name, fmt::format(R"({{"id":{}}})", id)); }
+void QHUtilities::SendGameEvent(const std::string& name, int id) {
+    ZPUnityGame::onGameEvent(name, fmt::format(R"({{"id":{}}})", id));
+}

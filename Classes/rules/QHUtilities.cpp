@@ -1,4 +1,5 @@
 // The toolbox object, and the rules too small for a file of their own.
+#include "rules/QHUtilities.h"
 #include "app/UITaskPromotionBuy.h"
 #include "data/GameConstants.h"
 #include "data/GameDataMgr.h"
@@ -6,7 +7,6 @@
 #include "game/board/rules/BoardTypes.h"
 #include "platform/ZPSpread.h"
 #include "rules/Player.h"
-#include "rules/QHUtilities.h"
 
 using namespace rules;
 

@@ -1,9 +1,9 @@
 // Whether a reward for watching can be offered, and what is then played.
+#include "rules/RewardChoice.h"
 #include "commerce/AdMgr.h"
 #include "data/SaGameConfig.h"
 #include "rules/Player.h"
 #include "rules/QHUtilities.h"
-#include "rules/RewardChoice.h"
 
 using namespace rules;
 
@@ -14,7 +14,8 @@ constexpr int kGamesBeforeInterstitials = 2;
 constexpr int kGoodGrade = 2;
 
 AdGrades readyAds(bool withoutInterstitials) {
-    return {.video = AdMgr::getRewardVideoType(), .interstitial = withoutInterstitials ? 0 : AdMgr::getInterstitialType()};
+    return {.video = AdMgr::getRewardVideoType(),
+            .interstitial = withoutInterstitials ? 0 : AdMgr::getInterstitialType()};
 }
 
 }  // namespace
@@ -46,7 +47,9 @@ void QHUtilities::sholdPlayRewardAdType(ADRewardType purpose, bool& playVideo, b
     playInterstitial = choice == RewardAd::Interstitial;
 }
 
-bool QHUtilities::bInterVideoCountDown() { return deviceTime() - player().getInterVideoLoadTime() < kInterstitialSpacing; }
+bool QHUtilities::bInterVideoCountDown() {
+    return deviceTime() - player().getInterVideoLoadTime() < kInterstitialSpacing;
+}
 
 void QHUtilities::setInterVideoPlayTime() { player().setInterVideoLoadTime(deviceTime()); }
 

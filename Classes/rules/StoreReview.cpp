@@ -61,5 +61,6 @@ bool QHUtilities::bDisplayRate() {
 bool QHUtilities::canShowRateDialog() { return mayAskForRating() && canPopRateInFinish_V6D(); }
 
 bool QHUtilities::canPopRateInFinish_V6D() {
-    return player().getPlayTimes() == kGamesBeforeRating && !player().getRateUsTipDone() && !player().getRateUsIsTriggerInGame();
+    return player().getPlayTimes() == kGamesBeforeRating && !player().getRateUsTipDone() &&
+           !player().getRateUsIsTriggerInGame();
 }

@@ -17,7 +17,8 @@ constexpr Saved<int> kGroup{"FIREBASE_AB_INDEX", kNoGroup};
 constexpr Saved<int> kGroupAcknowledged{"AckedGroup"};
 
 // The host is asked about these alone; every other switch is off.
-constexpr std::array<std::string_view, 4> kTesterSwitches{"ServerTimeUseLoacalTime", "testButton", "GameTest", "GiftGems"};
+constexpr std::array<std::string_view, 4> kTesterSwitches{"ServerTimeUseLoacalTime", "testButton", "GameTest",
+                                                          "GiftGems"};
 
 constexpr auto kSpecialAdChannel = ZBAppsFlyer::Mintegral;
 
@@ -54,7 +55,8 @@ void QHUtilities::UploadABTest() {
     TAData::getInstance()->common.ab_test.setValue(label);
     if (player().ShouldGuide()) TAData::getInstance()->user.Upload();
     if (IsTestMode("GameTest")) {
-        ZPPlugin::showMessageDialog(fmt::format("abIndex: {}", group()), fmt::format("abtest: {}, coreChannel: {:d}", label, IsCoreChannelNetwork()), "ok");
+        ZPPlugin::showMessageDialog(fmt::format("abIndex: {}", group()),
+                                    fmt::format("abtest: {}, coreChannel: {:d}", label, IsCoreChannelNetwork()), "ok");
     }
 }
 
@@ -66,7 +68,8 @@ bool QHUtilities::IsOrganic() { return ZBAppsFlyer::isOrganic(); }
 
 bool QHUtilities::IsTestSpecialAdChannel() {
     if (version() <= 15) return false;
-    return ZBAppsFlyer::isNetworkChannel(kSpecialAdChannel) || (IsTestMode("testButton") && player().getShowChannelPlayTimesFlag());
+    return ZBAppsFlyer::isNetworkChannel(kSpecialAdChannel) ||
+           (IsTestMode("testButton") && player().getShowChannelPlayTimesFlag());
 }
 
 bool QHUtilities::IsABTest() { return group() > 0; }

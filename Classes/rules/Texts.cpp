@@ -23,7 +23,8 @@ std::string QHUtilities::getScoreString(float score, bool wholeOnly) {
     for (const Unit& unit : {Unit{1e9f, 1e9f, 3, 'B'}, Unit{1e6f, 1e6f, 3, 'M'}, Unit{1e4f, 1e3f, 2, 'K'}}) {
         if (score < unit.from) continue;
         const float amount = score / unit.size;
-        return fmt::format("{:.{}f}{}", wholeOnly ? std::trunc(amount) : amount, wholeOnly ? 0 : unit.decimals, unit.letter);
+        return fmt::format("{:.{}f}{}", wholeOnly ? std::trunc(amount) : amount, wholeOnly ? 0 : unit.decimals,
+                           unit.letter);
     }
     return fmt::format("{:.0f}", score);
 }

@@ -32,7 +32,6 @@ constexpr Saved<double> kLastSpecialBuyTipTime{"LastBuySpecial"};
 constexpr Saved<double> kSpecialBuyTipEndTime{"BUYSPECIALTIMEEND"};
 constexpr SavedFamily<double> kItemBuyTime{"{}_{}"};
 
-
 }  // namespace
 
 void GameDataService::setShopBgPurchased(int themeId, bool value) {
@@ -48,7 +47,9 @@ void GameDataService::setShopBgSign(int themeId, bool value) {
 bool GameDataService::getFirstChooseMaterial(int /*material*/) const { return kFirstChooseMaterial.get(); }
 void GameDataService::setFirstChooseMaterial(int /*material*/, bool value) { kFirstChooseMaterial.set(value); }
 
-double GameDataService::getItemBuyTimeStamp(int id, const std::string& name) const { return kItemBuyTime(name, id).get(); }
+double GameDataService::getItemBuyTimeStamp(int id, const std::string& name) const {
+    return kItemBuyTime(name, id).get();
+}
 
 void GameDataService::setItemBuyTimeStamp(int id, const std::string& name) {
     kItemBuyTime(name, id).set(plinvo::Sta::getTimeSinceEpoch());
@@ -91,11 +92,19 @@ void GameDataService::setUnlockMaterialNum(int value) { kUnlockMaterialNum.set(v
 int GameDataService::getBuyMaterialNum() const { return kBuyMaterialNum.get(); }
 void GameDataService::setBuyMaterialNum(int value) { kBuyMaterialNum.set(value); }
 
-bool GameDataService::getMaterialBlocksIdUnlock(int material, int block) const { return kMaterialBlocksIdUnlock(material, block).get(); }
-void GameDataService::setMaterialBlocksIdUnlock(int material, int block, bool value) { kMaterialBlocksIdUnlock(material, block).set(value); }
+bool GameDataService::getMaterialBlocksIdUnlock(int material, int block) const {
+    return kMaterialBlocksIdUnlock(material, block).get();
+}
+void GameDataService::setMaterialBlocksIdUnlock(int material, int block, bool value) {
+    kMaterialBlocksIdUnlock(material, block).set(value);
+}
 
-std::string GameDataService::getMaterialBlocksDisplay(int material) const { return kMaterialBlocksDisplay(material).get(); }
-void GameDataService::setMaterialBlocksDisplay(int material, const std::string& value) { setUnflushed(kMaterialBlocksDisplay(material), value); }
+std::string GameDataService::getMaterialBlocksDisplay(int material) const {
+    return kMaterialBlocksDisplay(material).get();
+}
+void GameDataService::setMaterialBlocksDisplay(int material, const std::string& value) {
+    setUnflushed(kMaterialBlocksDisplay(material), value);
+}
 
 int GameDataService::getBlockMatID() const { return kBlockMatID.get(); }
 void GameDataService::setBlockMatID(int value) { kBlockMatID.set(value); }

@@ -147,7 +147,9 @@ int GameDataService::getFirstGameTableIndex(int mode) const { return kFirstGameT
 void GameDataService::setFirstGameTableIndex(int mode, int value) { kFirstGameTableIndex(mode).set(value); }
 
 int GameDataService::getUnBreakMaxStageleLevelTimes(int mode) const { return kUnBreakMaxStageleLevelTimes(mode).get(); }
-void GameDataService::setUnBreakMaxStageleLevelTimes(int mode, int value) { kUnBreakMaxStageleLevelTimes(mode).set(value); }
+void GameDataService::setUnBreakMaxStageleLevelTimes(int mode, int value) {
+    kUnBreakMaxStageleLevelTimes(mode).set(value);
+}
 
 int GameDataService::getEasyModelUnBreakLevelThreeTimes() const { return kEasyModelUnBreakLevelThreeTimes.get(); }
 void GameDataService::setEasyModelUnBreakLevelThreeTimes(int value) { kEasyModelUnBreakLevelThreeTimes.set(value); }
@@ -161,9 +163,15 @@ void GameDataService::setHardModelUnBreakLevelOneTimes(int value) { kHardModelUn
 int GameDataService::getTrikyModelUnBreakLevelTimes() const { return kTrikyModelUnBreakLevelTimes.get(); }
 void GameDataService::setTrikyModelUnBreakLevelTimes(int value) { kTrikyModelUnBreakLevelTimes.set(value); }
 
-int GameDataService::getCollectGameFaildTimes(int activity, int group, int level) const { return kCollectGameFaildTimes(activity, group, level).get(); }
-void GameDataService::setCollectGameFaildTimes(int activity, int group, int level, int value) { kCollectGameFaildTimes(activity, group, level).set(value); }
-void GameDataService::addCollectGameFaildTimes(int activity, int group, int level) { increase(kCollectGameFaildTimes(activity, group, level)); }
+int GameDataService::getCollectGameFaildTimes(int activity, int group, int level) const {
+    return kCollectGameFaildTimes(activity, group, level).get();
+}
+void GameDataService::setCollectGameFaildTimes(int activity, int group, int level, int value) {
+    kCollectGameFaildTimes(activity, group, level).set(value);
+}
+void GameDataService::addCollectGameFaildTimes(int activity, int group, int level) {
+    increase(kCollectGameFaildTimes(activity, group, level));
+}
 
 int GameDataService::getStartStageLevelTimes() const { return kStartStageLevelTimes.get(); }
 void GameDataService::addStartStageLevelTimes() { setStartStageLevelTimes(getStartStageLevelTimes() + 1); }

@@ -76,7 +76,9 @@ void GameDataService::setTodayMergeNumberCount(int count) {
     }
 }
 
-void GameDataService::addTodayMergeNumberCount(int count) { setTodayMergeNumberCount(getTodayMergeNumberCount() + count); }
+void GameDataService::addTodayMergeNumberCount(int count) {
+    setTodayMergeNumberCount(getTodayMergeNumberCount() + count);
+}
 
 void GameDataService::setDailyGoalsPlayChallengeTimes(int value) {
     kDailyGoalsPlayChallengeTimes.set(value);
@@ -90,9 +92,13 @@ void GameDataService::setDailyGoalsPlayVideoTimes(int value) {
     if (value == 1) announceDailyTask(DailyTask::Video);
 }
 
-int GameDataService::getTodayBonusGotNO() const { return isFromEarlierDay(getBonusGotTime()) ? 1 : kTodayBonusGotNO.get(); }
+int GameDataService::getTodayBonusGotNO() const {
+    return isFromEarlierDay(getBonusGotTime()) ? 1 : kTodayBonusGotNO.get();
+}
 
-int GameDataService::getTodayBonusOpenNO() const { return isFromEarlierDay(getBonusOpenTime()) ? 1 : kTodayBonusOpenNO.get(); }
+int GameDataService::getTodayBonusOpenNO() const {
+    return isFromEarlierDay(getBonusOpenTime()) ? 1 : kTodayBonusOpenNO.get();
+}
 
 void GameDataService::setCountBoxRemainTime() {
     kCountBoxRemainTime.set(std::min<double>(getCountBoxRemainTime(), GameDelegate::countBoxRemainTime));

@@ -8,9 +8,7 @@
 /// The hundreds are of games, or of matches, in one day.
 enum class DailyTask { FirstHundred, SecondHundred, Challenge, Video };
 
-inline void reportDailyTask(DailyTask task) {
-    TAData::SendEventDailyTask(static_cast<int>(task), wholeSecondsNow());
-}
+inline void reportDailyTask(DailyTask task) { TAData::SendEventDailyTask(static_cast<int>(task), wholeSecondsNow()); }
 
 /// Tells the host as well as analytics.
 inline void announceDailyTask(DailyTask task) {

@@ -115,7 +115,9 @@ bool GameDataService::isGotGem(int level, int row, int col) const { return kGotG
 void GameDataService::setGotGem(int level, int row, int col, bool value) { kGotGem(level, row, col).set(value); }
 
 bool GameDataService::isFilledChar(int level, int row, int col) const { return kFilledChar(level, row, col).get(); }
-void GameDataService::setFilledChar(int level, int row, int col, bool value) { kFilledChar(level, row, col).set(value); }
+void GameDataService::setFilledChar(int level, int row, int col, bool value) {
+    kFilledChar(level, row, col).set(value);
+}
 
 int GameDataService::getCollectBlockNum() const { return kCollectBlockNum.get(); }
 void GameDataService::setCollectBlockNum(int value) { kCollectBlockNum.set(value); }

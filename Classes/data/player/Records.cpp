@@ -69,7 +69,9 @@ void GameDataService::setBreakBestByType(GameBestScoreType type, int count) {
     if (!key.empty() && count > getBreakBestByType(type)) Saved<float>{key}.set(static_cast<float>(count));
 }
 
-void GameDataService::addBreakBestByType(GameBestScoreType type) { setBreakBestByType(type, getBreakBestByType(type) + 1); }
+void GameDataService::addBreakBestByType(GameBestScoreType type) {
+    setBreakBestByType(type, getBreakBestByType(type) + 1);
+}
 
 double GameDataService::getStageBestTimeByType(GameBestScoreType type) const {
     return kStageBestTime(getBreakBestTypeKey(type)).get();
@@ -80,13 +82,17 @@ void GameDataService::setStageBestTimeByType(GameBestScoreType type, double seco
     if (seconds >= 0 && (best <= 0 || seconds < best)) kStageBestTime(getBreakBestTypeKey(type)).set(seconds);
 }
 
-int GameDataService::getBestScore() const { return wholePart(getGameBestScoreByType(kPlayModelEasy, GameBestScoreType::AllTime)); }
+int GameDataService::getBestScore() const {
+    return wholePart(getGameBestScoreByType(kPlayModelEasy, GameBestScoreType::AllTime));
+}
 
 void GameDataService::setBestScore(int score) {
     if (score > getBestScore()) kBestScore.set(score);
 }
 
-int GameDataService::getDailyBestScore() const { return wholePart(getGameBestScoreByType(kPlayModelEasy, GameBestScoreType::Day)); }
+int GameDataService::getDailyBestScore() const {
+    return wholePart(getGameBestScoreByType(kPlayModelEasy, GameBestScoreType::Day));
+}
 
 void GameDataService::setDailyBestScore(int score, bool force) {
     if (force || score > getDailyBestScore()) kBestScoreToday.set(score);

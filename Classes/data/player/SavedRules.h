@@ -30,7 +30,8 @@ class SavedFamily {
 public:
     using View = typename Saved<T>::View;
 
-    constexpr explicit SavedFamily(std::string_view pattern, View fallback = {}) : m_pattern(pattern), m_fallback(fallback) {}
+    constexpr explicit SavedFamily(std::string_view pattern, View fallback = {})
+        : m_pattern(pattern), m_fallback(fallback) {}
 
     template <class... Parts>
     SavedEntry<T> operator()(const Parts&... parts) const {

@@ -36,16 +36,19 @@ constexpr Saved<int> kShowPrizeCd{"ShowPrizeCD", 1};
 constexpr Saved<int> kCurrentBounsVideoType{"currentBounsVideoType", kBestVideoGrade};
 constexpr Saved<int> kEndShowRewardTimes{"EndShowRewardTimes"};
 
-
 }  // namespace
 
 bool GameDataService::IsVibrate() const { return QHUtilities::IsABTestV6_B() && kVibrate.get(); }
 bool GameDataService::ShouldShowVibrate() const { return ZPPlugin::isHapticsOn(); }
 
-int GameDataService::getMapSize() const { return QHUtilities::IsTestMode("ChangeMapSize") ? kMapSize.get() : kDefaultMapSize; }
+int GameDataService::getMapSize() const {
+    return QHUtilities::IsTestMode("ChangeMapSize") ? kMapSize.get() : kDefaultMapSize;
+}
 
 bool GameDataService::getAnimAccelerate(const std::string& screen) const { return Saved<bool>{screen}.get(); }
-void GameDataService::setAnimAccelerate(const std::string& screen, bool fast) { setUnflushed(Saved<bool>{screen}, fast); }
+void GameDataService::setAnimAccelerate(const std::string& screen, bool fast) {
+    setUnflushed(Saved<bool>{screen}, fast);
+}
 
 void GameDataService::setInterADPlayTime() { setFinishADLatestLoadTime(plinvo::Sta::getTimeSinceEpoch()); }
 

@@ -162,9 +162,15 @@ void GameDataService::setChallengeGameOpen(bool value) { kChallengeGameOpen.set(
 bool GameDataService::getChallengeTipsShow() const { return kChallengeTipsShow.get(); }
 void GameDataService::setChallengeTipsShow(bool value) { kChallengeTipsShow.set(value); }
 
-int GameDataService::getChallengeOffset(int year, int month, int day) const { return kChallengeOffset(year, month, day).get(); }
-void GameDataService::setChallengeOffset(int year, int month, int day, int value) { kChallengeOffset(year, month, day).set(value); }
-void GameDataService::deleteChallengeOffset(int year, int month, int day) { kChallengeOffset(year, month, day).remove(); }
+int GameDataService::getChallengeOffset(int year, int month, int day) const {
+    return kChallengeOffset(year, month, day).get();
+}
+void GameDataService::setChallengeOffset(int year, int month, int day, int value) {
+    kChallengeOffset(year, month, day).set(value);
+}
+void GameDataService::deleteChallengeOffset(int year, int month, int day) {
+    kChallengeOffset(year, month, day).remove();
+}
 
 int GameDataService::getAwardType() const { return kAwardType.get(); }
 void GameDataService::setAwardType(int value) { kAwardType.set(value); }
@@ -173,7 +179,9 @@ bool GameDataService::getIsGetAward() const { return kIsGetAward.get(); }
 void GameDataService::setIsGetAward(bool value) { kIsGetAward.set(value); }
 
 int GameDataService::getActivityOffset(int activity, int level) const { return kActivityOffset(activity, level).get(); }
-void GameDataService::setActivityOffset(int activity, int level, int value) { kActivityOffset(activity, level).set(value); }
+void GameDataService::setActivityOffset(int activity, int level, int value) {
+    kActivityOffset(activity, level).set(value);
+}
 void GameDataService::deleteActivityOffset(int activity, int level) { kActivityOffset(activity, level).remove(); }
 
 bool GameDataService::getActiveGameOpen() const { return kActiveGameOpen.get(); }
@@ -199,8 +207,12 @@ void GameDataService::setShowChannelPlayTimesFlag() { kShowChannelPlayTimesFlag.
 bool GameDataService::getPostcardFinish(int postcardId) const { return kPostcardFinish(postcardId).get(); }
 void GameDataService::setPostcardFinish(int postcardId, bool value) { kPostcardFinish(postcardId).set(value); }
 
-int GameDataService::getExtraTableCurIndex(int mode, int library, int stage) const { return kExtraTableCurIndex(mode, library, stage).get(); }
-void GameDataService::setExtraTableCurIndex(int mode, int library, int stage, int value) { kExtraTableCurIndex(mode, library, stage).set(value); }
+int GameDataService::getExtraTableCurIndex(int mode, int library, int stage) const {
+    return kExtraTableCurIndex(mode, library, stage).get();
+}
+void GameDataService::setExtraTableCurIndex(int mode, int library, int stage, int value) {
+    kExtraTableCurIndex(mode, library, stage).set(value);
+}
 
 bool GameDataService::getExtraTableNewDay() const { return kExtraTableNewDay.get(); }
 void GameDataService::setExtraTableNewDay(bool value) { kExtraTableNewDay.set(value); }

@@ -20,8 +20,8 @@ enum class CubeMoveDirection { None, Up, Right, Down, Left };
 using CubeGlueDirection = CubeMoveDirection;
 
 // The order in which partners and slides are looked for, and therefore listed.
-constexpr std::array kSearchOrder{CubeMoveDirection::Left, CubeMoveDirection::Right, CubeMoveDirection::Up,
-                                  CubeMoveDirection::Down};
+inline constexpr std::array kSearchOrder{CubeMoveDirection::Left, CubeMoveDirection::Right, CubeMoveDirection::Up,
+                                         CubeMoveDirection::Down};
 
 constexpr IntVec2 stepped(IntVec2 cell, CubeMoveDirection direction, int distance = 1) {
     switch (direction) {
