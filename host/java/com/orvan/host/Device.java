@@ -1,0 +1,49 @@
+package com.orvan.host;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.UUID;
+import java.util.stream.Stream;
+
+/** This installation's id and the files of its package. */
+public final class Device {
+    private Device() {}
+
+    private static final String DRIVEN_ID = "00000000-0000-4000-8000-000000000001";
+    private static String id;
+
+    public static String id() {
+        if (id != null) return id;
+        Path file = Host.home.resolve("device-id");
+        id = Host.driven ? DRIVEN_ID : UUID.randomUUID().toString();
+        try {
+            String saved = Files.exists(file) ? Files.readString(file, StandardCharsets.ISO_8859_1).strip() : "";
+            if (saved.matches("[\\w-]+")) id = saved;
+            else Files.writeString(file, id);
+        } catch (IOException error) {
+            Host.warn("cannot keep the device id: " + error);
+        }
+        return id;
+    }
+
+    static void forgetId() {
+        id = null;
+    }
+
+    /** The files directly in a folder, as paths from the package's root. */
+    public static List<String> packageFiles(String folder) {
+        Path inside = Host.gamePackage.resolve(folder).normalize();
+        if (!inside.startsWith(Host.gamePackage)) return List.of();
+        try (Stream<Path> entries = Files.list(inside)) {
+            return entries.filter(Files::isRegularFile)
+                    .map(file -> Host.gamePackage.relativize(file).toString())
+                    .sorted()
+                    .toList();
+        } catch (IOException missing) {
+            return List.of();
+        }
+    }
+}
