@@ -8,6 +8,7 @@
 #include "commerce/AdTypes.h"
 #include "common/eventEx.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 class Node;
@@ -83,4 +84,6 @@ private:
     static inline std::string sBBanerToken, sNativeToken, sInterstitialPlacement;
     static inline unsigned uPlatforms = 0;
     static inline bool bHaveBigBanner = false, bHaveNative = false;
+
+    engine::Timers m_timers;
 };

@@ -1,25 +1,9 @@
-// What the two attribution facades share: reading the host's data and recognising an ad network by its name.
+// What the two attribution facades share: recognising an ad network by its name.
 #pragma once
-
-#include <rapidjson/pointer.h>
 
 #include <algorithm>
 #include <span>
 #include <string>
-
-class AttributionData {
-public:
-    explicit AttributionData(const std::string& json) { m_data.Parse<rapidjson::kParseIterativeFlag>(json.c_str()); }
-
-    // Empty unless the pointer finds a string.
-    std::string text(const char* pointer) const {
-        const auto* value = rapidjson::Pointer(pointer).Get(m_data);
-        return value && value->IsString() ? value->GetString() : "";
-    }
-
-private:
-    rapidjson::Document m_data;
-};
 
 struct NetworkName {
     int channel;

@@ -1,8 +1,6 @@
 #include "platform/AnalyticsService.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
+#include "engine/core/Json.h"
 #include "platform/jni/AnalyticsCalls.h"
 
 
@@ -14,13 +12,8 @@ void AnalyticsService::trackAdScene(const std::string& scene, const std::string&
 void AnalyticsService::setSuperProperties(const std::string& key, const std::string& value) { setSuperProperties(formatToJson(key, value)); }
 
 std::string AnalyticsService::formatToJson(const std::string& key, const std::string& value) {
-    rapidjson::StringBuffer json;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(json);
-    writer.StartObject();
-    if (!key.empty()) {
-        writer.Key(key.c_str());
-        writer.String(value.c_str());
-    }
-    writer.EndObject();
-    return json.GetString();
+    engine::json::Document object(rapidjson::kObjectType);
+    auto& allocator = object.GetAllocator();
+    if (!key.empty()) engine::json::put(object, key, engine::json::text(value, allocator), allocator);
+    return engine::json::write(object);
 }

@@ -1,6 +1,7 @@
 #include "platform/ZBAppsFlyer.h"
 
 
+#include "engine/core/Json.h"
 #include "platform/AdNetworks.h"
 #include "platform/jni/ZBAppsFlyerJni.h"
 
@@ -24,7 +25,7 @@ void ZBAppsFlyer::logAndOpenStore(const std::string& appId, const std::string& c
 }
 
 std::string ZBAppsFlyer::getMediaSource(const std::string& conversionJson) {
-    return lowerCased(AttributionData(conversionJson).text("/media_source"));
+    return lowerCased(engine::json::getString(engine::json::parse(conversionJson), "media_source"));
 }
 
 bool ZBAppsFlyer::isNetworkChannel(NetworkChannel channel) {

@@ -88,7 +88,7 @@ void ZPAD::resumeBanner() {
     show(sBannerData.flag, sBannerData.placement);
 }
 
-float ZPAD::getBannerHeight() { return getBannerHeightJNI() / VIEWSCALE; }
+float ZPAD::getBannerHeight() { return getBannerHeightJNI() / pixelsPerPoint().y; }
 
 void ZPAD::showBBanner(float x, float y, float width, float height, const std::string& token) {
     showBBannerJNI(token, kBigBannerPlacement, x, y, width, height, true);
@@ -97,10 +97,10 @@ void ZPAD::showBBanner(float x, float y, float width, float height, const std::s
 void ZPAD::resumeBBanner(const std::string& token) { resumeBBannerJNI(kBigBannerPlacement, token); }
 void ZPAD::hideBBanner(bool flag) { hideBBannerJNI(kBigBannerPlacement, flag); }
 
-bool ZPAD::hasMoreApps() { return AppConfig::getInstance()->MORE && ZembraGameShow::hasMore(true); }
+bool ZPAD::hasMoreApps() { return AppConfig::getInstance()->isMoreGamesEnabled() && ZembraGameShow::hasMore(true); }
 
 void ZPAD::showStickee(bool show, int position) {
-    if (!AppConfig::getInstance()->STICKY) return;
+    if (!AppConfig::getInstance()->isStickeeEnabled()) return;
     if (show) ZembraGameShow::showStickee(position, "");
     else ZembraGameShow::hideStickee();
 }

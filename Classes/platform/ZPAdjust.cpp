@@ -1,6 +1,7 @@
 #include "platform/ZPAdjust.h"
 
 
+#include "engine/core/Json.h"
 #include "platform/AdNetworks.h"
 #include "platform/jni/AnalyticsCalls.h"
 
@@ -18,8 +19,9 @@ void ZPAdjust::trackEvent(const std::string& token) { adjustTrackEventJNI(token)
 void ZPAdjust::trackEventByName(const std::string& name) { trackEventByNameJNI(name); }
 
 ZPAdjust::Attribution ZPAdjust::fromJson(const std::string& json) {
-    const AttributionData data(json);
-    return {.trackerToken = data.text("/tracker_token"), .trackerName = data.text("/tracker_name"), .network = data.text("/network"), .campaign = data.text("/campaign"), .adgroup = data.text("/adgroup"), .creative = data.text("/creative"), .clickLabel = data.text("/clickLabel"), .adid = data.text("/adid")};
+    const auto data = engine::json::parse(json);
+    const auto text = [&](const char* key) { return engine::json::getString(data, key); };
+    return {.trackerToken = text("tracker_token"), .trackerName = text("tracker_name"), .network = text("network"), .campaign = text("campaign"), .adgroup = text("adgroup"), .creative = text("creative"), .clickLabel = text("clickLabel"), .adid = text("adid")};
 }
 
 ZPAdjust::Attribution ZPAdjust::getAttribution() { return fromJson(adjustGetAttributionJNI()); }

@@ -1,24 +1,21 @@
 #include "platform/ZPFacebook.h"
 
-#include <rapidjson/pointer.h>
-
+#include "engine/core/Json.h"
 #include "platform/jni/ShareCalls.h"
 
 namespace {
 
 ZPFacebook::Token readToken(const char* json) {
-    const ZPFacebook::Token noData{"", "", "null data"};
+    const ZPFacebook::Token noData{.error = "null data"};
     if (!json || !*json) return noData;
-    rapidjson::Document result;
-    if (result.Parse<rapidjson::kParseIterativeFlag>(json).HasParseError() || result.IsNull()) return {};
+    const auto result = engine::json::parse(json);
+    if (result.IsNull()) return {};
+    if (engine::json::has(result, "err")) return {.error = engine::json::getString(result, "err", noData.error)};
 
-    if (const auto* error = rapidjson::Pointer("/err").Get(result)) {
-        return error->IsString() ? ZPFacebook::Token{"", "", error->GetString()} : noData;
-    }
-    const auto* token = rapidjson::Pointer("/tokenString").Get(result);
-    const auto* user = rapidjson::Pointer("/userID").Get(result);
-    if (!token || !token->IsString() || !user || !user->IsString()) return noData;
-    return {user->GetString(), token->GetString(), ""};
+    const auto& token = engine::json::member(result, "tokenString");
+    const auto& user = engine::json::member(result, "userID");
+    if (!token.IsString() || !user.IsString()) return noData;
+    return {.userID = user.GetString(), .tokenString = token.GetString()};
 }
 
 }  // namespace

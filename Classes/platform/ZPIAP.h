@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/core/Scheduler.h"
+
 class ZPIAP {
 public:
     static void startPurchase(const std::string& productId);
@@ -21,4 +23,5 @@ private:
     void _productPurchaseFailed(float) {}
 
     std::string m_lastPurchase;
+    engine::Timers m_timers;
 };

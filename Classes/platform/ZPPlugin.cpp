@@ -61,21 +61,21 @@ void ZPPlugin::vibrate(int milliseconds) {
 void ZPPlugin::gotoAppStore(const char* package) { gotoAppStoreJNI(package ? package : ""); }
 
 bool ZPPlugin::isIphoneX() {
-    const engine::Size safe = getSafetyArea(false).size;
-    const engine::Size window = WINSIZE;
+    const engine::Size safe = getSafetyArea(false).size();
+    const engine::Size window = engine::winSize();
     return safe.width < window.width || safe.height < window.height;
 }
 
 float ZPPlugin::getSafeAreaBottom(bool inPoints) {
     const auto pixels = static_cast<float>(getSafeAreaBottomJNI());
-    const float scale = VIEWSCALE;
+    const float scale = pixelsPerPoint().y;
     return pixels >= 1 && inPoints && scale > 0 ? pixels / scale : pixels;
 }
 
 engine::Rect ZPPlugin::getSafetyArea(bool inPixels) {
-    const engine::Rect area = SAFEAREA;
-    const float scale = inPixels ? VIEWSCALE : 1.0f;
-    return {area.origin * scale, area.size * scale};
+    // A desktop window has no cut-outs.
+    const engine::Rect area({}, engine::winSize());
+    return inPixels ? toPixels(area) : area;
 }
 
 void ZPPlugin::loadAppStoreReview(std::function<void()> onLoaded) {

@@ -7,6 +7,7 @@
 #include "commerce/IapMgr.h"
 #include "commerce/QrxMgr.h"
 #include "engine/jni/Jni.h"
+#include "engine/scene/Director.h"
 #include "platform/ZPFacebook.h"
 #include "platform/ZPPlugin.h"
 #include "platform/ZPShare.h"
@@ -23,11 +24,13 @@ auto lend(auto value) { return value; }
 
 template <class Receiver, class... Copies>
 void post(Receiver receiver, Copies... copies) {
-    POST([receiver, ... copies = std::move(copies)] { receiver(lend(copies)...); });
+    engine::Scheduler::shared().post([receiver, ... copies = std::move(copies)] { receiver(lend(copies)...); });
 }
 
-void endRun() { ENDRUN; }
-void pressBack() { PRESSBACK; }
+void endRun() { engine::Director::shared().end(); }
+void pressBack() {
+    if (auto* game = dynamic_cast<GameApplication*>(engine::Application::current())) game->onKeyReleased(engine::kKeyBack);
+}
 void announcePurchase(const char* json) { IapMgr::onPurchaseDidSucceed(json); }
 
 }  // namespace

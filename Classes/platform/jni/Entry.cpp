@@ -4,7 +4,6 @@
 #include "app/GameApplication.h"
 #include "engine/core/Log.h"
 #include "engine/jni/Jni.h"
-#include "engine/storage/Files.h"
 #include "sdk/JniBridge.h"
 
 void createGameApplication(JNIEnv*) {
@@ -28,7 +27,8 @@ NATIVE(didPurchaseSuccess)(JNIEnv*, jclass) {}
 NATIVE(onUnityAdsVideoCompleted)(JNIEnv*, jclass) {}
 NATIVE(endDirector)(JNIEnv*, jclass) { engine::log("---endDirector"); }
 
+// The writable folder stays the one that the host named at start.
 NATIVE(setWritablePaht)(JNIEnv* env, jclass, jstring path) {
-    if (path) SETWRITABLE(engine::jni::toUtf8(env, path));
+    if (path) engine::log("The host suggests the writable path {}", engine::jni::toUtf8(env, path));
 }
 // clang-format on

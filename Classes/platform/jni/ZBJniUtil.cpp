@@ -10,7 +10,7 @@ void ZBJniUtil::logFailure(const char* kind, const std::string& subject) {
 
 bool ZBJniUtil::threw(JNIEnv* env, const char* method) {
     const auto exception = jni::takeException(env);
-    if (exception) engine::logError("The host's {} threw {}", method, *exception);
+    if (exception) engine::log("The host's {} threw {}", method, *exception);
     return exception.has_value();
 }
 
