@@ -10,7 +10,8 @@ public:
     static void setJavaVM(JavaVM* vm) { s_vm = vm; }
 
     // Finds nothing until the VM has been handed over.
-    static std::optional<engine::jni::StaticMethod> findStaticMethod(const char* className, const char* name, const char* signature) {
+    static std::optional<engine::jni::StaticMethod> findStaticMethod(const char* className, const char* name,
+                                                                     const char* signature) {
         if (!s_vm) return std::nullopt;
         return engine::jni::findStaticMethod(className, name, signature);
     }

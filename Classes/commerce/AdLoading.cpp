@@ -10,13 +10,14 @@ AdLoading::~AdLoading() {
 
 bool AdLoading::init() {
     addSpinner();
-    listen({.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { onTouchEnded(); }, .swallow = true});
+    listen({.began = [](const Touch&) { return true; },
+            .ended = [this](const Touch&) { onTouchEnded(); },
+            .swallow = true});
     run(sequence(delay(kSecondsUntilArmed), call([this] { m_armed = true; })));
     return true;
 }
 
-void AdLoading::addSpinner() {
-}
+void AdLoading::addSpinner() {}
 
 void AdLoading::setCallback(TapCallback callback, std::string first, std::string second) {
     m_callback = std::move(callback);
@@ -29,6 +30,8 @@ void AdLoading::onTouchEnded() {
 }
 
 void AdLoading::toCloseMenuItem() {
-    if (const TapCallback callback = m_callback) callback(m_first, m_second);
-    else removeFromParent();
+    if (const TapCallback callback = m_callback)
+        callback(m_first, m_second);
+    else
+        removeFromParent();
 }

@@ -28,7 +28,8 @@ void coverScene(const std::string& token, void (*giveUp)(const char* placement, 
     ZPAD::setIsPausedByApp(true);
     if (!runningScene()) return;
     // An overlay that was removed lingers until the frame ends, and cannot be used again.
-    if (!AdLoading::instance || !AdLoading::instance->isOnStage()) runningScene()->addChild(AdLoading::create(), kOverlayZ);
+    if (!AdLoading::instance || !AdLoading::instance->isOnStage())
+        runningScene()->addChild(AdLoading::create(), kOverlayZ);
     AdLoading::instance->setCallback(
         [giveUp](const std::string& placement, const std::string& platform) {
             ZPAD::setIsPausedByApp(false);

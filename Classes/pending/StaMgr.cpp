@@ -2,3 +2,4 @@
 
 void StaMgr::onEventLevelPassed(int) {}
 void StaMgr::onEventLevelEnd() {}
+void StaMgr::onAdClosed(plinvo::ZembraSta::AdType, bool) {}

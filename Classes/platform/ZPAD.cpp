@@ -1,17 +1,17 @@
 #include "platform/ZPAD.h"
 
-
 #include "platform/Screen.h"
 #include "platform/jni/AdCalls.h"
 #include "sdk/AppConfig.h"
 #include "sdk/ZembraGameShow.h"
 #include "sdk/ZembraSta.h"
 
-
 void ZPAD::initAd() { initAdJNI(); }
 bool ZPAD::hasAd(const std::string& placement) { return hasAdJNI(placement); }
 bool ZPAD::hasAdWithGrades(const std::string& placement, unsigned mask) { return hasAdWithGradesJNI(placement, mask); }
-bool ZPAD::hasAdWithPlatforms(const std::string& placement, unsigned mask) { return hasAdWithPlatformsJNI(placement, mask); }
+bool ZPAD::hasAdWithPlatforms(const std::string& placement, unsigned mask) {
+    return hasAdWithPlatformsJNI(placement, mask);
+}
 void ZPAD::enablePlacementSubs(const std::string& placement) { enablePlacementSubsJNI(placement); }
 bool ZPAD::needConsent() { return needConsentJNI(); }
 void ZPAD::showConsent() { showConsentJNI(); }
@@ -34,7 +34,9 @@ std::string ZPAD::getToken(int type, int level) { return plinvo::ZembraSta::getI
 std::string ZPAD::getToken(int type) { return getToken(type, sCurrentLevel); }
 
 int ZPAD::getCacheCount(AdTypes kind) { return getAdCacheCountJNI(static_cast<long>(kind)); }
-int ZPAD::getCacheCount(AdTypes kind, unsigned mask) { return getAdCacheCountWithGradesJNI(static_cast<long>(kind), mask); }
+int ZPAD::getCacheCount(AdTypes kind, unsigned mask) {
+    return getAdCacheCountWithGradesJNI(static_cast<long>(kind), mask);
+}
 
 void ZPAD::showRewardedVideoOnly(const std::string& token) {
     sIsPausedByApp = true;
@@ -101,6 +103,8 @@ bool ZPAD::hasMoreApps() { return AppConfig::getInstance()->isMoreGamesEnabled()
 
 void ZPAD::showStickee(bool show, int position) {
     if (!AppConfig::getInstance()->isStickeeEnabled()) return;
-    if (show) ZembraGameShow::showStickee(position, "");
-    else ZembraGameShow::hideStickee();
+    if (show)
+        ZembraGameShow::showStickee(position, "");
+    else
+        ZembraGameShow::hideStickee();
 }

@@ -26,10 +26,15 @@ bool ZPFacebook::isLogin() { return fbIsLoginJNI(); }
 std::string ZPFacebook::getToken() { return fbGetTokenJNI(); }
 bool ZPFacebook::isMessengerInstalled() { return fbIsMessengerInstalledJNI(); }
 bool ZPFacebook::canShare2Messenger() { return canShare2MessengerJNI(); }
-void ZPFacebook::share2Messenger(const std::string& title, const std::string& subtitle, const std::string& image, const std::string& link, const std::string& button, const std::string& page) { fbShare2MessengerJNI(title, subtitle, image, link, button, page); }
+void ZPFacebook::share2Messenger(const std::string& title, const std::string& subtitle, const std::string& image,
+                                 const std::string& link, const std::string& button, const std::string& page) {
+    fbShare2MessengerJNI(title, subtitle, image, link, button, page);
+}
 void ZPFacebook::logEvent(const std::string& name, const std::string& params) { fbLogEventJNI(name, params); }
 void ZPFacebook::logEventAchievedLevel(const std::string& level) { fbLogEventAchievedLevelJNI(level); }
-void ZPFacebook::logEventCompletedTutorial(bool success, const std::string& contentId) { fbLogEventCompletedTutorialJNI(success, contentId); }
+void ZPFacebook::logEventCompletedTutorial(bool success, const std::string& contentId) {
+    fbLogEventCompletedTutorialJNI(success, contentId);
+}
 void ZPFacebook::graphRequest(const std::string& path, const std::string& params) { fbGraphRequestJNI(path, params); }
 
 void ZPFacebook::getMe() { graphRequest("me", R"({"fields":"id,name,picture"})"); }

@@ -29,6 +29,4 @@ void ZPIAP::productPurchaseFailed(const char* text) {
 
 void ZPIAP::_productPurchaseSucceeded(float) { engine::Notifications::post(m_lastPurchase); }
 
-bool ZPIAP::purchaseSucceeded(const char*) {
-    return false;
-}
+bool ZPIAP::purchaseSucceeded(const char*) { return false; }

@@ -1,8 +1,6 @@
 #include "platform/ZPLocalConfig.h"
 
-
 #include "platform/jni/DeviceCalls.h"
-
 
 std::string ZPLocalConfig::getStaId() { return getStaIdJni(); }
 std::string ZPLocalConfig::getFbPage() { return getFbPageJni(); }

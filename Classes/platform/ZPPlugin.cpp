@@ -43,7 +43,9 @@ std::string ZPPlugin::getPersistentDeviceIdEx() { return getPersistentDeviceIdEx
 std::string ZPPlugin::getWritableFilePath() { return getWritableFilePathJni(); }
 bool ZPPlugin::isAppInstalled(const std::string& package) { return isAppInstalledJNI(package); }
 void ZPPlugin::openURL(const std::string& url) { openURLJNI(url); }
-void ZPPlugin::showMessageDialog(const std::string& title, const std::string& message, const std::string& button) { showMessageDialogJNI(title, message, button); }
+void ZPPlugin::showMessageDialog(const std::string& title, const std::string& message, const std::string& button) {
+    showMessageDialogJNI(title, message, button);
+}
 void ZPPlugin::toast(const std::string& text) { toastJNI(text); }
 bool ZPPlugin::isNetworkConnected() { return isNetworkConnectedJni(); }
 bool ZPPlugin::isGestureMode() { return isGestureModeJni(); }
@@ -129,10 +131,14 @@ std::vector<std::string> ZPPlugin::fetchAssetsFileList(const std::string& folder
     return stringSplit(*list, ",");
 }
 
-void ZPPlugin::onQueryNotificatonSetting(bool allowed) { tell(std::exchange(sQueryNotificatonSettingCallback, {}), allowed); }
+void ZPPlugin::onQueryNotificatonSetting(bool allowed) {
+    tell(std::exchange(sQueryNotificatonSettingCallback, {}), allowed);
+}
 void ZPPlugin::onOpenAppStoreReviewResult(bool shown) { tell(std::exchange(sOpenStoreReviewResult, {}), shown); }
 void ZPPlugin::onLoadAppStoreReviewResult() { tell(std::exchange(sLoadStoreReviewResult, {})); }
-void ZPPlugin::onDataDidUpdate(const std::string& key, const std::string& value) { tell(sDataDidUpdateCallback, key, value); }
+void ZPPlugin::onDataDidUpdate(const std::string& key, const std::string& value) {
+    tell(sDataDidUpdateCallback, key, value);
+}
 void ZPPlugin::onRemoteConfig(bool fetched) { tell(sRemoteConfigCallback, fetched); }
 void ZPPlugin::onNetworkStatusChange(bool connected) { tell(sNetworkStatusCallback, connected); }
 void ZPPlugin::onMemoryWarn(int level) { tell(sMemoryWarnCallback, level); }

@@ -1,9 +1,7 @@
 #include "platform/ZPSpread.h"
 
-
 #include "platform/jni/DeviceCalls.h"
 #include "sdk/ZembraGameShow.h"
-
 
 void ZPSpread::cancelLocalNotification(int id) { cancelLocalNotificationJNI(id); }
 std::string ZPSpread::getAppVersion() { return getAppVersionJNI(); }

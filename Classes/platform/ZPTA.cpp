@@ -1,13 +1,17 @@
 #include "platform/ZPTA.h"
 
-
 #include "platform/jni/AnalyticsCalls.h"
 
-
 void ZPTA::track(const std::string& name, const std::string& properties) { taTrackJNI(name, properties); }
-void ZPTA::trackFirstEvent(const std::string& name, const std::string& properties) { taTrackFirstEventJNI(name, properties); }
-void ZPTA::trackUpdatableEvent(const std::string& name, const std::string& properties, const std::string& eventId) { taTrackUpdatableEventJNI(name, properties, eventId); }
-void ZPTA::trackOverWritableEvent(const std::string& name, const std::string& properties, const std::string& eventId) { taTrackOverWritableEventJNI(name, properties, eventId); }
+void ZPTA::trackFirstEvent(const std::string& name, const std::string& properties) {
+    taTrackFirstEventJNI(name, properties);
+}
+void ZPTA::trackUpdatableEvent(const std::string& name, const std::string& properties, const std::string& eventId) {
+    taTrackUpdatableEventJNI(name, properties, eventId);
+}
+void ZPTA::trackOverWritableEvent(const std::string& name, const std::string& properties, const std::string& eventId) {
+    taTrackOverWritableEventJNI(name, properties, eventId);
+}
 void ZPTA::enableTrackRevenue(bool enabled) { taEnableTrackRevenueJNI(enabled); }
 void ZPTA::setSuperProperties(const std::string& json) { taSetSuperPropertiesJNI(json); }
 void ZPTA::userSet(const std::string& json) { taUserSetJNI(json); }

@@ -54,7 +54,8 @@ std::optional<StaticMethod> findStaticMethod(const char* className, const char* 
 // Clears a pending Java exception and returns its description.
 std::optional<std::string> takeException(JNIEnv* env);
 
-// Both go through UTF-16, as JNI's own UTF-8 is not the real one. What is malformed becomes U+FFFD; null reads as empty.
+// Both go through UTF-16, as JNI's own UTF-8 is not the real one. What is malformed becomes U+FFFD; null reads as
+// empty.
 std::string toUtf8(JNIEnv* env, jstring text);
 LocalRef<jstring> toJava(JNIEnv* env, std::string_view text);
 

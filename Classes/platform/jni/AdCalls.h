@@ -12,7 +12,8 @@ inline constexpr CallOut<void(Text)> enablePlacementSubsJNI{kZPJni, "enablePlace
 inline constexpr CallOut<bool()> hasRewardedVideoOnlyJNI{kZPJni, "isVideoOnlyReady", kSilent};
 inline constexpr CallOut<void(Text)> showRewardedVideoOnlyJNI{kZPJni, "showVideoOnly", kSilent};
 inline constexpr CallOut<bool(Text)> hasInterstitialOnlyJNI{kZPJni, "hasADMobInterstitialOnly", kSilent};
-inline constexpr CallOut<void(Text token, Text placement)> showInterstitialOnlyJNI{kZPJni, "showADMobInterstitialOnly", kSilent};
+inline constexpr CallOut<void(Text token, Text placement)> showInterstitialOnlyJNI{kZPJni, "showADMobInterstitialOnly",
+                                                                                   kSilent};
 inline constexpr CallOut<float()> getAdHeightJNI{kZPJni, "getAdHeight", kSilent};
 inline constexpr CallOut<void(bool shown, bool flag, int orientation, Text token)> showAdJNI{kZPJni, "showAD", kSilent};
 inline constexpr CallOut<void(Text, bool)> hideBBannerJNI{kZPJni, "hideBbanner", kSilent};
@@ -24,14 +25,17 @@ inline void hideBannerJNI() { showAdJNI(false, false, 0, ""); }
 
 // This version never reaches the rest.
 inline constexpr CallOut<void(Text placement, Text token)> resumeBBannerJNI{kZPJni, "resumeBbanner", kSilent};
-inline constexpr CallOut<void(Text token, Text placement, float, float, float, float, bool)> showBBannerJNI{kZPJni, "showBbanner", kSilent};
+inline constexpr CallOut<void(Text token, Text placement, float, float, float, float, bool)> showBBannerJNI{
+    kZPJni, "showBbanner", kSilent};
 inline constexpr CallOut<void(float, float, float, float)> setNativeAdRectJNI{kZPJni, "setNativeAdRect", kSilent};
 inline constexpr CallOut<void(Text style, Text token)> showNativeAdJNI{kZPJni, "showNativeAd", kSilent};
 inline constexpr CallOut<void(bool)> hideNativeAdJNI{kZPJni, "hideNativeAd", kSilent};
 inline constexpr CallOut<bool(Text)> hasAdJNI{kZPJni, "hasAd", "hasAdJNI"};
 inline constexpr CallOut<bool(Text, long)> hasAdWithPlatformsJNI{kZPJni, "hasAdWithPlatforms", "hasAdWithPlatformsJNI"};
-inline constexpr CallOut<void(Text, Text, long)> showInterstitialWithPlatformsJNI{kZPJni, "showAdWithPlatforms", "showInterstitialWithPlatformsJNI"};
-inline constexpr CallOut<void(Text)> qrxShowInterstitialJNI{kZPJni, "showZembraInterstitialOnly", "qrxShowInterstitialJNI"};
+inline constexpr CallOut<void(Text, Text, long)> showInterstitialWithPlatformsJNI{kZPJni, "showAdWithPlatforms",
+                                                                                  "showInterstitialWithPlatformsJNI"};
+inline constexpr CallOut<void(Text)> qrxShowInterstitialJNI{kZPJni, "showZembraInterstitialOnly",
+                                                            "qrxShowInterstitialJNI"};
 inline constexpr CallOut<void()> grantConsentJNI{kZPJni, "grantConsent"};
 inline constexpr CallOut<void()> revokeConsentJNI{kZPJni, "revokeConsent"};
 inline constexpr CallOut<int(long)> getAdCacheCountJNI{kZPJni, "cacheCount"};

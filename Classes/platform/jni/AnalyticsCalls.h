@@ -19,7 +19,8 @@ inline constexpr CallOut<void(int, int, Text)> onPlayLevelJni{kUnityGame, "onPla
 inline constexpr CallOut<void(int, int, Text)> onExitLevelJni{kUnityGame, "onExitLevel", "onExitLevelJni"};
 inline constexpr CallOut<void(int, bool, int, Text)> onLevelEndJni{kUnityGame, "onLevelEnd", "onLevelEndJni"};
 inline constexpr CallOut<void(int)> onUserLevelJni{kUnityGame, "onUserLevel", "onUserLevelJni"};
-inline constexpr CallOut<void(Text, Text)> firAnalyticsLogEventJNI{kUnityFirebase, "analyticsLogEvent", "firAnalyticsLogEventJNI"};
+inline constexpr CallOut<void(Text, Text)> firAnalyticsLogEventJNI{kUnityFirebase, "analyticsLogEvent",
+                                                                   "firAnalyticsLogEventJNI"};
 
 // This version never reaches the rest.
 inline constexpr CallOut<Text()> taGetDistinctIdJNI{kTA, "getDistinctId"};

@@ -28,9 +28,7 @@ void post(Receiver receiver, Copies... copies) {
 }
 
 void endRun() { engine::Director::shared().end(); }
-void pressBack() {
-    if (auto* game = dynamic_cast<GameApplication*>(engine::Application::current())) game->onKeyReleased(engine::kKeyBack);
-}
+void pressBack() { GameApplication::onKeyReleased(engine::kKeyBack); }
 void announcePurchase(const char* json) { IapMgr::onPurchaseDidSucceed(json); }
 
 }  // namespace

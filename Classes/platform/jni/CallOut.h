@@ -8,14 +8,22 @@ using Texts = std::vector<std::string>;
 
 template <class T>
 inline constexpr auto kJavaType = nullptr;
-template <> inline constexpr const char* kJavaType<void> = ZBJniUtil::SYMBOL_VOID;
-template <> inline constexpr const char* kJavaType<bool> = ZBJniUtil::SYMBOL_BOOL;
-template <> inline constexpr const char* kJavaType<int> = ZBJniUtil::SYMBOL_INT;
-template <> inline constexpr const char* kJavaType<long> = ZBJniUtil::SYMBOL_LONG;
-template <> inline constexpr const char* kJavaType<float> = ZBJniUtil::SYMBOL_FLOAT;
-template <> inline constexpr const char* kJavaType<double> = ZBJniUtil::SYMBOL_DOUBLE;
-template <> inline constexpr const char* kJavaType<Text> = ZBJniUtil::SYMBOL_STR;
-template <> inline constexpr const char* kJavaType<Texts> = ZBJniUtil::SYMBOL_STR_ARR;
+template <>
+inline constexpr const char* kJavaType<void> = ZBJniUtil::SYMBOL_VOID;
+template <>
+inline constexpr const char* kJavaType<bool> = ZBJniUtil::SYMBOL_BOOL;
+template <>
+inline constexpr const char* kJavaType<int> = ZBJniUtil::SYMBOL_INT;
+template <>
+inline constexpr const char* kJavaType<long> = ZBJniUtil::SYMBOL_LONG;
+template <>
+inline constexpr const char* kJavaType<float> = ZBJniUtil::SYMBOL_FLOAT;
+template <>
+inline constexpr const char* kJavaType<double> = ZBJniUtil::SYMBOL_DOUBLE;
+template <>
+inline constexpr const char* kJavaType<Text> = ZBJniUtil::SYMBOL_STR;
+template <>
+inline constexpr const char* kJavaType<Texts> = ZBJniUtil::SYMBOL_STR_ARR;
 
 // What the log says when the host lacks a method: a name of the row's own, its class and method, or nothing.
 inline constexpr const char* kByClassAndMethod = "";
@@ -40,8 +48,10 @@ struct CallOut<R(Args...)> {
     std::optional<Result> attempt(const Args&... args) const {
         if (const auto found = find()) return ZBJniUtil::call<R>(*found, method, args...);
         if (logName == kSilent) return std::nullopt;
-        if (*logName) ZBJniUtil::logFailure("", std::string(logName) + " !!!");
-        else ZBJniUtil::logFailure(std::is_void_v<R> ? "" : " (with return)", std::string(className) + "." + method);
+        if (*logName)
+            ZBJniUtil::logFailure("", std::string(logName) + " !!!");
+        else
+            ZBJniUtil::logFailure(std::is_void_v<R> ? "" : " (with return)", std::string(className) + "." + method);
         return std::nullopt;
     }
 

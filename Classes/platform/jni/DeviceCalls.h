@@ -16,7 +16,8 @@ inline constexpr CallOut<void(Text)> gotoAppStoreJNI{kZPJni, "gotoAppStore", "go
 inline constexpr CallOut<void()> loadAppStoreReviewJNI{kReviewManager, "loadGoogleReview", "loadAppStoreReviewJNI"};
 inline constexpr CallOut<void()> startAppStoreReviewJNI{kReviewManager, "startGoogleReview", "startAppStoreReviewJNI"};
 inline constexpr CallOut<void(Text)> toastJNI{kZPJni, "toast", "toastJNI"};
-inline constexpr CallOut<void(Text, Text, Text)> showMessageDialogJNI{kZPJni, "showSystemAlert", "showMessageDialogJNI"};
+inline constexpr CallOut<void(Text, Text, Text)> showMessageDialogJNI{kZPJni, "showSystemAlert",
+                                                                      "showMessageDialogJNI"};
 inline constexpr CallOut<void()> showPrivacyPolicyJNI{kZPJni, "showPrivacyPolicy", kSilent};
 inline constexpr CallOut<void()> showTermsJNI{kPrivacyPolicy, "showTerms", "showTermsJNI"};
 inline constexpr CallOut<bool(Text)> isTestOnJni{kZPJni, "isTestOn", "isTestOnJni"};
@@ -25,8 +26,10 @@ inline constexpr CallOut<void()> ackGroupJni{kABTest, "ackGroup", kSilent};
 inline constexpr CallOut<void(int, int)> vibrateJni{kUnitySystem, "vibrate", "vibrate"};
 inline constexpr CallOut<Text(Text)> fetchAssetsFileListJni{kUnitySystem, "fetchAssetsFileList", kSilent};
 inline constexpr CallOut<Text()> getPersistentDeviceIdExJni{kPVHelper, "getPersistentDeviceIdEx"};
-inline constexpr CallOut<void(Text text, Text title, int seconds, int id)> setLocalNotificationJNI{kZPJni, "setNotificationNew", kSilent};
-inline constexpr CallOut<void(Text text, Text title, int weekday, int hour, int minute, int id)> setWeekNotificationJNI{kZPJni, "setWeekNotification", "setWeekNotificationJNI"};
+inline constexpr CallOut<void(Text text, Text title, int seconds, int id)> setLocalNotificationJNI{
+    kZPJni, "setNotificationNew", kSilent};
+inline constexpr CallOut<void(Text text, Text title, int weekday, int hour, int minute, int id)> setWeekNotificationJNI{
+    kZPJni, "setWeekNotification", "setWeekNotificationJNI"};
 inline constexpr CallOut<void(int)> cancelLocalNotificationJNI{kZPJni, "cancelNotificationNew", kSilent};
 
 // This version never reaches the rest.
@@ -36,7 +39,8 @@ inline constexpr CallOut<int()> getAppVersionCodeJNI{kZPJni, "getAppVersionCode"
 inline constexpr CallOut<bool(Text)> isAppInstalledJNI{kZPJni, "isAppInstalled"};
 inline constexpr CallOut<void()> queryNotificationSettingJNI{kZPJni, "queryNotificationSetting"};
 inline constexpr CallOut<void()> doNotificationAuthorizationJNI{kZPJni, "doNotificationAuthorization"};
-inline constexpr CallOut<void(Text, Text, long, long, int)> setRepeatingNotificationJNI{kZPJni, "setRepeatingNotification"};
+inline constexpr CallOut<void(Text, Text, long, long, int)> setRepeatingNotificationJNI{kZPJni,
+                                                                                        "setRepeatingNotification"};
 inline constexpr CallOut<void()> vibrateJNI{kZPJni, "vibrate"};
 inline constexpr CallOut<void()> onBackPressedJNI{kZPJni, "onBackPressed"};
 inline constexpr CallOut<void()> gotoRateAppJNI{kZPJni, "gotoRateApp"};

@@ -46,7 +46,8 @@ public:
 
     // Empty when the method threw, which is logged, or answered a null string.
     template <class R, class... Args>
-    static std::optional<Result<R>> call(const engine::jni::StaticMethod& method, const char* name, const Args&... args) {
+    static std::optional<Result<R>> call(const engine::jni::StaticMethod& method, const char* name,
+                                         const Args&... args) {
         Arguments arguments;
         (collectArgs(method.env, arguments, args), ...);
         auto result = callStaticReturn<R>(method.env, method.owner.get(), method.id, arguments.values.data());
@@ -89,7 +90,8 @@ private:
         } else if constexpr (std::is_same_v<R, double>) {
             return env->CallStaticDoubleMethodA(owner, id, values);
         } else {
-            const engine::jni::LocalRef text(env, static_cast<jstring>(env->CallStaticObjectMethodA(owner, id, values)));
+            const engine::jni::LocalRef text(env,
+                                             static_cast<jstring>(env->CallStaticObjectMethodA(owner, id, values)));
             if (env->ExceptionCheck() || !text) return std::nullopt;
             return engine::jni::toUtf8(env, text.get());
         }
