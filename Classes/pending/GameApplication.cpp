@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "common/LocalizedMgr.h"
 #include "data/GameConstants.h"
 #include "engine/storage/Files.h"
 
@@ -18,3 +19,5 @@ void GameApplication::applicationDidEnterBackground() { Director::shared().stopA
 void GameApplication::applicationWillEnterForeground() { Director::shared().startAnimation(); }
 
 void GameApplication::onKeyReleased(int) {}
+
+[[gnu::weak]] std::string LocalizedMgr::currentLanguageCode() { return "en"; }

@@ -31,9 +31,10 @@ struct ServiceOptions {
 class Foreground {
 public:
     virtual ~Foreground() = default;
-    // A host screen opens: the game gets its background callback, and its frames and input stop.
-    virtual void cover() = 0;
-    // It has closed: the game gets its foreground callback (unless the window is minimised) and runs on.
+    // A host screen opens: the game's frames and input stop. If it leaves the app, the game gets its background
+    // callback.
+    virtual void cover(bool leavesApp) = 0;
+    // It has closed: a game that was in the background comes back (unless the window is minimised) and runs on.
     virtual void uncover() = 0;
 };
 

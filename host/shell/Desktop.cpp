@@ -1,0 +1,99 @@
+#include "host/shell/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "host/shell/Host.h"
+
+namespace shell {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// A stall, such as a suspended machine, must not reach the game as one huge frame.
+constexpr float kLongestStep = 0.25f;
+// Where vsync is on it has done the waiting by then; where it is not, this keeps the loop from spinning.
+constexpr Seconds kShortestDrawnFrame{1.0f / 125};
+constexpr Seconds kMinimisedFrame{0.1f};
+
+class Desktop {
+public:
+    explicit Desktop(Host& host) : m_host(host) {}
+
+    void run() {
+        SDL_StartTextInput();
+        for (auto last = Clock::now(); m_open && !m_host.hasQuit();) {
+            const auto now = Clock::now();
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            m_host.step(std::min(Seconds(now - last).count(), kLongestStep));
+            last = now;
+            std::this_thread::sleep_until(now + show());
+        }
+    }
+
+private:
+    // Gives the time that this frame should last.
+    Seconds show() {
+        if (m_host.isMinimised()) return kMinimisedFrame;
+        if (!m_host.draw(std::exchange(m_exposed, false))) return Seconds(Host::kFrame);
+        m_host.window().present();
+        return SDL_GL_GetSwapInterval() != 0 ? kShortestDrawnFrame : Seconds(Host::kFrame);
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: m_open = false; break;
+            case SDL_WINDOWEVENT: handleWindow(event.window); break;
+            case SDL_MOUSEBUTTONDOWN: handleButton(event.button, TouchPhase::Began); break;
+            case SDL_MOUSEBUTTONUP: handleButton(event.button, TouchPhase::Ended); break;
+            case SDL_MOUSEMOTION: m_host.touchPixel(TouchPhase::Moved, pixel(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL:
+                m_host.wheelAtPixel(pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+                break;
+            case SDL_KEYDOWN: handleKey(event.key); break;
+            case SDL_TEXTINPUT: m_host.type(event.text.text); break;
+            default: break;
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: m_host.windowResized(); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: m_host.setMinimised(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: m_host.setMinimised(false); break;
+            default: break;
+        }
+        m_exposed = true;
+    }
+
+    void handleButton(const SDL_MouseButtonEvent& event, TouchPhase phase) {
+        if (event.button == SDL_BUTTON_LEFT) m_host.touchPixel(phase, pixel(event.x, event.y));
+    }
+
+    void handleKey(const SDL_KeyboardEvent& event) {
+        const SDL_Keycode key = event.keysym.sym;
+        if (key == SDLK_BACKSPACE) m_host.backspace();
+        if (event.repeat) return;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) m_host.back();
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) m_host.type("\n");
+    }
+
+    engine::Vec2 pixel(int x, int y) const { return engine::Vec2{float(x), float(y)} * m_host.window().density(); }
+
+    Host& m_host;
+    bool m_open = true;
+    bool m_exposed = true;
+};
+
+}  // namespace
+
+void runOnDesktop(Host& host) { Desktop(host).run(); }
+
+}  // namespace shell

@@ -1,0 +1,96 @@
+#include "host/shell/Window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+namespace shell {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+void startVideo(bool offscreen) {
+    if (offscreen) {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, "Varnisk");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+
+    // Left to itself, SDL falls back to a window that nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+void askForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+PixelSize sizeThatFitsDesktop() {
+    SDL_Rect desktop{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float scale = 0.9f * std::min(float(desktop.w) / kPhoneSize.width, float(desktop.h) / kPhoneSize.height);
+    return {int(kPhoneSize.width * scale + 0.5f), int(kPhoneSize.height * scale + 0.5f)};
+}
+
+}  // namespace
+
+Window::Window(bool offscreen, std::optional<PixelSize> size) {
+    startVideo(offscreen);
+    askForContext();
+    if (!size) size = offscreen ? kPhoneSize : sizeThatFitsDesktop();
+
+    m_window = SDL_CreateWindow("Varnisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->width, size->height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) fail("no OpenGL ES 2 window could be opened");
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) fail("no OpenGL ES 2 context could be made");
+    if (offscreen) return;
+    SDL_SetWindowMinimumSize(m_window, kPhoneSize.width / 5, kPhoneSize.height / 5);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+}
+
+PixelSize Window::pixels() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_window, &size.width, &size.height);
+    return size;
+}
+
+float Window::density() const {
+    int width = 0;
+    SDL_GetWindowSize(m_window, &width, nullptr);
+    return width > 0 ? float(pixels().width) / float(width) : 1.0f;
+}
+
+void Window::setIcon(const std::string& picture) {
+    const Surface icon(IMG_Load(picture.c_str()), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(m_window, icon.get());
+}
+
+void Window::present() { SDL_GL_SwapWindow(m_window); }
+
+void Window::finish() { glFinish(); }
+
+}  // namespace shell

@@ -1,0 +1,40 @@
+// The window and its OpenGL ES 2 context: on the desktop for play, or off screen for the driver and the tests.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace shell {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+inline constexpr PixelSize kPhoneSize{750, 1334};
+
+class Window {
+public:
+    // Without a size, it takes a phone's shape. Throws std::runtime_error when there is no display or no context.
+    Window(bool offscreen, std::optional<PixelSize> size);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    PixelSize pixels() const;
+    // Pixels for each unit of the mouse's position: more than 1 on a dense screen.
+    float density() const;
+    void setIcon(const std::string& picture);
+    // Shows what was drawn, at the display's next refresh.
+    void present();
+    // Waits until the drawing is done.
+    void finish();
+
+private:
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+};
+
+}  // namespace shell

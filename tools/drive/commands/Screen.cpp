@@ -1,0 +1,127 @@
+// Commands on what the screen shows.
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Expectation.h"
+#include "tools/drive/Screens.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Targets.h"
+
+namespace drive {
+namespace {
+
+using engine::Node;
+
+constexpr double kUsualPatience = 30;
+
+template <bool shown>
+void until(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string target = arguments.text();
+    const double patience = arguments.number(kUsualPatience);
+    const auto seconds = session.runUntil([&] { return findTargets(session.host, target).empty() != shown; }, patience);
+    if (!seconds) throw Failure(fmt::format("{} did not {} within {} s", target, shown ? "show" : "go", patience));
+    answer.add("seconds", std::round(*seconds * 1000) / 1000);
+}
+
+void expectShown(Session& session, Arguments& arguments, Answer&) { findTarget(session.host, arguments.text()); }
+
+void absent(Session& session, Arguments& arguments, Answer&) {
+    const std::string target = arguments.text();
+    const auto shows = [&] { return !findTargets(session.host, target).empty(); };
+    if (session.runUntil(shows, arguments.number(0))) throw Failure(target + " is showing");
+}
+
+void expectCount(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string target = arguments.text();
+    expect("the number of " + target, answer.json(findTargets(session.host, target).size()), arguments);
+}
+
+void expectText(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string target = arguments.text();
+    expect("the text of " + target, answer.json(findTarget(session.host, target)->describe().text), arguments);
+}
+
+void describe(const std::vector<Node*>& nodes, Answer& answer) {
+    std::vector<rapidjson::Value> rows;
+    for (Node* node : nodes) {
+        const engine::NodeInfo info = node->describe();
+        const engine::Rect box = node->worldBox();
+        std::array<double, 4> rect = {box.x, box.y, box.width, box.height};
+        for (double& number : rect) number = std::isfinite(number) ? std::round(number * 10) / 10 : 0;
+
+        auto& row = rows.emplace_back(rapidjson::kObjectType);
+        answer.put(row, "class", className(*node));
+        answer.put(row, "name", node->getName());
+        answer.put(row, "text", info.text);
+        answer.put(row, "picture", info.picture);
+        answer.put(row, "rect", rect);
+        if (!info.key.empty()) answer.put(row, "key", info.key);
+        if (info.pressable) answer.put(row, "pressable", true);
+    }
+    answer.add("nodes", rows);
+}
+
+void tree(Session& session, Arguments&, Answer& answer) { describe(visibleNodes(session.host), answer); }
+
+void find(Session& session, Arguments& arguments, Answer& answer) {
+    describe(findTargets(session.host, arguments.text()), answer);
+}
+
+void openScreen(Session& session, Arguments& arguments, Answer&) {
+    const std::string name = arguments.text();
+    const auto screen = Screens::all().find(name);
+    if (screen == Screens::all().end()) throw Failure("there is no screen " + name + " to open (--help lists them)");
+    session.runUntil([] { return !engine::Director::shared().isChangingScene(); }, 2);
+    screen->second(arguments);
+    session.host.step();
+}
+
+void shot(Session& session, Arguments& arguments, Answer&) { session.host.savePicture(arguments.text()); }
+
+double residentMegabytes() {
+    long size = 0, pages = 0;
+    std::ifstream("/proc/self/statm") >> size >> pages;
+    return std::round(double(pages * sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
+}
+
+void stats(Session& session, Arguments&, Answer& answer) {
+    session.host.draw();
+    answer.add("drawCalls", engine::Renderer::shared().drawCalls());
+    answer.add("liveNodes", Node::liveCount());
+    answer.add("rssMb", residentMegabytes());
+    answer.add("missing", engine::missingThings());
+}
+
+const Commands kCommands = {
+    {"until", "TARGET [SECONDS]", "runs frames until it shows, for 30 s at most", until<true>},
+    {"until-gone", "TARGET [SECONDS]", "runs frames until it no longer shows", until<false>},
+    {"expect-shown", "TARGET", "checks that it shows", expectShown},
+    {"absent", "TARGET [SECONDS]", "checks that it does not show, now and for so long", absent},
+    {"expect-count", "TARGET [OP] NUMBER", "checks how many show", expectCount},
+    {"expect-text", "TARGET [OP] JSON", "checks its text", expectText},
+    {"tree", "", "the visible nodes in draw order", tree},
+    {"find", "TARGET", "those of them that it names", find},
+    {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments", openScreen},
+    {"shot", "FILE.png", "draws the frame", shot},
+    {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
+};
+
+}  // namespace
+
+void show(Node* screen, int z) {
+    if (!screen) throw Failure("the screen could not be made");
+    if (auto* scene = dynamic_cast<engine::Scene*>(screen)) {
+        engine::Director::shared().replaceScene(scene);
+    } else if (!screen->getParent()) {
+        engine::runningScene()->addChild(screen, z);
+    }
+}
+
+}  // namespace drive
