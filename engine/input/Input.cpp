@@ -94,11 +94,10 @@ void Input::wheel(Vec2 location, float notches) {
         const Listener& listener = *candidate.listener;
         if (!candidate.isLive()) continue;
         if (listener.wheel && listener.wheel(location, notches)) return;
-        // A shown node that swallows touches over the whole window is modal, for the wheel too.
+        // A layer that swallows touches over the whole window is modal for the wheel too.
         const Node* node = candidate.node;
-        if (listener.swallow && !listener.wheel && node && node->isShown() && node->width() >= winSize().width &&
-            node->height() >= winSize().height && !node->getChildren().empty() && !listener.moved)
-            return;
+        const bool coversWindow = node && node->width() >= winSize().width && node->height() >= winSize().height;
+        if (listener.swallow && coversWindow && node->isShown()) return;
     }
 }
 
