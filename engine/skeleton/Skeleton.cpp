@@ -43,7 +43,9 @@ struct Skeleton::Pose {
         switch (timeline.kind) {
             case Kind::Translate: bones[i].position = data.bones[i].place.position + Vec2{x, y}; break;
             case Kind::Rotate: bones[i].rotation = data.bones[i].place.rotation + x; break;
-            case Kind::Scale: bones[i].scale = {data.bones[i].place.scale.x * x, data.bones[i].place.scale.y * y}; break;
+            case Kind::Scale:
+                bones[i].scale = {data.bones[i].place.scale.x * x, data.bones[i].place.scale.y * y};
+                break;
             case Kind::Color: colors[i] = *sample; break;
             case Kind::Picture: pictures[i] = static_cast<int>(x); break;
         }
@@ -142,7 +144,8 @@ void Skeleton::advance(std::vector<Entry>& track, double dt, std::vector<Signal>
             if (lapEnded) entry.time = entry.duration();
             if (entry.animation)
                 for (const auto& event : entry.animation->events)
-                    if (event.time > entry.signalled && event.time <= entry.time) signals.push_back({event.name, false});
+                    if (event.time > entry.signalled && event.time <= entry.time)
+                        signals.push_back({event.name, false});
             entry.signalled = entry.time;
             if (lapEnded) signals.push_back({entry.name, true});
             entry.finished = lapEnded && (!entry.loop || entry.duration() <= 0);

@@ -38,9 +38,6 @@ std::optional<SkeletonData::Values> SkeletonData::Timeline::sample(float time) c
     return values;
 }
 
-int SkeletonData::findSlot(std::string_view name) const {
-    const auto found = std::ranges::find(slots, name, &Slot::name);
-    return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
-}
+int SkeletonData::findSlot(const std::string& name) const { return indexOf(slots, name); }
 
 }  // namespace engine

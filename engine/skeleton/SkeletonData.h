@@ -1,10 +1,18 @@
 // A parsed skeleton: its bones, slots and pictures at rest, and its animations.
 #pragma once
 
+#include "engine/core/Standard.h"
 #include "engine/render/Paint.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+/// The place of the item with this name, or -1.
+template <class T>
+int indexOf(const std::vector<T>& items, const std::string& name) {
+    const auto found = std::ranges::find(items, name, &T::name);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
 
 struct SkeletonData {
     /// Angles here turn anticlockwise, as in the files.
@@ -70,7 +78,7 @@ struct SkeletonData {
     std::vector<Slot> slots;
     std::map<std::string, Animation> animations;
 
-    int findSlot(std::string_view name) const;
+    int findSlot(const std::string& name) const;
     /// Null when the text describes no skeleton.
     static std::shared_ptr<SkeletonData> read(const std::string& skeletonFile, const std::string& atlasFile);
 };

@@ -49,12 +49,6 @@ void forMembers(const json::Value& object, F visit) {
         visit(std::string(member->name.GetString()), member->value);
 }
 
-template <class T>
-int indexOf(const std::vector<T>& items, const std::string& name) {
-    const auto found = std::ranges::find(items, name, &T::name);
-    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
-}
-
 Data::Values readColor(const json::Value& owner) {
     unsigned r = 255, g = 255, b = 255, a = 255;
     std::sscanf(json::getString(owner, "color").c_str(), "%2x%2x%2x%2x", &r, &g, &b, &a);

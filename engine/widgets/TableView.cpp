@@ -50,8 +50,10 @@ float TableView::distanceAlong(Vec2 containerPoint) const {
 
 void TableView::didScroll() {
     const auto [from, to] = std::minmax({distanceAlong(-getOffset()), distanceAlong(topRight() - getOffset())});
-    const int first = std::max(0, static_cast<int>(std::ranges::upper_bound(m_rowEdges, from) - m_rowEdges.begin()) - 1);
-    const int end = std::min(rowCount(), static_cast<int>(std::ranges::lower_bound(m_rowEdges, to) - m_rowEdges.begin()));
+    const int first =
+        std::max(0, static_cast<int>(std::ranges::upper_bound(m_rowEdges, from) - m_rowEdges.begin()) - 1);
+    const int end =
+        std::min(rowCount(), static_cast<int>(std::ranges::lower_bound(m_rowEdges, to) - m_rowEdges.begin()));
     while (!m_shown.empty() && m_shown.begin()->first < first) retireRow(m_shown.begin()->first);
     while (!m_shown.empty() && m_shown.rbegin()->first >= end) retireRow(m_shown.rbegin()->first);
     for (int row = first; row < end; ++row)
