@@ -1,4 +1,4 @@
-"""The four themes' backgrounds."""
+"""The four themes' backgrounds, their previews, and what drifts across them."""
 from kit import *
 
 W, H = 750, 1334
@@ -31,5 +31,19 @@ def lotus_lake():
     return landscape(W, H, "lake", 2) + at(0, 540, box(W, 260, 0, gradient("#cdeaf4", "#4f9fd0"))) + ripples + flowers + at(-170, -230, faded(.5, birds(130, BLUE)))
 
 
-for theme, scene in (("green", bamboo_valley()), (None, golden_hills()), ("red", autumn_temple()), ("blue", lotus_lake())):
+def preview(scene):
+    window = box(170, 170, 22, WHITE)
+    return clipped(window, at(0, -58, scene, scale=.232)) + box(170, 170, 22, "none", WHITE, 4)
+
+
+for number, (theme, scene) in enumerate((("green", bamboo_valley()), (None, golden_hills()), ("red", autumn_temple()), ("blue", lotus_lake()))):
     picture("bg/bg0.jpg", W, H, scene, theme=theme)
+    picture(f"shopBg/s{number}.png", 176, 176, preview(scene))
+picture("shopBg/s999.png", 176, 176, at(-26, 0, tile(21), turn=-12, scale=.72), at(24, 4, tile(45), turn=10, scale=.76))
+picture("UI/loading/bgnew1.JPG", W, H, landscape(W, H, "blossom", 3))
+
+picture("bgAnim/0/dian.png", 32, 32, glow(32))
+for kind in (1, 2, 3):
+    picture(f"bgAnim/0/rain_{kind}.png", 6, 40 * kind, box(1.5 + kind, 40 * kind, 3, gradient((WHITE, 0), (WHITE, .7))))
+for number, side in ((15, 24), (16, 34), (17, 46), (18, 60)):
+    picture(f"bgAnim/2/2_{number}.png", side, side, halo(side, "#d8f4ff"), at(-side * .16, -side * .18, disc(side * .09, WHITE)))

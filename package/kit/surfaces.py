@@ -71,7 +71,7 @@ def panel(w, h, finish="wood", inside="cream", radius=52, border=18):
                                             mix(FINISHES[finish].base, FINISHES[finish].lip, .5), 2), lip=10)
 
 
-def dialog(w, h, band=96):
+def dialog(w, h, band=84):
     """The standard dialog: a wooden frame round a cream sheet, whose top is a band for the title."""
     sheet = box(w - 32, h - 40, 42, paint("cream"))
     heading = at(0, (band - h) / 2, box(w, band, 0, gradient("#ffeebb", "#fbd78a")), at(0, band / 2, box(w, 4, 0, "#e8b565"), at(0, 4, box(w, 4, 0, WHITE))))
