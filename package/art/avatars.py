@@ -51,7 +51,8 @@ def crown(finish, gem):
 for number, (metal, gem) in enumerate(((metal, gem) for metal in ("bronze", "silver", "gold", "purple") for gem in ("green", "blue", "pink", "teal", "red")), 41):
     picture(f"UI/badge/{number}.png", 180, 200, at(0, -66, crown(metal, gem)))
 
+# The leaderboard writes the place on the disc, so the emblem hangs below it.
 MEDAL_SERIES = (("lotus", "red"), ("butterfly", "blue"), ("maple-leaf", "jade"), ("tropical-fish", "teal"), ("peacock", "purple"))
 for series, (emblem, cloth) in enumerate(MEDAL_SERIES):
     for place, metal in enumerate(("gold", "silver", "bronze", "teal"), 1):
-        picture(f"UI/activity/res/99/{series}/huizhang_{place}.png", 220, 220, medal(220, metal, disc(50, paint("cream")), illustration(emblem, 78), cloth=cloth))
+        picture(f"UI/activity/res/99/{series}/huizhang_{place}.png", 220, 220, medal(220, metal, cloth=cloth), at(0, 62, sticker(emblem, 84)))

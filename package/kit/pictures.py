@@ -5,7 +5,7 @@ from .cache import NPM_VERSION, digest, run_tool
 from .fonts import drawing_fonts
 from .illustrations import with_illustrations
 from .outputs import catalogue, themed
-from .svg import at, document, scaled, text
+from .svg import at, document, text
 
 
 def render(markup, jpeg=False):
@@ -40,5 +40,5 @@ def digits(prefix, height, fill, outline, extras=None, first=0, width=None):
     """A digit font: prefix + 0..9 + ".png", and for each extra character prefix + its name + ".png". All are one size."""
     names = {str(digit): str(digit + first) for digit in range(10)} | (extras or {})
     for character, name in names.items():
-        squeeze = .72 if character in "%MK" else 1
-        picture(f"{prefix}{name}.png", width or height * .7, height, at(0, -height * .03, scaled((squeeze, 1), lettering(character, height * .92, fill, outline))))
+        size = height * (.66 if character in "%MKB" else .92)
+        picture(f"{prefix}{name}.png", width or height * .7, height, at(0, height * .29 - size * .35, lettering(character, size, fill, outline)))

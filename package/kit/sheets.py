@@ -20,7 +20,7 @@ def sheet(cells):
     drawing, x, y, shelf = "", 8, 8, 0
     for caption, w, h, content in cells:
         scale = min(1, room / max(w, h)) if w != SHEET_WIDTH - 16 else 1
-        width = max(w * scale, len(caption) * 6.6)
+        width = max(w * scale, len(caption) * 7.6)
         if x + width > SHEET_WIDTH:
             x, y, shelf = 8, y + shelf + 28, 0
         drawing += at(x + width / 2, y + 8, text(caption, 13)) + at(x + width / 2, y + 18 + h * scale / 2, box(w, h, 0, CELL_GROUND), content, scale=scale)
