@@ -1,5 +1,6 @@
 #include "host/shell/Profile.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/storage/Files.h"
@@ -31,6 +32,17 @@ void forEachMember(const std::vector<rapidjson::Document>& layers, const char* s
     }
 }
 
+// "KEY_{0..9}" stands for ten keys.
+void storeEach(const std::string& key, const rapidjson::Value& value) {
+    const size_t brace = key.find('{');
+    int first = 0, last = 0;
+    if (brace == std::string::npos || std::sscanf(key.c_str() + brace, "{%d..%d}", &first, &last) != 2) {
+        storeValue(key, value);
+        return;
+    }
+    for (int number = first; number <= last; ++number) storeValue(key.substr(0, brace) + std::to_string(number), value);
+}
+
 }  // namespace
 
 Profile::Profile(const std::string& name) {
@@ -50,7 +62,7 @@ std::vector<Setting> Profile::hostSettings() const {
 }
 
 void Profile::install() const {
-    forEachMember(m_layers, "store", storeValue);
+    forEachMember(m_layers, "store", storeEach);
     forEachMember(m_layers, "files", [](const std::string& name, const auto& contents) {
         if (!engine::Files::write(name, toText(contents))) throw std::runtime_error("cannot write " + name);
     });

@@ -65,7 +65,8 @@ TEST_F(DataTables, DamagedTablesGiveDefaults) {
 
 TEST_F(DataTables, WordBoxesGrowByFive) {
     rules::player().setBoxOpened(2, true);
-    for (auto [words, expected] : {std::pair{4, std::tuple{false, 1, 4, 5}}, {14, {true, 2, 9, 10}}, {15, {false, 3, 0, 15}}}) {
+    for (auto [words, expected] :
+         {std::pair{4, std::tuple{false, 1, 4, 5}}, {14, {true, 2, 9, 10}}, {15, {false, 3, 0, 15}}}) {
         rules::player().setBoxWordsNum(words);
         int box = 0, progress = 0, size = 0;
         const bool waiting = tables.GetBoxProgress(box, progress, size);
@@ -75,5 +76,6 @@ TEST_F(DataTables, WordBoxesGrowByFive) {
 
 TEST_F(DataTables, ConfigurationNamesMustMatchExactly) {
     EXPECT_EQ(CodeMixUtil::getInstance()->getJsonCfgPath("expert.txt"), "xdata/extra/it-1.json");
-    for (const char* name : {"", "Expert.txt", "collect_act_rank_1"}) EXPECT_EQ(CodeMixUtil::getInstance()->getJsonCfgPath(name), "");
+    for (const char* name : {"", "Expert.txt", "collect_act_rank_1"})
+        EXPECT_EQ(CodeMixUtil::getInstance()->getJsonCfgPath(name), "");
 }

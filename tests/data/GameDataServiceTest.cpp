@@ -49,10 +49,10 @@ TEST_F(SavedState, PeriodKeysFollowTheLocalDate) {
         Period period;
         std::string prefix;
     } cases[] = {
-        {2024, 3, 5, Period::Day, "1_0_2024_64"},   {2024, 3, 5, Period::Month, "1_2_2024_3"},
-        {2024, 3, 5, Period::Year, "1_3_2024"},     {2024, 3, 5, Period::AllTime, "1_4"},
-        {2023, 1, 7, Period::Week, "1_1_2023_1"},   {2023, 1, 8, Period::Week, "1_1_2023_2"},
-        {2026, 1, 4, Period::Week, "1_1_2026_0"},   {2026, 1, 5, Period::Week, "1_1_2026_1"},
+        {2024, 3, 5, Period::Day, "1_0_2024_64"},    {2024, 3, 5, Period::Month, "1_2_2024_3"},
+        {2024, 3, 5, Period::Year, "1_3_2024"},      {2024, 3, 5, Period::AllTime, "1_4"},
+        {2023, 1, 7, Period::Week, "1_1_2023_1"},    {2023, 1, 8, Period::Week, "1_1_2023_2"},
+        {2026, 1, 4, Period::Week, "1_1_2026_0"},    {2026, 1, 5, Period::Week, "1_1_2026_1"},
         {2026, 12, 31, Period::Week, "1_1_2026_52"},
     };
     for (const auto& c : cases) {
@@ -131,11 +131,13 @@ TEST_F(SavedState, CountBoxKeepsTheShorterTime) {
 }
 
 TEST_F(SavedState, ReadsTheSavedChallengeOnlyWhenItIsSound) {
-    store.setString(kChallengeGameDataKey, R"({"challengeYear":2026,"challengeMonth":5,"challengeDay":9,"challengeProgress":0.5})");
+    store.setString(kChallengeGameDataKey,
+                    R"({"challengeYear":2026,"challengeMonth":5,"challengeDay":9,"challengeProgress":0.5})");
     EXPECT_TRUE(player().isChallengeGameDataExist(2026, 5, 9));
     EXPECT_EQ(player().getChallengeGameProgress(0, 0, 0), 0.5f);
 
-    for (const char* text : {"", "{", "[1]", R"({"challengeYear":2026,"challengeMonth":"5","challengeDay":9,"challengeProgress":[]})"}) {
+    for (const char* text :
+         {"", "{", "[1]", R"({"challengeYear":2026,"challengeMonth":"5","challengeDay":9,"challengeProgress":[]})"}) {
         store.setString(kChallengeGameDataKey, text);
         int year = -1, month = -1, day = -1;
         player().getChallengeGameDataDate(&year, &month, &day);

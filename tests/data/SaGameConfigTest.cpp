@@ -5,7 +5,8 @@
 using RemoteSettings = StageTest;
 
 TEST_F(RemoteSettings, NumbersAreCutOffAndMalformedOnesIgnored) {
-    setRemoteSettings(R"({"04_BundleTime": 2.9, "02_RemindCD": "soon", "01_CurrentVersion": 4, "07_ISAuditedVersion": 0.5})");
+    setRemoteSettings(
+        R"({"04_BundleTime": 2.9, "02_RemindCD": "soon", "01_CurrentVersion": 4, "07_ISAuditedVersion": 0.5})");
     EXPECT_EQ(SaGameConfig::GetBundleTime(), 2);
     EXPECT_EQ(SaGameConfig::GetGameRemindCD(), 3);
     EXPECT_EQ(SaGameConfig::GetCurrentVersion(), "1.0.0");

@@ -48,7 +48,8 @@ TEST_F(Statistics, OffersAChallengeUntilSixMonthsAreWon) {
     for (int monthsOn = 0; monthsOn < 6; ++monthsOn) {
         const auto month = plinvo::Sta::localDate(plinvo::Clock::localTime(2026, 9 + monthsOn, 1));
         const int days = month.month == 2 ? 10 : QHUtilities::getMonthAllDay(month.year, month.month);
-        for (int day = monthsOn == 0 ? 2 : 1; day <= days; ++day) StatisticsMgr::setChallengeData(month.year, month.month, day, false);
+        for (int day = monthsOn == 0 ? 2 : 1; day <= days; ++day)
+            StatisticsMgr::setChallengeData(month.year, month.month, day, false);
     }
     EXPECT_TRUE(QHUtilities::bNeedAutoPopDaily());
     StatisticsMgr::setChallengeData(2026, 9, 1, false);

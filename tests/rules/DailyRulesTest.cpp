@@ -9,7 +9,9 @@ using Date = plinvo::Sta::Date;
 
 class DailyRules : public StageTest {
 protected:
-    static double at(const Date& d) { return static_cast<double>(Clock::localTime(d.year, d.month, d.day, d.hour, d.minute)); }
+    static double at(const Date& d) {
+        return static_cast<double>(Clock::localTime(d.year, d.month, d.day, d.hour, d.minute));
+    }
 
     static void joinGroup(int group) {
         player().SetDiffVersion(16);
@@ -122,7 +124,8 @@ TEST_F(DailyRules, CalendarKnowsLeapYearsAndChangeoverDays) {
     EXPECT_EQ(QHUtilities::DateAddDays({2000, 2, 28}, 1), (Date{2000, 2, 29}));
     EXPECT_EQ(QHUtilities::DateAddDays({1900, 2, 28}, 1), (Date{1900, 3, 1}));
     for (Date date : {Date{2026, 3, 29}, Date{2026, 10, 25}}) {
-        const long midnight = QHUtilities::localDateToUtcTime(Clock::localTime(date.year, date.month, date.day, 15), 0, 0, 0);
+        const long midnight =
+            QHUtilities::localDateToUtcTime(Clock::localTime(date.year, date.month, date.day, 15), 0, 0, 0);
         EXPECT_EQ(plinvo::Sta::localDate(midnight), date);
     }
 }

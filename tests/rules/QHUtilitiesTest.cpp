@@ -23,7 +23,9 @@ TEST_F(Rules, SwitchesAnswerForEveryVersionAndGroup) {
         {{Q::IsABTestV3_B, Q::IsABTestV3_D, Q::IsABTestV3_E}, "...x.xxxxxxxxxxxx", anyGroup},
         {{Q::canShowStatisticsPlayTimes}, "....xxxxxxxxxxxxx", anyGroup},
         {{Q::IsABTestV6_B, Q::IsABTestV6_D, Q::IsABTestV6_E}, "......xxxxxxxxxxx", anyGroup},
-        {{Q::IsABTestV9_G, [] { return Q::IsABTestV9_Combo() != Q::IsTestNewComboEffert(); }}, ".........xxxxxxxx", anyGroup},
+        {{Q::IsABTestV9_G, [] { return Q::IsABTestV9_Combo() != Q::IsTestNewComboEffert(); }},
+         ".........xxxxxxxx",
+         anyGroup},
         {{Q::IsGameVer_10}, "..........xxxxxxx", anyGroup},
         {{Q::IsABTestV14_C}, only14, "....x....."},
         {{Q::IsTestEasyNewGamePlay}, only14, ".....x...."},
@@ -50,7 +52,8 @@ TEST_F(Rules, SwitchesAnswerForEveryVersionAndGroup) {
 }
 
 TEST_F(Rules, OneLevelIsGainedAtATime) {
-    const std::array<int, 4> cases[] = {{4, 19, 4, 19}, {4, 40, 5, 20}, {4, 50, 5, 0}, {30, 150, 31, 50}, {799, 250, 800, 150}, {800, 500, 800, 500}};
+    const std::array<int, 4> cases[] = {{4, 19, 4, 19},    {4, 40, 5, 20},       {4, 50, 5, 0},
+                                        {30, 150, 31, 50}, {799, 250, 800, 150}, {800, 500, 800, 500}};
     for (auto [level, experience, newLevel, left] : cases) {
         player().setPlayerLevel(level);
         player().setExperUpdateNum(experience);
@@ -74,7 +77,8 @@ TEST_F(Rules, AnInterstitialStandsInOnlyWhereThePurposeAllows) {
     } cases[] = {{{0, 0}, "...."}, {{0, 1}, ".i.."}, {{0, 2}, ".iii"}, {{1, 3}, "viiv"}, {{2, 2}, "vvvv"}};
     for (const auto& c : cases) {
         std::string chosen;
-        for (int purpose = 1; purpose <= 5; ++purpose) chosen += ".vi"[static_cast<int>(chooseRewardAd(static_cast<ADRewardType>(purpose), c.ready))];
+        for (int purpose = 1; purpose <= 5; ++purpose)
+            chosen += ".vi"[static_cast<int>(chooseRewardAd(static_cast<ADRewardType>(purpose), c.ready))];
         EXPECT_EQ(chosen, c.byPurpose + ".");
     }
 }
@@ -109,18 +113,12 @@ TEST_F(Rules, MoreGamesAreAnnouncedOnlyWhenAllAreCached) {
 
 TEST_F(Rules, Texts) {
     const std::pair<std::string, std::string> cases[] = {
-        {Q::GetTimeString(-5, false), "00:00"},
-        {Q::GetTimeString(3599, false), "59:59"},
-        {Q::GetTimeString(61, true), "00:01:01"},
-        {Q::GetTimeString(360000, false), "100:00:00"},
-        {Q::getScoreString(9999, false), "9999"},
-        {Q::getScoreString(10000, false), "10.00K"},
-        {Q::getScoreString(1234567, false), "1.235M"},
-        {Q::getScoreString(2.9e9f, true), "2B"},
-        {Q::ReplaceString("aabb", "ab", ""), ""},
-        {Q::ReplaceString("a-a", "a", "aa"), "aa-aa"},
-        {Q::ReplaceString("abc", "", "x"), "abc"},
-        {Q::getContryText("1,99 €", true), "o"},
+        {Q::GetTimeString(-5, false), "00:00"},        {Q::GetTimeString(3599, false), "59:59"},
+        {Q::GetTimeString(61, true), "00:01:01"},      {Q::GetTimeString(360000, false), "100:00:00"},
+        {Q::getScoreString(9999, false), "9999"},      {Q::getScoreString(10000, false), "10.00K"},
+        {Q::getScoreString(1234567, false), "1.235M"}, {Q::getScoreString(2.9e9f, true), "2B"},
+        {Q::ReplaceString("aabb", "ab", ""), ""},      {Q::ReplaceString("a-a", "a", "aa"), "aa-aa"},
+        {Q::ReplaceString("abc", "", "x"), "abc"},     {Q::getContryText("1,99 €", true), "o"},
         {Q::getContryPriceText("US$ 1.99"), "1.99"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
@@ -130,7 +128,8 @@ TEST_F(Rules, Texts) {
     Q::SplitString("never", pieces, "");
     EXPECT_EQ(pieces, (std::vector<std::string>{"", "a", "", "b"}));
 
-    for (auto [version, number] : {std::pair{"1.0.16", 10016}, {"1.2", 0}, {"1.2.3.4", 0}, {"2.x.5", 20005}, {"999999999.0.0", 0}}) {
+    for (auto [version, number] :
+         {std::pair{"1.0.16", 10016}, {"1.2", 0}, {"1.2.3.4", 0}, {"2.x.5", 20005}, {"999999999.0.0", 0}}) {
         EXPECT_EQ(Q::ConvertVersionStringToNumber(version), number) << version;
     }
 }
