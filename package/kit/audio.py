@@ -17,6 +17,8 @@ SOUND_BANK = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
 RATE = 44100
 LOUDNESS, CEILING = .14, .85
 ECHO_SECONDS = 3
+# Loaded as bank 0, the sound bank would have its piano unpacked for every sound, which takes seconds.
+_BANK = 1
 _RENDERER = digest(Path(__file__).read_bytes())
 _SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -44,7 +46,7 @@ def hiss(seconds, from_hertz, to_hertz, start=0, force=.5, attack=.4):
 def _midi(played, seconds):
     instruments = sorted({note.instrument for note in played})
     channel_of = dict(zip(instruments, (channel for channel in range(16) if channel != 9)))
-    messages = [(0, 0, bytes([0xC0 | channel, instrument, 0, 0xB0 | channel, 91, 50])) for instrument, channel in channel_of.items()]
+    messages = [(0, 0, bytes([0xB0 | channel, 0, _BANK, 0, 0xC0 | channel, instrument, 0, 0xB0 | channel, 91, 50])) for instrument, channel in channel_of.items()]
     for note in played:
         channel = channel_of[note.instrument]
         again = min((other.start for other in played if other[2:4] == note[2:4] and other.start > note.start), default=math.inf)
@@ -65,11 +67,14 @@ def _play(played, seconds):
         if not SOUND_BANK.exists():
             raise BakeError(f"{SOUND_BANK} is missing (see packages.txt)")
         with tempfile.TemporaryDirectory() as folder:
-            score, recording = Path(folder, "score.mid"), Path(folder, "recording.raw")
+            score, setup, recording = (Path(folder, name) for name in ("score.mid", "setup.txt", "recording.raw"))
+            setup.write_text(f"load {SOUND_BANK} 0 {_BANK}\n")
             score.write_bytes(_midi(played, seconds))
             run_tool("fluidsynth", "-niq", "-g", 1, "-r", RATE, "-C", 0, "-o", "synth.dynamic-sample-loading=1", "-o", "synth.default-soundfont=",
-                     "-o", "synth.reverb.room-size=0.5", "-T", "raw", "-O", "float", "-F", recording, SOUND_BANK, score)
+                     "-o", "synth.reverb.room-size=0.5", "-T", "raw", "-O", "float", "-F", recording, "-f", setup, score)
             samples.frombytes(recording.read_bytes())
+        if not samples or _peak(samples) < 1e-4:
+            raise BakeError("the notes gave no sound")
     return samples[:length] + array("f", bytes(4 * max(0, length - len(samples))))
 
 
@@ -112,15 +117,21 @@ def _trim(samples):
     return kept
 
 
-def _encode(samples, level):
+def _levelled(samples, level):
     """Brings the loudest tenth of a second to the common loudness, without clipping."""
     window = RATE // 5
     loudest = max(math.hypot(*samples[i:i + window]) for i in range(0, len(samples), window // 2)) / math.sqrt(window)
     gain = 32767 * level * min(LOUDNESS / loudest, CEILING / _peak(samples))
+    return array("h", [int(value * gain) for value in samples]).tobytes()
+
+
+def _encode(path, pcm):
+    if path.endswith(".wav"):
+        return struct.pack("<4sI8sI2H2I2H4sI", b"RIFF", 36 + len(pcm), b"WAVEfmt ", 16, 1, 2, RATE, 4 * RATE, 4, 16, b"data", len(pcm)) + pcm
     with tempfile.TemporaryDirectory() as folder:
         # Written to a file, the encoder can note its padding, which lets a loop play without a gap.
         encoded = Path(folder, "sound.mp3")
-        run_tool("lame", "--quiet", "-r", "-s", RATE / 1000, "-V", 4, "-", encoded, feed=array("h", [int(value * gain) for value in samples]).tobytes())
+        run_tool("lame", "--quiet", "-r", "-s", RATE / 1000, "-V", 4, "-", encoded, feed=pcm)
         return encoded.read_bytes()
 
 
@@ -128,7 +139,7 @@ def sound(path, *voices, level=1):
     """An effect. `level`, at most 1, makes it quieter than the rest."""
     events = [event for voice in voices for event in voice]
     seconds = max(event.start + event.seconds for event in events) + 1.5
-    catalogue.declare(path, digest(_RENDERER, events, level), lambda: _encode(_trim(_perform(events, seconds)), min(1, level)))
+    catalogue.declare(path, digest(_RENDERER, path, events, level), lambda: _encode(path, _levelled(_trim(_perform(events, seconds)), min(1, level))))
 
 
 def music(path, seconds, *voices):
@@ -140,6 +151,6 @@ def music(path, seconds, *voices):
         length = 2 * round(seconds * RATE)
         for i, value in enumerate(samples[length:]):
             samples[i] += value
-        return _encode(samples[:length], 1)
+        return _encode(path, _levelled(samples[:length], 1))
 
-    catalogue.declare(path, digest(_RENDERER, events, seconds), make)
+    catalogue.declare(path, digest(_RENDERER, path, events, seconds), make)
