@@ -44,8 +44,10 @@ struct Services::Impl {
 
     void advance(float seconds) {
         const float progress = advanceSheet(seconds);
-        if (progress >= 1) takeDown();
-        else sheet->advance(seconds, progress);
+        if (progress >= 1)
+            takeDown();
+        else
+            sheet->advance(seconds, progress);
     }
 
     void choose(bool accepted) {
@@ -68,7 +70,8 @@ Services::Services(JNIEnv*, const ServiceOptions& options, Foreground& foregroun
         throw std::runtime_error("the host's services could not start");
     }
     for (const auto& [name, value] : options.settings) {
-        if (!set(name, value)) throw std::runtime_error("the host has no setting " + name + " that takes \"" + value + "\"");
+        if (!set(name, value))
+            throw std::runtime_error("the host has no setting " + name + " that takes \"" + value + "\"");
     }
 }
 
@@ -79,8 +82,10 @@ bool Services::set(const std::string& name, const std::string& value) { return c
 std::string Services::takeCalls() { return takeCallLog(); }
 
 void Services::update(float seconds) {
-    if (m_impl->sheet) m_impl->advance(seconds);
-    else if (const auto kind = openSheet.attempt()) m_impl->open(*kind);
+    if (m_impl->sheet)
+        m_impl->advance(seconds);
+    else if (const auto kind = openSheet.attempt())
+        m_impl->open(*kind);
     if (const auto toast = takeToast.attempt()) showToast(*toast);
     deliverCallbacks();
 }

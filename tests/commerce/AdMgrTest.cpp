@@ -9,7 +9,9 @@ namespace {
 
 struct AdMgrTest : BridgeTest {
     RewardedAd::Outcomes outcomes() {
-        return {.onWatched = [this] { heard += "watched "; }, .onEarned = [this] { heard += "earned"; }, .onSkipped = [this] { heard += "skipped"; }};
+        return {.onWatched = [this] { heard += "watched "; },
+                .onEarned = [this] { heard += "earned"; },
+                .onSkipped = [this] { heard += "skipped"; }};
     }
 
     void expectEnded(const char* outcome, int videosWatched) {
@@ -52,7 +54,9 @@ TEST_F(AdMgrTest, TheVideoSheetRunsThreeSecondsOverAGameThatStandsStill) {
 
 TEST_F(AdMgrTest, WhenTheHostNeverAnswersALateTapPays) {
     set("video", "none");
-    stage()->add(Node::create())->listen({.began = [this](const Touch&) { return heard += "touched beneath ", false; }});
+    stage()->add(Node::create())->listen({.began = [this](const Touch&) {
+        return heard += "touched beneath ", false;
+    }});
     ad.showVideo("token", outcomes());
     host().run(1.4);
     host().tap(winCentre());
@@ -75,9 +79,9 @@ TEST_F(AdMgrTest, TwoQuickRequestsShareOneOverlayAndOneCall) {
 
 TEST_F(AdMgrTest, AVideoAskedForAsAnotherClosesGetsItsOwnOverlay) {
     ad.showVideo("first", {.onEarned = [this] {
-        set("video", "none");
-        ad.showVideo("second", outcomes());
-    }});
+                     set("video", "none");
+                     ad.showVideo("second", outcomes());
+                 }});
     host().run(3);
     host().tap(winCentre());
     expectEnded("watched earned", 2);
@@ -99,7 +103,8 @@ TEST_F(AdMgrTest, AnInterstitialPaysInAVideosPlace) {
     player->setPlayTimes(5);
     set("video", "unavailable");
     set("interstitial", "complete");
-    EXPECT_EQ(ad.showBest(ADRewardType::Rescue, AdRequest::ReviveVideo, 7, outcomes()), RewardedAd::Shown::Interstitial);
+    EXPECT_EQ(ad.showBest(ADRewardType::Rescue, AdRequest::ReviveVideo, 7, outcomes()),
+              RewardedAd::Shown::Interstitial);
     host().run(1.5);
     expectEnded("earned", 0);
 

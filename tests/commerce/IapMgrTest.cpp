@@ -7,11 +7,15 @@ namespace {
 
 struct PurchaseTest : BridgeTest {
     std::string heard;
-    Subscription listening = IapMgr::sEventPurchase.subscribe([this](ZBPurchase purchase, const char* error) { heard += purchase.productId + ":" + (error ? error : "paid"); });
+    Subscription listening = IapMgr::sEventPurchase.subscribe([this](ZBPurchase purchase, const char* error) {
+        heard += purchase.productId + ":" + (error ? error : "paid");
+    });
 };
 
 TEST_F(PurchaseTest, EndsInOneResultWithTheBackKeyAlive) {
-    const struct { const char *setting, *product, *result; } cases[] = {
+    const struct {
+        const char *setting, *product, *result;
+    } cases[] = {
         {"succeed", "varnisk.coin1", "varnisk.coin1:paid"},
         {"fail", "varnisk.bigsale", "varnisk.bigsale:error"},
         {"succeed", "unknown", "unknown:error"},
@@ -48,12 +52,15 @@ TEST_F(PurchaseTest, AReceiptThatNamesNoProductIsAFailure) {
 TEST_F(PurchaseTest, TheStoreQuotesTheProductsItKnows) {
     ZPIAP::validateProductIdentifiers("varnisk.coin6|unknown|varnisk.funpack");
     host().step();
-    EXPECT_EQ(std::exchange(IapMgr::sAllIapPrices, {}), (IapMgr::Prices{{"varnisk.coin6", "$79.99"}, {"varnisk.funpack", "$2.99"}}));
+    EXPECT_EQ(std::exchange(IapMgr::sAllIapPrices, {}),
+              (IapMgr::Prices{{"varnisk.coin6", "$79.99"}, {"varnisk.funpack", "$2.99"}}));
 }
 
 TEST(ZBPurchase, ReadsAReceipt) {
-    const auto full = ZBPurchase::parse(R"({"productId":"p","purchaseTime":1800000000000,"quantity":3,"autoRenewing":true})");
-    EXPECT_EQ(std::tie(full.purchaseTime, full.quantity, full.hasAutoRenewing, full.autoRenewing), std::tuple(1800000000000, 3, true, true));
+    const auto full =
+        ZBPurchase::parse(R"({"productId":"p","purchaseTime":1800000000000,"quantity":3,"autoRenewing":true})");
+    EXPECT_EQ(std::tie(full.purchaseTime, full.quantity, full.hasAutoRenewing, full.autoRenewing),
+              std::tuple(1800000000000, 3, true, true));
     const auto bare = ZBPurchase::parse(R"({"productId":"p","quantity":-2})");
     EXPECT_EQ(std::tie(bare.quantity, bare.hasAutoRenewing), std::tuple(1, false));
 }

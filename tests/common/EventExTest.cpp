@@ -43,7 +43,9 @@ TEST(EventEx, ASubscriptionEndsWithItsHolderAndMayOutliveTheEvent) {
     engine::Subscription late;
     Event event;
     late = event.subscribe([&](std::string) { calls += 1; });
-    { const auto brief = event.subscribe([&](std::string) { calls += 10; }); }
+    {
+        const auto brief = event.subscribe([&](std::string) { calls += 10; });
+    }
     event.onTrigger("");
     EXPECT_EQ(calls, 1);
 }

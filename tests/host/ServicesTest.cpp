@@ -10,7 +10,9 @@
 namespace {
 
 struct ServicesTest : BridgeTest {
-    void restartServices(bool driven) { CallOut<void(Text, Text, bool)>{"com/orvan/host/Host", "start"}(home(), Files::packageRoot(), driven); }
+    void restartServices(bool driven) {
+        CallOut<void(Text, Text, bool)>{"com/orvan/host/Host", "start"}(home(), Files::packageRoot(), driven);
+    }
 };
 
 TEST_F(ServicesTest, SettingsComeFromTheFileAndMistakesAreRefused) {
@@ -46,7 +48,12 @@ TEST_F(ServicesTest, TheJournalKeepsTheLatestEventsWithinItsCap) {
 
 TEST_F(ServicesTest, OnlyWebAndMailLinksAreOpened) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/?a=1&b", true}, {"mailto:a@example.org", true}, {"file:///etc/passwd", false}, {"--help", false}, {"", false}, {"x\nhttp://a", false},
+        {"https://example.org/?a=1&b", true},
+        {"mailto:a@example.org", true},
+        {"file:///etc/passwd", false},
+        {"--help", false},
+        {"", false},
+        {"x\nhttp://a", false},
     };
     for (const auto& [link, opens] : cases) {
         ZPPlugin::openURL(link);

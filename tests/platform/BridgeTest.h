@@ -24,7 +24,8 @@ protected:
         std::string text;
         const auto log = calls();
         for (const auto& call : json::items(log)) {
-            text += (text.empty() ? "" : " ") + json::getString(call, "method") + json::write(json::member(call, "args"));
+            text +=
+                (text.empty() ? "" : " ") + json::getString(call, "method") + json::write(json::member(call, "args"));
         }
         return text;
     }

@@ -45,17 +45,19 @@ TEST_F(CallInTest, TheLibraryExportsEveryNativeThatTheHostDeclares) {
         const auto natives = nativesOf(className);
         EXPECT_EQ(natives.size(), count);
         std::ranges::replace(className, '/', '_');
-        for (const auto& name : natives) EXPECT_TRUE(dlsym(RTLD_DEFAULT, ("Java_" + className + "_" + name).c_str())) << name;
+        for (const auto& name : natives)
+            EXPECT_TRUE(dlsym(RTLD_DEFAULT, ("Java_" + className + "_" + name).c_str())) << name;
     }
 }
 
 TEST_F(CallInTest, CallbacksOfSeveralThreadsArriveInOrderOnTheEngineThread) {
     constexpr int kThreads = 4, kEach = 200;
     std::map<std::string, std::vector<int>> heard;
-    const auto listening = ZPFacebook::sEventGraphRequest.subscribe([&, engineThread = std::this_thread::get_id()](std::string sender, std::string number) {
-        EXPECT_EQ(std::this_thread::get_id(), engineThread);
-        heard[sender].push_back(std::stoi(number));
-    });
+    const auto listening = ZPFacebook::sEventGraphRequest.subscribe(
+        [&, engineThread = std::this_thread::get_id()](std::string sender, std::string number) {
+            EXPECT_EQ(std::this_thread::get_id(), engineThread);
+            heard[sender].push_back(std::stoi(number));
+        });
 
     constexpr CallOut<void(Text, Text)> send{kMessenger, "onFBGraphRequestN"};
     std::vector<std::jthread> senders;
@@ -78,8 +80,11 @@ TEST_F(CallInTest, CallbacksOfSeveralThreadsArriveInOrderOnTheEngineThread) {
 
 TEST_F(CallInTest, NullTextsGrantNothing) {
     std::string heard;
-    const auto listening = IapMgr::sEventPurchase.subscribe([&](ZBPurchase purchase, const char* error) { heard += purchase.productId + (error ? error : "paid") + " "; });
-    for (const char* method : {"onProductPurchaseSucceededN", "onProductPurchaseFailedN", "onProductValidateSucceededN", "onFBLoginN"}) sendNull(kMessenger, method);
+    const auto listening = IapMgr::sEventPurchase.subscribe(
+        [&](ZBPurchase purchase, const char* error) { heard += purchase.productId + (error ? error : "paid") + " "; });
+    for (const char* method :
+         {"onProductPurchaseSucceededN", "onProductPurchaseFailedN", "onProductValidateSucceededN", "onFBLoginN"})
+        sendNull(kMessenger, method);
     sendNull("com/orvan/bridge/PubShareService", "setWritablePaht");
     host().step();
     EXPECT_EQ(heard, "error error ");

@@ -21,7 +21,8 @@ constexpr CallOut<int(Text)> parseInt{"java/lang/Integer", "parseInt"};
 constexpr CallOut<Text(Text)> property{"java/lang/System", "getProperty"};
 
 std::string describeArray(const Texts& texts) {
-    return ZBJniUtil::callStatic<Text>("java/util/Arrays", "toString", "([Ljava/lang/Object;)Ljava/lang/String;", texts);
+    return ZBJniUtil::callStatic<Text>("java/util/Arrays", "toString", "([Ljava/lang/Object;)Ljava/lang/String;",
+                                       texts);
 }
 
 std::string logOf(const Callback& work) {
@@ -32,19 +33,36 @@ std::string logOf(const Callback& work) {
 
 TEST_F(CallOutTest, TheHostHasEveryMethodThatTheGameReaches) {
     const auto expectFound = [](const auto& row) { EXPECT_TRUE(row.find()) << row.method << row.signature(); };
-    std::apply([&](const auto&... rows) { (expectFound(rows), ...); }, std::tie(initAdJNI, needConsentJNI, showConsentJNI, hasAdWithGradesJNI, enablePlacementSubsJNI, hasRewardedVideoOnlyJNI, showRewardedVideoOnlyJNI, hasInterstitialOnlyJNI, showInterstitialOnlyJNI, getAdHeightJNI, showAdJNI, hideBBannerJNI, startpurchaseJNI, validateProductIdentifiersJNI, getAppNameJNI, getDeviceModelJNI, getSystemVersionJNI, openURLJNI, getAppVersionJNI, getSafeAreaBottomJNI, gotoAppStoreJNI, loadAppStoreReviewJNI, startAppStoreReviewJNI, toastJNI, showMessageDialogJNI, showPrivacyPolicyJNI, showTermsJNI, isTestOnJni, getGroupJni, ackGroupJni, vibrateJni, fetchAssetsFileListJni, getPersistentDeviceIdExJni, setLocalNotificationJNI, setWeekNotificationJNI, cancelLocalNotificationJNI, taGetIsEnabledJNI, taEnableJNI, taGetDeviceIdJNI, taGetAccountIdJNI, taLoginJNI, taTrackJNI, taSetSuperPropertiesJNI, taUserSetJNI, taUserSetOnceJNI, taUserAddJNI, onGameEventJni, onPlayLevelJni, onExitLevelJni, onLevelEndJni, onUserLevelJni, firAnalyticsLogEventJNI, shareViaOSJNI, openSocialLinkJni, ZBAppsFlyerJni::logEvent, ZBAppsFlyerJni::getConversionData, ZBAppsFlyerJni::setCustomerUserId, ZBAppsFlyerJni::isOrganic));
+    std::apply(
+        [&](const auto&... rows) { (expectFound(rows), ...); },
+        std::tie(initAdJNI, needConsentJNI, showConsentJNI, hasAdWithGradesJNI, enablePlacementSubsJNI,
+                 hasRewardedVideoOnlyJNI, showRewardedVideoOnlyJNI, hasInterstitialOnlyJNI, showInterstitialOnlyJNI,
+                 getAdHeightJNI, showAdJNI, hideBBannerJNI, startpurchaseJNI, validateProductIdentifiersJNI,
+                 getAppNameJNI, getDeviceModelJNI, getSystemVersionJNI, openURLJNI, getAppVersionJNI,
+                 getSafeAreaBottomJNI, gotoAppStoreJNI, loadAppStoreReviewJNI, startAppStoreReviewJNI, toastJNI,
+                 showMessageDialogJNI, showPrivacyPolicyJNI, showTermsJNI, isTestOnJni, getGroupJni, ackGroupJni,
+                 vibrateJni, fetchAssetsFileListJni, getPersistentDeviceIdExJni, setLocalNotificationJNI,
+                 setWeekNotificationJNI, cancelLocalNotificationJNI, taGetIsEnabledJNI, taEnableJNI, taGetDeviceIdJNI,
+                 taGetAccountIdJNI, taLoginJNI, taTrackJNI, taSetSuperPropertiesJNI, taUserSetJNI, taUserSetOnceJNI,
+                 taUserAddJNI, onGameEventJni, onPlayLevelJni, onExitLevelJni, onLevelEndJni, onUserLevelJni,
+                 firAnalyticsLogEventJNI, shareViaOSJNI, openSocialLinkJni, ZBAppsFlyerJni::logEvent,
+                 ZBAppsFlyerJni::getConversionData, ZBAppsFlyerJni::setCustomerUserId, ZBAppsFlyerJni::isOrganic));
 }
 
 TEST_F(CallOutTest, AMissingMethodGivesItsRowsLineAndValue) {
     EXPECT_EQ(logOf([] { EXPECT_FALSE(hasAdJNI("x")); }), "JNI CALL FAILED: hasAdJNI !!!\n");
     EXPECT_EQ(logOf([] { EXPECT_FALSE(hideNativeAdJNI(true)); }), "");
-    EXPECT_EQ(logOf([] { EXPECT_EQ(ZBTEJni::getStrategyInfo("x"), ""); }), "JNI CALL FAILED (with return): com/zembra/engage/te/domain/ABTestHelper.getStrategyInfo\n");
-    EXPECT_EQ(logOf([] { ZBTEJni::requestActivity({}, "", ""); }), "JNI CALL FAILED: com/zembra/engage/te/domain/ABTestHelper.requestActivity\n");
-    EXPECT_EQ(logOf([] { EXPECT_FALSE(NativeAdProtocol_Android::hasInnerAd()); }), "NativeAdProtocol: hasInnerAd is no found\n");
+    EXPECT_EQ(logOf([] { EXPECT_EQ(ZBTEJni::getStrategyInfo("x"), ""); }),
+              "JNI CALL FAILED (with return): com/zembra/engage/te/domain/ABTestHelper.getStrategyInfo\n");
+    EXPECT_EQ(logOf([] { ZBTEJni::requestActivity({}, "", ""); }),
+              "JNI CALL FAILED: com/zembra/engage/te/domain/ABTestHelper.requestActivity\n");
+    EXPECT_EQ(logOf([] { EXPECT_FALSE(NativeAdProtocol_Android::hasInnerAd()); }),
+              "NativeAdProtocol: hasInnerAd is no found\n");
 }
 
 TEST_F(CallOutTest, AMethodThatThrowsOrAnswersNullGivesTheFailureValue) {
-    EXPECT_NE(logOf([] { EXPECT_FALSE(parseInt.attempt("no number")); }).find("NumberFormatException"), std::string::npos);
+    EXPECT_NE(logOf([] { EXPECT_FALSE(parseInt.attempt("no number")); }).find("NumberFormatException"),
+              std::string::npos);
     EXPECT_EQ(urlDecode("%", "UTF-8"), "");
     EXPECT_EQ(property("no such property"), "");
     EXPECT_EQ(parseInt("42"), 42);
@@ -55,7 +73,13 @@ TEST_F(CallOutTest, TextsCrossIntactAndWhatIsMalformedIsReplaced) {
     EXPECT_EQ(urlDecode("%F0%9F%98%80%C3%A9%E9%BA%BB", "UTF-8"), "😀é麻");
 
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {{"a\0b", 3}, {"a\0b", 3}}, {"a\xFFz", "a\uFFFDz"}, {"cut \xF0\x9F", "cut \uFFFD"}, {"\xE2z", "\uFFFDz"}, {"\xC0\x80", "\uFFFD"}, {"\xED\xA0\x80", "\uFFFD"},
+        {"", ""},
+        {{"a\0b", 3}, {"a\0b", 3}},
+        {"a\xFFz", "a\uFFFDz"},
+        {"cut \xF0\x9F", "cut \uFFFD"},
+        {"\xE2z", "\uFFFDz"},
+        {"\xC0\x80", "\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD"},
     };
     for (const auto& [sent, back] : cases) EXPECT_EQ(echo(sent), back);
 
@@ -72,7 +96,8 @@ int countLocalReferences() {
     wanted.can_tag_objects = 1;
     tools->AddCapabilities(&wanted);
     jvmtiHeapCallbacks callbacks{};
-    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong, jlong*, jlong*, jint, void* count) -> jint {
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong,
+                                           jlong, jlong*, jlong*, jint, void* count) -> jint {
         *static_cast<int*>(count) += kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL;
         return 0;
     };

@@ -27,7 +27,9 @@ TEST_F(FacadesTest, TheBannerResumesOnlyWhatWasNotHidden) {
 TEST_F(FacadesTest, RemindersReachTheHostWithTheTextFirstAndTheIdLast) {
     ZPSpread::setLocalNotification("Play 🀄", 3600, "extra", 7);
     ZPSpread::setWeekNotification("Weekly", nullptr, 7, 16, 0, 12213);
-    EXPECT_EQ(callsAsText(), R"(cancelNotificationNew[7] setNotificationNew["Play 🀄","",3600,7] setWeekNotification["Weekly","",7,16,0,12213])");
+    EXPECT_EQ(
+        callsAsText(),
+        R"(cancelNotificationNew[7] setNotificationNew["Play 🀄","",3600,7] setWeekNotification["Weekly","",7,16,0,12213])");
 }
 
 TEST_F(FacadesTest, ListedPackageFilesLoadUnchanged) {
@@ -80,7 +82,8 @@ TEST(Facebook, ALoginResultGivesATokenOrAnError) {
         {"no json", "||"},
     };
     std::string heard;
-    const auto listening = ZPFacebook::sEventLogin.subscribe([&](ZPFacebook::Token token) { heard = token.userID + "|" + token.tokenString + "|" + token.error; });
+    const auto listening = ZPFacebook::sEventLogin.subscribe(
+        [&](ZPFacebook::Token token) { heard = token.userID + "|" + token.tokenString + "|" + token.error; });
     for (const auto& [result, token] : cases) {
         ZPFacebook::onLoginResult(result);
         EXPECT_EQ(heard, token);

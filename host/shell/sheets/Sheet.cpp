@@ -19,8 +19,9 @@ std::string art(const std::string& name) { return "ipad/host/" + name + ".png"; 
 
 Label* makeText(const std::string& key, TextStyle style, Size size) {
     style.font = LocalizedMgr::getFont();
-    auto* label = Label::create(LocalizedMgr::getLocalizedString(key), std::move(style),
-        {.size = size, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre, .shrink = true});
+    auto* label =
+        Label::create(LocalizedMgr::getLocalizedString(key), std::move(style),
+                      {.size = size, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre, .shrink = true});
     label->setKey(key);
     return label;
 }
@@ -50,11 +51,14 @@ bool Sheet::init(const SheetContent& content, OnChoice onChoice) {
     const float middle = kFrameSize.width / 2;
 
     auto* banner = m_frame->add(Sprite::create(art("banner")), {.at = Vec2{middle, 822}});
-    banner->add(makeText(content.title, {.size = 48, .color = kTitleCream, .outline = {{150, 40, 30}, 3}}, {400, 70}), {.at = banner->point(0.5f, 0.57f)});
+    banner->add(makeText(content.title, {.size = 48, .color = kTitleCream, .outline = {{150, 40, 30}, 3}}, {400, 70}),
+                {.at = banner->point(0.5f, 0.57f)});
 
     const Vec2 stage{middle, 585};
-    if (content.isFilm) addFilm(stage);
-    else m_frame->add(Sprite::create(art(content.picture)), {.at = stage});
+    if (content.isFilm)
+        addFilm(stage);
+    else
+        m_frame->add(Sprite::create(art(content.picture)), {.at = stage});
     if (!content.headline.empty()) {
         m_frame->add(makeText(content.headline, {.size = 56, .color = kInk}, {480, 70}), {.at = Vec2{middle, 478}});
     }
@@ -67,7 +71,8 @@ bool Sheet::init(const SheetContent& content, OnChoice onChoice) {
 void Sheet::addFilm(Vec2 at) {
     auto* film = m_frame->add(Sprite::create(art("film")), {.at = at});
     for (const int place : {0, 1, 2}) {
-        m_dancers.push_back(film->add(Sprite::create(art(fmt::format("dancer{}", place))), {.at = film->centre() + Vec2{(place - 1) * 135, 0}}));
+        m_dancers.push_back(film->add(Sprite::create(art(fmt::format("dancer{}", place))),
+                                      {.at = film->centre() + Vec2{(place - 1) * 135, 0}}));
     }
     auto* groove = film->add(Sprite::create(art("groove")), {.at = Vec2{film->width() / 2, 40}});
     auto* bar = NineSlice::create(art("bar"));
@@ -122,8 +127,10 @@ void showToast(const std::string& text) {
     Scene* scene = runningScene();
     if (!scene) return;
     scene->removeChildByName("toast");
-    auto* label = Label::create(text, {.font = LocalizedMgr::getFont(), .size = 30}, {.maxLineWidth = 600, .align = Align::Centre});
-    auto* toast = scene->add(NineSlice::create(art("toast"), label->getContentSize() + Size{64, 36}), {.at = scene->point(0.5f, 0.15f), .z = kToastZ, .name = "toast"});
+    auto* label = Label::create(text, {.font = LocalizedMgr::getFont(), .size = 30},
+                                {.maxLineWidth = 600, .align = Align::Centre});
+    auto* toast = scene->add(NineSlice::create(art("toast"), label->getContentSize() + Size{64, 36}),
+                             {.at = scene->point(0.5f, 0.15f), .z = kToastZ, .name = "toast"});
     toast->add(label, {.at = toast->centre()});
     toast->setCascadeOpacity(true);
     toast->run(sequence(delay(2), fadeOut(0.3f), removeSelf()));
