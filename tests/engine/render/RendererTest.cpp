@@ -1,0 +1,154 @@
+#include "support/PixelTest.h"
+
+namespace {
+
+using RendererTest = PixelTest;
+
+Image painted(int width, int height, const std::function<Color(int x, int y)>& colorAt) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.at(x, y) = colorAt(x, y);
+    }
+    return image;
+}
+
+TEST_F(RendererTest, APictureIsDrawnUprightStretchedAndFlipped) {
+    const Image corner = painted(20, 20, [](int x, int y) { return x < 10 && y < 10 ? kRed : kBlue; });
+    auto* sprite = put(Sprite::create(save(corner, "corner.png")));
+    sprite->setContentSize({100, 100});
+    shoot();
+    EXPECT_TRUE(shows({0, 99}, kRed));
+    EXPECT_TRUE(shows({99, 0}, kBlue));
+    EXPECT_TRUE(shows({100, 0}, kBlack));
+
+    sprite->setFlippedY(true);
+    shoot();
+    EXPECT_TRUE(shows({0, 0}, kRed));
+}
+
+TEST_F(RendererTest, PaintMeetsTheGroundAsItShould) {
+    const struct {
+        const char* name;
+        Color picture;
+        int opacity;
+        Paint paint;
+        Color result;
+    } cases[] = {
+        {"opaque", kRed, 255, {}, kRed},
+        {"faded", kRed, 128, {}, {128, 0, 100}},
+        {"translucent file", kRed.withAlpha(128), 255, {}, {128, 0, 100}},
+        {"additive", kRed, 128, {Blend::Additive}, {128, 0, 200}},
+        {"multiplied", {255, 255, 128}, 255, {Blend::Multiply}, {0, 0, 100}},
+        {"grey", kGreen, 255, {.grey = true}, {182, 182, 182}},
+    };
+    put(ColorLayer::create({0, 0, 200}));
+    auto* sprite = put(Sprite::create());
+    for (const auto& [name, picture, opacity, paint, result] : cases) {
+        // A large picture has a page of its own, and is not blended when it is opaque.
+        for (const int side : {10, 500}) {
+            const Color premultiplied = tinted(picture, {picture.a, picture.a, picture.a});
+            sprite->setPicture(save(Image(side, side, premultiplied), fmt::format("{} {}.png", name, side)));
+            sprite->setOpacity(opacity);
+            sprite->setBlend(paint.blend);
+            sprite->setGrey(paint.grey);
+            shoot();
+            EXPECT_TRUE(shows({5, 5}, result)) << name << ", " << side;
+        }
+    }
+}
+
+TEST_F(RendererTest, ManyDifferentPicturesAndTextShareOneDrawCall) {
+    Renderer::shared().releaseContext();
+    for (int i = 0; i < 120; ++i) put(Sprite::create(plain(140, 150, {i * 2, 0, 0})), {i, 0});
+    put(Label::create("Score 120", {.outline = {kBlue, 2}}), {0, 160});
+    shoot();
+    EXPECT_EQ(Renderer::shared().drawCalls(), 1);
+    for (int i = 0; i < 120; ++i) EXPECT_TRUE(shows({i, 0}, {i * 2, 0, 0}));
+}
+
+TEST_F(RendererTest, PicturesSurviveTheAtlasOverflowing) {
+    put(Sprite::create(plain(10, 10, kGreen)));
+    auto* passing = put(Sprite::create(), {50, 50});
+    for (int i = 0; i < 30; ++i) {
+        passing->setTexture(plain(1024, 1024, {i * 8, 0, 0}));
+        shoot();
+        ASSERT_TRUE(shows({5, 5}, kGreen));
+        ASSERT_TRUE(shows({55, 55}, {i * 8, 0, 0}));
+    }
+}
+
+TEST_F(RendererTest, FineDetailDrawnSmallIsAveragedNotSkipped) {
+    const Image stripes = painted(120, 120, [](int x, int) { return x % 2 == 0 ? kWhite : kBlack; });
+    put(Sprite::create(std::make_shared<Texture>(stripes)))->setScale(1.0f / 3);
+    shoot();
+    EXPECT_EQ(countPixels({0, 0, 40, 40}, {128, 128, 128}), 40 * 40);
+}
+
+TEST_F(RendererTest, AFrameInWhichNothingChangedIsNotDrawn) {
+    auto* sprite = put(Sprite::create(plain(10, 10, kRed)));
+    put(Label::create("Still", {}));
+    EXPECT_TRUE(drawFrame());
+    EXPECT_FALSE(drawFrame());
+
+    const std::function<void()> changes[] = {
+        [&] { sprite->setPositionX(1); },   [&] { sprite->setOpacity(100); },
+        [&] { sprite->setGrey(true); },     [&] { sprite->setTexture(plain(10, 10, kBlue)); },
+        [&] { sprite->setVisible(false); }, [] { Renderer::shared().invalidate(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(drawFrame());
+        EXPECT_FALSE(drawFrame());
+    }
+}
+
+TEST_F(RendererTest, TheDesignAreaIsLetterboxedAndScissorsFollowIt) {
+    struct Window : Node {
+        void visit(Renderer& renderer, const DrawState& parent) override {
+            renderer.pushScissor({10, 10, 50, 50});
+            renderer.pushScissor({40, 0, 100, 30});
+            Node::visit(renderer, parent);
+            renderer.popScissor();
+            renderer.popScissor();
+        }
+    };
+    Renderer& renderer = Renderer::shared();
+    renderer.setSurface(300, 200, {100, 100});
+    EXPECT_EQ(renderer.toDesign({50, 0}), Vec2(0, 100));
+    EXPECT_EQ(renderer.toPixel({100, 0}), Vec2(250, 200));
+
+    put(make<Window>())->add(ColorLayer::create(kRed));
+    shoot();
+    EXPECT_EQ(countPixels({0, 0, 200, 200}, kRed), 40 * 40);
+    EXPECT_EQ(countPixels({80, 20, 40, 40}, kRed), 40 * 40);
+}
+
+TEST_F(RendererTest, ANineSliceStretchesAllButItsBorders) {
+    const Image frame = painted(30, 30, [](int x, int y) { return y < 4 ? kRed : x < 8 ? kGreen : kBlue; });
+    auto* slice = put(NineSlice::create(save(frame, "frame.png"), {150, 120}));
+    slice->setCapInsets({10, 6, 10, 10});
+    shoot();
+    EXPECT_EQ(countPixels({0, 0, 200, 200}, kRed), 150 * 4);
+    EXPECT_EQ(countPixels({0, 0, 200, 200}, kGreen), 8 * 116);
+    EXPECT_EQ(countPixels({0, 0, 200, 200}, kBlue), 142 * 116);
+}
+
+TEST_F(RendererTest, ATargetCutsAPictureToAMaskAndSavesIt) {
+    const Image upperHalf = painted(20, 20, [](int, int y) { return y < 10 ? kWhite : kTransparent; });
+    auto* mask = Sprite::create(std::make_shared<Texture>(upperHalf));
+    auto* icon = Sprite::create(plain(20, 20, kRed));
+    mask->setBlend(Blend::Replace);
+    icon->setBlend(Blend::Masked);
+    for (Sprite* sprite : {mask, icon}) sprite->setPosition({10, 10});
+    auto* target = RenderTarget::create({20, 20});
+    target->capture({mask, icon});
+
+    put(ColorLayer::create(kBlue));
+    put(Sprite::create(target->saveToFile("icon.png")));
+    shoot();
+    EXPECT_TRUE(shows({10, 15}, kRed));
+    EXPECT_TRUE(shows({10, 5}, kBlue));
+    EXPECT_EQ(target->saveToFile("no/such/folder.png"), "");
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "support/PixelTest.h"
+
+namespace {
+
+bool isNear(Color a, Color b) { return std::max({abs(a.r - b.r), abs(a.g - b.g), abs(a.b - b.b)}) <= 4; }
+
+}  // namespace
+
+PixelTest::PixelTest() { Renderer::shared().setSurface(200, 200, {200, 200}); }
+
+PixelTest::~PixelTest() { host().windowResized(); }
+
+bool PixelTest::drawFrame() {
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame();
+    Director::shared().render(renderer);
+    return renderer.endFrame();
+}
+
+void PixelTest::shoot() {
+    drawFrame();
+    m_shot = Renderer::shared().readFrame();
+}
+
+testing::AssertionResult PixelTest::shows(Vec2 point, Color color) const {
+    const Color found = pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    if (isNear(found, color)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("({}, {}) shows {} {} {}", point.x, point.y, found.r, found.g, found.b);
+}
+
+int PixelTest::countPixels(const Rect& area, Color color) const {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < area.top(); ++y) {
+        for (int x = static_cast<int>(area.x); x < area.right(); ++x) count += isNear(pixel(x, y), color);
+    }
+    return count;
+}
+
+TexturePtr PixelTest::plain(int width, int height, Color color) { return std::make_shared<Texture>(Image(width, height, color)); }
+
+std::string PixelTest::save(const Image& image, const std::string& name) const {
+    EXPECT_TRUE(image.savePng(home() + name));
+    return home() + name;
+}
