@@ -1,5 +1,6 @@
 // What a frame costs: 120 different tiles over a background, against one full-screen quad.
-#include "engine/render/Renderer.h"
+#include <chrono>
+
 #include "tools/bench/Bench.h"
 
 namespace {
@@ -52,6 +53,20 @@ void boardFrame(benchmark::State& state) {
     timeWholeFrames(state);
 }
 
+// The two kinds of frame take turns, so that the machine's other work weighs on both alike.
+void boardAgainstQuad(benchmark::State& state) {
+    Node* tiles = board();
+    drawWhole();
+    std::chrono::duration<double> withTiles{}, without{};
+    for (auto _ : state) {
+        tiles->setVisible(!tiles->isVisible());
+        const auto start = std::chrono::steady_clock::now();
+        drawWhole();
+        (tiles->isVisible() ? withTiles : without) += std::chrono::steady_clock::now() - start;
+    }
+    state.counters["ratio"] = withTiles / without;
+}
+
 // An unchanged frame is stepped, recorded and compared, but makes no GL call.
 void boardFrameBeforeGl(benchmark::State& state) {
     board();
@@ -64,6 +79,7 @@ void boardFrameBeforeGl(benchmark::State& state) {
 
 BENCHMARK(quadFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(boardFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(boardAgainstQuad)->Iterations(200)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(boardFrameBeforeGl)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -127,7 +127,7 @@ private:
 
         caption("Streak", 615);
         auto* streak = card->add(MotionStreak::create("sample/streak.png", {.fadeSeconds = 0.8f, .width = 24}), {.at = Vec2(675, 165)});
-        streak->run(repeatForever(timed<Circling>(1, Vec2(615, 165), 60.0f)));
+        streak->run(forever(timed<Circling>(1, Vec2(615, 165), 60.0f)));
     }
 
     struct Circling : TimedAction {
