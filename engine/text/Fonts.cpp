@@ -33,8 +33,9 @@ FontDescription describeSystemFont(const std::string& name) {
 }  // namespace
 
 Fonts& Fonts::shared() {
-    static Fonts fonts;
-    return fonts;
+    // Never destroyed: layouts and glyphs point into it until the process ends.
+    static auto* const fonts = new Fonts;
+    return *fonts;
 }
 
 Fonts::Fonts()

@@ -90,7 +90,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
         }
     }
 
-    for (const auto& [underline, span] : m_layout->runs) {
+    for (auto [underline, span] : m_layout->runs) {
+        underline.height = std::max(underline.height, 1 / scale);
         const TextStyle& style = m_spans[span].style;
         if (style.underline) renderer.fillQuad(makeQuad(world, underline, tinted(style.color, tint)));
     }

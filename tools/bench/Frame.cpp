@@ -17,6 +17,8 @@ Sprite* patch(int width, int height, int shade, int clearBorder) {
 }
 
 Scene* background() {
+    // An empty atlas, so that no earlier benchmark's pictures overflow it in the middle of this one.
+    Renderer::shared().releaseContext();
     Scene* scene = bench::freshScene();
     scene->add(patch(750, 1334, 90, 0), {.at = winCentre()});
     return scene;

@@ -28,7 +28,7 @@ public:
 
 private:
     Node* addCard(float bottom, float height) {
-        return add(NineSlice::create("sample/card.png", {720, height}), {.at = Vec2(15, bottom), .anchor = anchor::kBottomLeft});
+        return add(NineSlice::create("sample/card.png", {720, height}), {.at = Vec2(width() / 2, bottom), .anchor = anchor::kBottom});
     }
 
     void addBanner() {
