@@ -25,7 +25,8 @@ void PixelTest::shoot() {
 testing::AssertionResult PixelTest::shows(Vec2 point, Color color) const {
     const Color found = pixel(static_cast<int>(point.x), static_cast<int>(point.y));
     if (isNear(found, color)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}) shows {} {} {}", point.x, point.y, found.r, found.g, found.b);
+    return testing::AssertionFailure() << fmt::format("({}, {}) shows {} {} {}", point.x, point.y, found.r, found.g,
+                                                      found.b);
 }
 
 int PixelTest::countPixels(const Rect& area, Color color) const {
@@ -36,7 +37,9 @@ int PixelTest::countPixels(const Rect& area, Color color) const {
     return count;
 }
 
-TexturePtr PixelTest::plain(int width, int height, Color color) { return std::make_shared<Texture>(Image(width, height, color)); }
+TexturePtr PixelTest::plain(int width, int height, Color color) {
+    return std::make_shared<Texture>(Image(width, height, color));
+}
 
 std::string PixelTest::save(const Image& image, const std::string& name) const {
     EXPECT_TRUE(image.savePng(home() + name));

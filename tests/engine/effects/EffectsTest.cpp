@@ -81,13 +81,15 @@ protected:
         Files::write("sparks.plist", fmt::format(R"(<?xml version="1.0"?><plist version="1.0"><dict>
             <key>maxParticles</key><integer>20</integer> <key>particleLifespan</key><real>1</real>
             <key>startParticleSize</key><real>10</real> <key>finishParticleSize</key><real>-1</real>
-            <key>textureFileName</key><string>spark.png</string> {}</dict></plist>)", moreEntries));
+            <key>textureFileName</key><string>spark.png</string> {}</dict></plist>)",
+                                                 moreEntries));
         return home() + "sparks.plist";
     }
 };
 
 TEST_F(ParticleTest, ABurstEmitsForItsDurationAndRemovesItselfAfterItsLastParticle) {
-    const WeakRef<ParticleSystem> burst = put(ParticleSystem::create(writeEffect("<key>duration</key><real>0.5</real>")));
+    const WeakRef<ParticleSystem> burst =
+        put(ParticleSystem::create(writeEffect("<key>duration</key><real>0.5</real>")));
     burst->setRemoveWhenFinished(true);
     wait(0.9f);
     EXPECT_NEAR(burst->getParticleCount(), 10, 1);
@@ -112,7 +114,8 @@ TEST_F(ParticleTest, ParticlesStayBehindUnlessTheEmitterCarriesThem) {
 
 TEST_F(ParticleTest, ParticlesFlyAtTheirAngleAndFall) {
     auto* fountain = put(ParticleSystem::create(writeEffect(R"(<key>angle</key><real>180</real>
-        <key>speed</key><real>200</real> <key>gravityy</key><real>-400</real>)")), {190, 190});
+        <key>speed</key><real>200</real> <key>gravityy</key><real>-400</real>)")),
+                         {190, 190});
     frame(0.06f);
     fountain->stopEmitting();
     wait(0.5f);

@@ -45,12 +45,9 @@ TEST_F(LabelTest, ShrinkingFitsTheBoxAndNoMore) {
         int lines;
         float leastScale;
     } cases[] = {
-        {"OK", {300, 80}, false, 1, 1},
-        {kSentence, {300, 0}, false, 1, 0.4f},
-        {"OK", {0, 26}, false, 1, 0.49f},
-        {kSentence, {300, 80}, true, 2, 0.7f},
-        {kSentence, {300, 0}, true, 3, 1},
-        {"Congratulations", {160, 200}, true, 1, 0.45f},
+        {"OK", {300, 80}, false, 1, 1},    {kSentence, {300, 0}, false, 1, 0.4f},
+        {"OK", {0, 26}, false, 1, 0.49f},  {kSentence, {300, 80}, true, 2, 0.7f},
+        {kSentence, {300, 0}, true, 3, 1}, {"Congratulations", {160, 200}, true, 1, 0.45f},
     };
     for (const auto& [text, box, wrap, lines, leastScale] : cases) {
         SCOPED_TRACE(fmt::format("{} in {} x {}", text, box.width, box.height));
@@ -121,14 +118,23 @@ TEST_F(LabelPixelTest, ALetterRulesItsOwnGlyphUntilTheTextChanges) {
 }
 
 TEST_F(LabelPixelTest, GradientOutlineAndShadowLieWhereTheyShould) {
-    const TextStyle style{.font = kStyle.font, .size = 120, .color = kRed, .gradientEnd = kBlue,
-                          .outline = {kGreen, 4}, .shadow = Shadow{kWhite, {0, -10}}};
+    const TextStyle style{.font = kStyle.font,
+                          .size = 120,
+                          .color = kRed,
+                          .gradientEnd = kBlue,
+                          .outline = {kGreen, 4},
+                          .shadow = Shadow{kWhite, {0, -10}}};
     stage()->add(Label::create("l", style), {.at = Vec2(100, 100)});
     shoot();
     std::string bands;
     for (int y = 199; y >= 0; --y) {
         const Color color = pixel(100, y);
-        const char band = color == kWhite ? 's' : color == kGreen ? 'o' : color.g > 0 ? 0 : color.r > 200 ? 'r' : color.b > 200 ? 'b' : 0;
+        const char band = color == kWhite   ? 's'
+                          : color == kGreen ? 'o'
+                          : color.g > 0     ? 0
+                          : color.r > 200   ? 'r'
+                          : color.b > 200   ? 'b'
+                                            : 0;
         if (band != 0 && !bands.ends_with(band)) bands += band;
     }
     EXPECT_EQ(bands, "orbos");
@@ -147,7 +153,8 @@ TEST_F(LabelPixelTest, EnlargedTextIsAsSharpAsLargeText) {
 }
 
 TEST_F(LabelPixelTest, RichTextWrapsAsOneTextAndColoursEachSpan) {
-    auto* text = put(RichText::create({{"Get ", {.size = 40}}, {"50", {.size = 50, .color = kRed}}}, {.size = {160, 0}}));
+    auto* text =
+        put(RichText::create({{"Get ", {.size = 40}}, {"50", {.size = 50, .color = kRed}}}, {.size = {160, 0}}));
     text->append({" coins", {.size = 40, .color = kGreen}});
     EXPECT_EQ(text->getText(), "Get 50 coins");
     EXPECT_EQ(text->getLineCount(), 2);

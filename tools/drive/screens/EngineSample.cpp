@@ -28,11 +28,13 @@ public:
 
 private:
     Node* addCard(float bottom, float height) {
-        return add(NineSlice::create("sample/card.png", {720, height}), {.at = Vec2(width() / 2, bottom), .anchor = anchor::kBottom});
+        return add(NineSlice::create("sample/card.png", {720, height}),
+                   {.at = Vec2(width() / 2, bottom), .anchor = anchor::kBottom});
     }
 
     void addBanner() {
-        auto* banner = add(Skeleton::create("sample/banner.json", "sample/banner.atlas"), {.at = Vec2(width() / 2, 1260)});
+        auto* banner =
+            add(Skeleton::create("sample/banner.json", "sample/banner.atlas"), {.at = Vec2(width() / 2, 1260)});
         banner->loop("idle");
         banner->getSlotNode("title")->add(title("A slot's child", 38, kBrown));
     }
@@ -52,8 +54,10 @@ private:
         card->add(Label::create("Too long for its box, so it shrinks until it fits", ink(44),
                                 {.size = {450, 0}, .wrap = false, .shrink = true}),
                   {.at = Vec2(460, 135)});
-        card->add(RichText::create({{"Rich text wins ", ink(30)}, {"50", ink(44, kRed)}, {" coins", ink(30)}}), {.at = Vec2(190, 65)});
-        card->add(Label::create("System font 12:34", {.font = "Helvetica-Bold", .size = 30, .color = kBrown}), {.at = Vec2(540, 65)});
+        card->add(RichText::create({{"Rich text wins ", ink(30)}, {"50", ink(44, kRed)}, {" coins", ink(30)}}),
+                  {.at = Vec2(190, 65)});
+        card->add(Label::create("System font 12:34", {.font = "Helvetica-Bold", .size = 30, .color = kBrown}),
+                  {.at = Vec2(540, 65)});
     }
 
     static void addScripts(Node* card) {
@@ -66,8 +70,9 @@ private:
         };
         float x = 130;
         for (const auto& [font, text] : scripts) {
-            auto* label = card->add(Label::create(text, {.font = font, .size = 30, .color = kCream, .outline = {kBrown, 2.5f}}, kCentred),
-                                    {.at = Vec2(x, 175)});
+            auto* label = card->add(
+                Label::create(text, {.font = font, .size = 30, .color = kCream, .outline = {kBrown, 2.5f}}, kCentred),
+                {.at = Vec2(x, 175)});
             label->setDimensions({200, 150});
             label->setShrink(true);
             x += 230;
@@ -80,7 +85,8 @@ private:
         button->setTitle(title("Button", 34, kLeaf));
         button->onTap([button] { button->setTitle(title("Tapped", 34, kLeaf)); });
         card->add(Menu::create(MenuItem::create(Sprite::create("sample/gear.png"), nullptr)), {.at = Vec2(290, 265)});
-        card->add(ProgressBar::create("sample/ring.png", ProgressBar::Fill::Clockwise), {.at = Vec2(390, 267)})->setPercentage(70);
+        card->add(ProgressBar::create("sample/ring.png", ProgressBar::Fill::Clockwise), {.at = Vec2(390, 267)})
+            ->setPercentage(70);
 
         const Size field{200, 54};
         auto* name = EditBox::create(field, Label::create("", ink(28)), NineSlice::create("sample/row.png", field));
@@ -88,10 +94,12 @@ private:
         Node* groove = card->add(Sprite::create("sample/groove.png"), {.at = Vec2(342, 178)});
         groove->add(ProgressBar::create("sample/bar.png"), {.at = groove->centre()})->run(progressTo(0.5f, 60));
 
-        auto* strip = card->add(ScrollView::create({410, 100}, ScrollView::Direction::Horizontal), {.at = Vec2(30, 34)});
+        auto* strip =
+            card->add(ScrollView::create({410, 100}, ScrollView::Direction::Horizontal), {.at = Vec2(30, 34)});
         strip->setInnerSize({900, 100});
         for (int i = 0; i < 10; ++i) {
-            auto* tile = strip->getContainer()->add(Sprite::create("sample/tile.png"), {.at = Vec2(42 + 92 * i, 50), .scale = 0.62f - 0.07f * (i % 5)});
+            auto* tile = strip->getContainer()->add(Sprite::create("sample/tile.png"),
+                                                    {.at = Vec2(42 + 92 * i, 50), .scale = 0.62f - 0.07f * (i % 5)});
             tile->setGrey(i == 1);
         }
         card->add(TableView::create({220, 270}, tableRows()), {.at = Vec2(470, 34)});
@@ -108,7 +116,9 @@ private:
     }
 
     static void addEffects(Node* card) {
-        const auto caption = [card](const char* text, float x) { card->add(Label::create(text, ink(24)), {.at = Vec2(x, 45)}); };
+        const auto caption = [card](const char* text, float x) {
+            card->add(Label::create(text, ink(24)), {.at = Vec2(x, 45)});
+        };
 
         caption("Clipped", 100);
         auto* star = card->add(ClippingNode::create(Sprite::create("sample/star.png")), {.at = Vec2(100, 165)});
@@ -126,7 +136,8 @@ private:
         card->add(ParticleSystem::create("sample/fountain.plist"), {.at = Vec2(440, 105)});
 
         caption("Streak", 615);
-        auto* streak = card->add(MotionStreak::create("sample/streak.png", {.fadeSeconds = 0.8f, .width = 24}), {.at = Vec2(675, 165)});
+        auto* streak = card->add(MotionStreak::create("sample/streak.png", {.fadeSeconds = 0.8f, .width = 24}),
+                                 {.at = Vec2(675, 165)});
         streak->run(forever(timed<Circling>(1, Vec2(615, 165), 60.0f)));
     }
 
