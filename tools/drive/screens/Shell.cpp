@@ -1,4 +1,4 @@
-// Bare stages: for showing a dialog by itself, and for trying the driver's own input.
+// Bare stages: for showing a dialog or a picture by itself, and for trying the driver's own input.
 #include "Prelude.h"
 #include "tools/drive/Screens.h"
 
@@ -26,6 +26,7 @@ void openCounters() {
 
 const drive::Screens kScreens = {
     {"Scene", [] { drive::show(Scene::create()); }},
+    {"Picture", [](drive::Arguments& file) { runningScene()->add(Sprite::create(file.text()), {.at = winCentre(), .z = 500}); }},
     {"Counters", openCounters},
 };
 
