@@ -11,10 +11,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-u
                     -fno-semantic-interposition -pipe)
 add_link_options(-fuse-ld=mold)
 
-# Relative paths and these allowances let checkouts in different folders share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${PROJECT_SOURCE_DIR})
     add_compile_options(-fpch-preprocess)
 endif()

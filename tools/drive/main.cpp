@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "host/shell/Json.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Restart.h"
 #include "tools/drive/Screens.h"
@@ -52,7 +53,8 @@ void readOptions(std::vector<std::string> words, Request& request) {
     for (shell::OptionReader reader(std::move(words)); !reader.done();) {
         if (reader.takeCommon(settings.host)) continue;
         if (reader.take("--set")) {
-            settings.host.storedValues.push_back(reader.setting());
+            const auto& [key, json] = settings.host.storedValues.emplace_back(reader.setting());
+            shell::parseJson(json, "the value of " + key);
         } else if (reader.take("--seed")) {
             settings.host.seed = unsigned(int64_t(Arguments(reader.value()).number()));
         } else if (reader.take("--clock")) {
