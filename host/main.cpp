@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/audio/Audio.h"
 #include "host/shell/Desktop.h"
 #include "host/shell/Host.h"
 
@@ -31,9 +32,11 @@ void play(shell::OptionReader reader) {
     }
 
     shell::Host host(options);
+    engine::Audio::openDevice();
     host.startGame();
     shell::runOnDesktop(host);
     host.close();
+    engine::Audio::closeDevice();
     shell::endProcess(0);
 }
 

@@ -30,10 +30,7 @@ using engine::Vec2;
 
 // The clock is set first, since a profile's times are relative to it.
 Profile prepareRun(const Options& options) {
-    if (options.driven) {
-        plinvo::Clock::set(options.clock);
-        setenv("SDL_AUDIODRIVER", "none", 1);
-    }
+    if (options.driven) plinvo::Clock::set(options.clock);
     engine::seedRandom(options.driven ? options.seed : std::random_device()());
     if (options.driven || !options.language.empty()) {
         plinvo::DeviceInfoManager::getInstance()->setLocale(options.language);

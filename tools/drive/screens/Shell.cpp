@@ -26,7 +26,8 @@ void openCounters() {
 
 const drive::Screens kScreens = {
     {"Scene", [] { drive::show(Scene::create()); }},
-    {"Picture", [](drive::Arguments& file) { runningScene()->add(Sprite::create(file.text()), {.at = winCentre(), .z = 500}); }},
+    {"Picture",
+     [](drive::Arguments& file) { runningScene()->add(Sprite::create(file.text()), {.at = winCentre(), .z = 500}); }},
     {"Counters", openCounters},
 };
 
