@@ -1,0 +1,387 @@
+// The play field: the grid of cards, the touches on it and its effects. Score, stages and game over are the game
+// scene's, which it tells through BoardNotices.h. Each section below names the file that holds it.
+// Positions are in the space of `gridNode`, unless they are called world positions.
+#pragma once
+
+#include "Prelude.h"
+#include "game/UI/profile/UI_RateDelegate.h"
+#include "game/board/BoardNotices.h"
+#include "game/board/NumberCube.h"
+#include "game/model/GameTypes.h"
+
+class BoardGrid;
+
+using Cubes = std::vector<NumberCube*>;
+using Cells = std::vector<IntVec2>;
+
+// Where the centre of a dragged card may go.
+struct CubeMovePosRect {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+    // The edge that a card sliding that way comes up against.
+    float& bound(CubeMoveDirection direction) {
+        using enum CubeMoveDirection;
+        return direction == Up ? maxY : direction == Right ? maxX : direction == Down ? minY : minX;
+    }
+    float bound(CubeMoveDirection direction) const { return CubeMovePosRect(*this).bound(direction); }
+};
+
+// Glue between a card and the neighbouring cell on its side `side1`.
+struct GlueLink {
+    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+    CubeGlueDirection side1{}, side2{};
+
+    bool operator==(const GlueLink&) const = default;
+};
+
+class GameMapLayer : public Layer, public UI_RateDelegate {
+public:
+    // What `initMap` deals. A daily challenge is dealt like any other board.
+    static constexpr int kDealNormal = 0, kDealTutorial = 1, kDealChallenge = 2;
+    // Among the children of `gridNode`. A card adds the index of its cell to kCardZ.
+    static constexpr int kCardZ = 200, kAboveCardsZ = 400, kEffectZ = 600;
+
+    // ---- Grid, geometry and the animation queue (GameMapLayer.cpp) ----
+
+    static GameMapLayer* create() { return make<GameMapLayer>(); }
+    GameMapLayer();
+    bool init();
+    void update(float dt) override;
+    void setGameSceneAniLayer(Node* layer) { aniLayer = layer; }
+    void onGameStart() {}
+    void onGameOver() {}
+    void onRefreshBg() {}
+
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+    bool contains(IntVec2 cell) const {
+        return cell.row >= 0 && cell.row < m_rows && cell.col >= 0 && cell.col < m_cols;
+    }
+    // Null for an empty cell and off the board.
+    NumberCube* cubeAt(IntVec2 cell) const { return contains(cell) ? m_grid[cell.row][cell.col].get() : nullptr; }
+    Vec2 cellCentre(IntVec2 cell) const;
+    Vec2 getGridWorldPos(int row, int col) const { return gridNode->toWorld(cellCentre({row, col})); }
+    // kNoCell outside the grid. A border belongs to the upper or left cell.
+    IntVec2 getRowColByPos(Vec2 point) const;
+
+    NumberCube* addCube(int row, int col, int number, bool countCreated);
+    // Row by row from the top-left; `withEmpty` puts in a null for each empty cell.
+    Cubes getAllCubes(bool withEmpty = false) const;
+    void clearAllCubes();
+
+    // Queued animations start together once no earlier one runs, and hold off touches until the last has ended.
+    void addMapAnimate(Node* node, const Action& action);
+    void doMapAnimates();
+    bool acceptsTouches() const;
+
+    void updateGameTheme();
+    void updateAllCubeMat();
+    void testAllSetOne();
+    void testLeft2();
+
+    // ---- Dealing (Deal.cpp) ----
+
+    // The cards of a table stay hidden until `showInitAni`; the tutorial's come in by themselves.
+    void initMap(int mode);
+    void showInitAni(const Cubes& cubes, float wait, bool checkRate);
+    bool checkMapEmpty() const;
+    bool checkCanShowRateUsDialog() const;
+    void UI_RateCloseCall() override;
+
+    // ---- The board's part of the saved game (Saving.cpp) ----
+
+    void saveMapData(json::Value& document, json::Allocator& allocator) const;
+    void restoreGame(const json::Value& document);
+
+    // ---- The revive (Revive.cpp) ----
+
+    // Deals the same cards to new cells; `done` runs when they are nearly there.
+    void rebornGame(Callback done);
+    bool CalcNewCubePos();
+
+    // ---- Effects (Effects.cpp) ----
+
+    void showMergeAni(IntVec2 cell, int number);
+    void showMergeLineAni(IntVec2 first, IntVec2 second);
+    // The shine over the cards of a lost game. `done` may be null.
+    void showGameEndLineAni(const Action& done);
+    void showCopyAni(const std::vector<int>& shiningRows, const Cells& skipped, const Action& done);
+
+    // ---- Touches (Touch.cpp, Drag.cpp) and the merge (Merge.cpp) ----
+
+    bool getIsTouching() const { return isTouching; }
+    bool isForcingMerge() const { return !forcedMergeCells.empty(); }
+    void clearHintAnimate();
+    void clearMapSelect();
+    void resetBtnTipShake();
+    void setTouingDelayTime(int64_t milliseconds) { m_touchDelayTime = milliseconds; }
+
+    // ---- The rules, asked of the cards as they stand (Queries.cpp) ----
+
+    BoardGrid snapshot() const;
+    Cubes getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
+                              CubeSpecialType type) const;
+    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const;
+    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction) const;
+    Cubes getAllLinkCubes(NumberCube* cube) const;
+    Cubes getAllLinkCubesNewPlay(NumberCube* cube) const { return getAllLinkCubes(cube); }
+    CubeMovePosRect getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const;
+    CubeMoveRowColRect getCubeMoveRowColRect(NumberCube* cube, const Cubes& movers) const;
+    Cells getCubeMoveRcs(NumberCube* cube) const;
+    bool canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const;
+    // False only on a board that is stuck: a cleared one is not.
+    bool isMapCanMerge() const;
+    int getMapCanMergeCount(int maxCount) const;
+
+    // ---- Hints (Hints.cpp) ----
+
+    // Shows the first move found or, given both cells, how to bring those two together. False when nothing is shown.
+    bool showMergeTips(IntVec2 from = kNoCell, IntVec2 to = kNoCell, bool blink = true);
+    void clearMoveMergeTips();
+    // Cards never drop.
+    void showCubeDropDown(const Callback& done) { done(); }
+
+    // ---- The first game's tutorial (Tutorial.cpp) ----
+
+    void updateGuideCubes();
+    void onGuideNext(int guideIndex, int step);
+    void showGuideFlowerOrSeason();
+
+    // ---- Special cards, walls and glue ----
+
+    Cells getAllGlueCubes() const;
+    Cells getAllCubesBySpecialType(CubeSpecialType type) const;
+    Cells getRoundCubes(int row, int col) const;
+    std::vector<BoardInfo> getMapBoardInfo() const { return m_walls; }
+    Cells getFireDestroyCubes() const;
+    // Appends the world corners of everything that the hammer can break.
+    void getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const;
+    int getMapAllDebuffCount() const;
+    void removeMapAllDebuff();
+    bool checkShowNewGamePlayDisDialog(float wait);
+
+    // ---- Automatic merges ----
+
+    void initAutoMergeCards();
+    void checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int number, bool masterShown);
+    void showCubeFragmentAni(NumberCube* cube);
+
+    // ---- The top bar ----
+
+    void updateTopStageLevel();
+    void updateTopGameModel();
+    void updateTargetStageTop();
+    void updateTargetScorePos();
+    void updateTargetProgress();
+    void refreshLanguage();
+    void showTopStageLevel(bool visible);
+    void showTargetScore(bool visible);
+    // World positions; (0, 0) without the label.
+    Vec2 getTopStageLevelPos() const;
+    Vec2 getTargetScoreWorldPos() const;
+
+    // ---- Combo words ----
+
+    // These two answer whether the combo master overlay has started.
+    bool showComboAni(Vec2 world);
+    bool showComboAni_V10(Vec2 world);
+    void showComboAni_V14(Vec2 world, float mergeValue);
+    void updateComboValue(bool animate);
+    void recordComboTaData();
+
+    // ---- Collect cards ----
+
+    Cubes getAllCubesByNumber(int number) const;
+    Cubes getAllCubesByType(int face) const;
+    void showTargetCards();
+    void updateTopCollectCards();
+    void updateTopCollectBgScale();
+    // Leaves both as they are when there is no such slot.
+    void getCollectCardPosAndScale(int index, Vec2& world, float& scale) const;
+    void showCollectCardsAllDone(Callback done);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    enum class MoveAxis { None, Horizontal, Vertical };
+    struct QueuedAnimation {
+        Ref<Node> node;
+        Action action;
+    };
+    struct RunningAnimation {
+        Ref<Node> node;
+        int tag = 0;
+    };
+    // The selected card and its partner, once they have left the grid.
+    struct Pair {
+        Ref<NumberCube> first, second;
+    };
+
+    // GameMapLayer.cpp
+    void fillMapNull();
+    void addGridLines();
+    void layOutRowLine(Sprite* line, int index) const;
+    void layOutColumnLine(Sprite* line, int index, float length) const;
+    void addTouchEvents();
+    void endMapAnimate(int tag);
+    void updateTipShake(float dt);
+    int cellIndex(IntVec2 cell) const { return cell.row * m_cols + cell.col; }
+    Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
+    void restoreZ(NumberCube* cube) const;
+    // Enters the card in the grid and tells it its cell; its node stays where it is.
+    void putCube(NumberCube* cube, IntVec2 cell);
+    void emptyCell(IntVec2 cell);
+    // The scale at which something on the board keeps its size on screen.
+    float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }
+
+    // Deal.cpp
+    void dealTutorial();
+    void dealTable();
+    void applyCellKind(NumberCube* cube, int kind);
+    void finishInitAni(bool checkRate);
+    bool offerRateDialog();
+    void showAllBoxStackCubeInitAni();
+    void showAllSpecialTypeAni();
+
+    // Saving.cpp
+    void restoreCubes(const json::Value& document);
+    void restoreObstacles(const json::Value& document);
+
+    // Revive.cpp
+    void redeal(const Callback& done);
+
+    // Effects.cpp. Plays an animation once on `gridNode`, at kEffectZ; the atlas lies beside the skeleton's file.
+    Skeleton* playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at, float loadScale = 1);
+
+    // Touch.cpp
+    bool onTouchBegan(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+    bool obstacleTakesTouch(const Touch& touch, IntVec2 cell);
+    bool touchCube(NumberCube* cube);
+    void releaseTap(IntVec2 cell);
+    void failTap(NumberCube* cube);
+    void mergeOrOfferChoice(NumberCube* cube, const Cubes& partners);
+    void shakeAllSameCubes(int number, const NumberCube* tapped);
+    void revertAllFlipCard(const Cells& keep);
+
+    // Drag.cpp
+    void prepareMoveRange();
+    void onTouchMoved(const Touch& touch);
+    bool resistsDrag(Vec2 start, Vec2 finger);
+    void chooseCourse(Vec2 start, Vec2 finger);
+    Vec2 dragTarget(Vec2 finger) const;
+    void placeRun(Vec2 target);
+    Vec2 getLinkCubeNewPos(Vec2 newPos, Vec2 homePos, IntVec2 draggedCell, IntVec2 cell) const;
+    Vec2 getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec2 cell) const;
+    void releaseDrag(Vec2 finger);
+    void commitMove(IntVec2 cell, const Cells& linkCells);
+    void slideBack();
+    void abandonDrag();
+    void showMoveRowColTips(IntVec2 cell);
+    void hideMoveRowColTips();
+
+    // Merge.cpp. The last three are the stages that every kind of merge goes through.
+    void checkSelectedMerge();
+    Pair takeSelectedPair();
+    // The burst on each cell, and the trails to the collect bar.
+    void burstPair(const Pair& pair);
+    // The cards leave, with line, vibration and sound. The caller posts the answer.
+    MergeEndInfo dismissPair(const Pair& pair);
+
+    // Queries.cpp
+    Cubes cubesAt(const Cells& cells) const;
+    Cubes partnersOf(const NumberCube* cube) const;
+
+    // Hints.cpp
+    void showSlideTips(NumberCube* cube, IntVec2 target);
+    void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
+    NumberCube* addGhost(const NumberCube* cube);
+    void addTipFinger(Vec2 start, Vec2 end, float seconds);
+    void lightTipPartners(bool lit);
+    bool checkAllLastCubes();
+
+    // Choice.cpp
+    void showGuideMultipleSelectLayer(const Cells& cells, bool showTip);
+    void showForceMergeFinger(bool show);
+    void closeChoice();
+    void addVeil(const std::vector<Vec2>& topLefts, const std::vector<Vec2>& bottomRights);
+    Node* addTipBubble(const std::string& key, float y);
+    // The finger taps each of the cells in turn, for ever.
+    void cycleFinger(const Cells& cells, int z, float scale, float wait);
+    void removeFinger();
+
+    // Tutorial.cpp
+    void updateGuideIdle(float dt);
+    void onShowGuideMoveMergeTips();
+    void showFingerClickAnim(bool show);
+    void showFingerClickAnim_B(bool show);
+
+    // Special cards
+    void updateAllMapGlues();
+    void initGameMapBoard();
+    bool checkTouchMapBoard(Vec2 point);
+    bool checkTouchGlue(Vec2 world);
+    void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
+    void checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
+                           const CubeMovePosRect& range);
+    void showDebuffTips(NewGameTableType kind);
+    bool checkSelectedMerge_2();
+    // The hammer's blow on a cell, which may be empty or kNoCell.
+    void strikeCell(IntVec2 cell);
+
+    // Automatic merges: schedules them, and places the cards that are due on this board.
+    void dealAutoMergeCards();
+
+    // The top bar and collect cards
+    void initTopLabels();
+    void initMapCollectCardTypes();
+    void updateMapCollectCardColor();
+    void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);
+
+    int m_rows = 0, m_cols = 0;
+    std::vector<std::vector<Ref<NumberCube>>> m_grid;
+    Size m_cellSize, mapSize, gridSize;
+    float preX = 0, preY = 0;
+    Node* gridNode = nullptr;
+    Sprite* boardBorder = nullptr;
+    Sprite* bgMask = nullptr;
+    WeakRef<Node> aniLayer;
+
+    std::vector<QueuedAnimation> mapAnimates;
+    std::vector<RunningAnimation> runningMapAnimates;
+    float tipShakeTimer = 0;
+    bool tipShakePosted = false;
+
+    // A selection outlives a failed tap or drag, unlit.
+    Ref<NumberCube> selectedCube, partnerCube;
+    Cubes linkCubes;
+    CubeMovePosRect moveRect;
+    MoveAxis moveAxis = MoveAxis::None;
+    // Among special cards, each direction has a run and a range of its own.
+    CubeMoveDirection moveDirection = CubeMoveDirection::None;
+    std::map<CubeMoveDirection, Cubes> directionLinkCubes;
+    std::map<CubeMoveDirection, CubeMovePosRect> directionMoveRects;
+    bool isTouching = false, isCubeMoved = false;
+    int movedCells = 0;
+    std::vector<Sprite*> rowColTips;
+    int64_t m_touchDelayTime = 0;
+
+    Cells forcedMergeCells;
+    WeakRef<Node> multiSelectMask;
+    WeakRef<Sprite> guideFinger;
+    size_t guideFingerIndex = 0;
+
+    Cells tipPartnerCells, lastErrorCells;
+    Cubes tipGhostCubes;
+    WeakRef<Sprite> tipFinger;
+
+    Cells guideCubes;
+    bool guideActive = false;
+    float guideIdleTimer = 0;
+
+    std::vector<BoardInfo> m_walls;
+    std::vector<Ref<NumberCube>> collectCardSlots;
+};
