@@ -1,5 +1,4 @@
 // Settings that the sanitizers' run time reads from every program that starts the VM.
-#ifdef __SANITIZE_ADDRESS__
 
 // The VM provokes and handles segmentation faults of its own.
 extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
@@ -12,5 +11,3 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\nleak:libnio\n"
            "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\n";
 }
-
-#endif

@@ -18,9 +18,8 @@
 #include "sdk/Clock.h"
 #include "sdk/DeviceInfoManager.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+// Null unless the program runs under ASan.
+extern "C" [[gnu::weak]] void __lsan_do_leak_check();
 
 namespace shell {
 namespace {
@@ -222,9 +221,7 @@ void Host::updateLifecycle() {
 
 void endProcess(int status) {
     std::fflush(nullptr);
-#ifdef __SANITIZE_ADDRESS__
-    if (status == 0) __lsan_do_leak_check();
-#endif
+    if (status == 0 && __lsan_do_leak_check) __lsan_do_leak_check();
     std::_Exit(status);
 }
 
