@@ -50,6 +50,8 @@ PixelSize sizeThatFitsDesktop() {
 Window::Window(bool offscreen, std::optional<PixelSize> size) {
     startVideo(offscreen);
     askForContext();
+    // Held for good: what an unloaded driver leaves behind looks like a leak of ours.
+    SDL_GL_LoadLibrary(nullptr);
     if (!size) size = offscreen ? kPhoneSize : sizeThatFitsDesktop();
 
     m_window = SDL_CreateWindow("Varnisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->width, size->height,

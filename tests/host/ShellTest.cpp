@@ -1,3 +1,4 @@
+#include "engine/jni/Jni.h"
 #include "host/shell/Json.h"
 #include "support/HostTest.h"
 
@@ -6,6 +7,7 @@ namespace {
 using shell::TouchPhase;
 
 struct RecordingApplication : Application {
+    ~RecordingApplication() override { createGameApplication(jni::env()); }
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override { heard += "background "; }
     void applicationWillEnterForeground() override { heard += "foreground "; }
