@@ -33,7 +33,7 @@ void ZBImageLabelSprite::layOut(std::string text) {
     }
 
     const float stripWidth = size.width - m_space;
-    float x = m_alignment == DigitAlign::Left ? 0 : m_alignment == DigitAlign::Center ? -stripWidth / 2 : -stripWidth;
+    float x = m_alignment == DigitAlign::Left ? 0 : m_alignment == DigitAlign::Centre ? -stripWidth / 2 : -stripWidth;
     for (Sprite* sprite : m_glyphs) {
         sprite->setColor(getColor());
         add(sprite, {.at = Vec2{x + sprite->width() / 2, 0}});

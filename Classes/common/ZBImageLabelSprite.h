@@ -5,11 +5,11 @@
 
 enum class ZBImageLabelSpriteFileType { File, Frame };
 // Where the strip of pictures lies from the label's position. It is always centred vertically.
-enum class ZBImageLabelSpriteTextAlignment { Left, Center, Right };
+enum class ZBImageLabelSpriteTextAlignment { Left, Centre, Right };
 using DigitAlign = ZBImageLabelSpriteTextAlignment;
 
 struct DigitOptions {
-    DigitAlign alignment = DigitAlign::Center;
+    DigitAlign alignment = DigitAlign::Centre;
     ZBImageLabelSpriteFileType fileType = ZBImageLabelSpriteFileType::File;
     // Kept for the caller; neither changes what is shown.
     unsigned maxLength = 0, remainder = 0;
@@ -82,7 +82,7 @@ public:
     void setText(const std::string& text, float seconds);
     // Unless forced, an unchanged text changes nothing, not even the space.
     void setTextWithSpace(const std::string& text, float space, FileType fileType = FileType::File,
-                          DigitAlign alignment = DigitAlign::Center, bool force = false);
+                          DigitAlign alignment = DigitAlign::Centre, bool force = false);
     void displayString(const std::string& text, bool force);
     bool isChangingText() const;
 

@@ -25,11 +25,11 @@ void QHUtils::ScaleLabelH(ZBImageLabelSpriteFormated* label, float maxHeight) {
 }
 
 float QHUtils::GetSafeHeightTop() {
-    return ZPPlugin::isIphoneX() ? winSize().height - Director::shared().getSafeArea().top() : 0;
+    return ZPPlugin::isIphoneX() ? winSize().height - ZPPlugin::getSafetyArea(false).top() : 0;
 }
 
 float QHUtils::GetSafeHeightBottom() {
-    return ZPPlugin::isIphoneX() ? Director::shared().getSafeArea().y + ZPPlugin::getSafeAreaBottom(true) : 0;
+    return ZPPlugin::isIphoneX() ? ZPPlugin::getSafetyArea(false).y + ZPPlugin::getSafeAreaBottom(true) : 0;
 }
 
 void QHUtils::SpriteSetGray(Sprite* sprite) {

@@ -1,0 +1,59 @@
+#include "common/DialogParts.h"
+
+#include "common/Presentation.h"
+#include "common/QHPopLayer.h"
+#include "common/UIResMgr.h"
+#include "data/GameConstants.h"
+
+namespace {
+
+constexpr float kTitleBandHeight = 90;
+
+NineSlice* stretched(const std::string& picture, Size size) {
+    auto* slice = NineSlice::create(picture);
+    slice->setContentSize({size.width > 0 ? size.width : slice->width(), size.height > 0 ? size.height : slice->height()});
+    return slice;
+}
+
+}  // namespace
+
+ColorLayer* addModalBackdrop(Node* dialog, int opacity, bool fadeIn) {
+    auto* shade = Presentation::AddSemiBlackBg(dialog, fadeIn, static_cast<float>(opacity));
+    dialog->add(QHUI::QHPopLayer::createBlocker(), {.name = "popLayer"});
+    return shade;
+}
+
+NineSlice* makeDialogFrame(const FrameLook& look) {
+    auto* frame = stretched(look.picture, look.size);
+    frame->setPosition(kSizeDevice.centre());
+    if (!look.title.empty()) {
+        frame->add(makeTitle(look.title, frame->width() * 0.7f),
+                   {.at = frame->point(0.5f, 1) - Vec2{0, kTitleBandHeight / 2}, .z = 2, .name = "title"});
+    }
+    if (look.onClose) frame->add(makeCloseButton(look.onClose), {.at = frame->topRight() + UI_POS_CLOSE_DIFF, .z = 2});
+    return frame;
+}
+
+Label* makeTitle(const std::string& key, float width) {
+    return UIResMgr::creatLabel(key, Title_FontSize, title_color_1, width);
+}
+
+Button* makeCloseButton(Callback tapped) {
+    auto* button = Button::create(UI_RES_CLOSE, std::move(tapped));
+    button->setName("close");
+    return button;
+}
+
+Label* addCaption(Node* button, const std::string& key, const ButtonLook& look) {
+    auto* caption = UIResMgr::creatTTFLabel(key, look.fontSize, look.color, button->width() * look.captionShare, 0, true,
+                                            look.outline, look.shadow);
+    return button->add(caption, {.at = button->point(0.5f, textInbuttonPty_A), .name = "caption"});
+}
+
+Button* makeButton(const std::string& key, Callback tapped, const ButtonLook& look) {
+    auto* button = Button::create(stretched(look.picture, look.size), std::move(tapped));
+    addCaption(button, key, look);
+    return button;
+}
+
+void playButtonSound() { Presentation::playEffect("sound/button.mp3"); }

@@ -1,0 +1,46 @@
+// The pieces from which most dialogs are put together.
+#pragma once
+
+#include "Prelude.h"
+#include "common/UIConstants.h"
+
+// Dims the screen behind a dialog and swallows the touches that miss it. Call it before adding the content.
+// Answers the shade; the blocker is the dialog's child "popLayer".
+ColorLayer* addModalBackdrop(Node* dialog, int opacity = 220, bool fadeIn = false);
+
+struct FrameLook {
+    std::string picture = UI_RES_DIALOG;
+    // A width or height of 0 is the picture's own.
+    Size size{};
+    // A language key, shown in the frame's title band; empty for none.
+    std::string title{};
+    // Without it there is no close button.
+    Callback onClose{};
+};
+
+// A frame placed at the centre of the screen, with its children "title" and "close".
+NineSlice* makeDialogFrame(const FrameLook& look);
+// A dialog's title, shrunk to `width`.
+Label* makeTitle(const std::string& key, float width = 350);
+// Named "close". It belongs at frame->topRight() + UI_POS_CLOSE_DIFF.
+Button* makeCloseButton(Callback tapped);
+
+struct ButtonLook {
+    std::string picture = UI_BUTTON_GREEN;
+    // A width or height of 0 is the picture's own.
+    Size size{};
+    float fontSize = 44;
+    Color color = white_color;
+    Outline outline{outline_color, 2};
+    std::optional<Shadow> shadow{};
+    // How much of the button's width the caption may take.
+    float captionShare = 0.8f;
+};
+
+// Gives any button a caption, its child "caption", on the raised part of its face.
+Label* addCaption(Node* button, const std::string& key, const ButtonLook& look = {});
+// makeButton("ok", [this] { close(); }, {.picture = UI_BUTTON_YELLOW}). Buttons make no sound by themselves.
+Button* makeButton(const std::string& key, Callback tapped, const ButtonLook& look = {});
+
+// "sound/button.mp3".
+void playButtonSound();

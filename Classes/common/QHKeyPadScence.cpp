@@ -1,0 +1,12 @@
+#include "common/QHKeyPadScence.h"
+
+#include "platform/calls/ZPJni.h"
+
+bool QHKeyPadScence::init() {
+    listen({.key = [this](int code) { onKeyPressed(code); }});
+    return true;
+}
+
+void QHKeyPadScence::onKeyPressed(int code) {
+    if (code == kKeyBack) showExitConfirmDlgJNI();
+}
