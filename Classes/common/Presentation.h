@@ -214,10 +214,11 @@ public:
     // Optional outlines are switched off for every font.
     static bool isFontHasOutline() { return false; }
     static void setOutline(Label*, Color, int) {}
-    // Draws the nodes into a PNG file of the writable folder; `done` gets its path.
+    // Draws the nodes into a PNG file of the writable folder; `done` gets its path, empty on failure.
     static void saveScreenToFile(const std::string& fileName, const std::vector<Node*>& nodes,
                                  const std::function<void(const std::string& path)>& done);
-    static bool isGlVersionCorrect();
+    // Whether PVRTC pictures can be drawn. The engine decodes none, whatever the driver offers.
+    static bool isGlVersionCorrect() { return false; }
 
 private:
     static inline std::vector<Ref<Node>> sBgAnims;
