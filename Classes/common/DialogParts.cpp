@@ -11,7 +11,8 @@ constexpr float kTitleBandHeight = 90;
 
 NineSlice* stretched(const std::string& picture, Size size) {
     auto* slice = NineSlice::create(picture);
-    slice->setContentSize({size.width > 0 ? size.width : slice->width(), size.height > 0 ? size.height : slice->height()});
+    slice->setContentSize(
+        {size.width > 0 ? size.width : slice->width(), size.height > 0 ? size.height : slice->height()});
     return slice;
 }
 
@@ -45,8 +46,8 @@ Button* makeCloseButton(Callback tapped) {
 }
 
 Label* addCaption(Node* button, const std::string& key, const ButtonLook& look) {
-    auto* caption = UIResMgr::creatTTFLabel(key, look.fontSize, look.color, button->width() * look.captionShare, 0, true,
-                                            look.outline, look.shadow);
+    auto* caption = UIResMgr::creatTTFLabel(key, look.fontSize, look.color, button->width() * look.captionShare, 0,
+                                            true, look.outline, look.shadow);
     return button->add(caption, {.at = button->point(0.5f, textInbuttonPty_A), .name = "caption"});
 }
 

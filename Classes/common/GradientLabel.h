@@ -6,7 +6,8 @@
 class GradientLabel : public Label {
 public:
     static GradientLabel* createGradientWithTTF(TextStyle font, std::string text, Align align, float maxLineWidth) {
-        return make<GradientLabel>(std::move(text), std::move(font), TextBox{.maxLineWidth = maxLineWidth, .align = align});
+        return make<GradientLabel>(std::move(text), std::move(font),
+                                   TextBox{.maxLineWidth = maxLineWidth, .align = align});
     }
 
     void enableEndColor(bool enable, Color bottom) { setGradientEnd(enable ? std::optional(bottom) : std::nullopt); }

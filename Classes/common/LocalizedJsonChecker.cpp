@@ -13,12 +13,33 @@ void LocalizedJsonChecker::destroyInstance() { sInstance.reset(); }
 
 const std::map<std::string, std::string>& LocalizedJsonChecker::languages() {
     static const std::map<std::string, std::string> kLanguages = {
-        {"ar", "العربية"}, {"cs", "Čeština"}, {"da", "Dansk"}, {"de", "Deutsch"}, {"el", "Ελληνικά"},
-        {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"he", "עברית"}, {"id", "Bahasa Indonesia"},
-        {"it", "Italiano"}, {"ja", "日本語"}, {"kk", "Қазақ тілі"}, {"ko", "한국어"}, {"ms", "Bahasa Melayu"},
-        {"nl", "Nederlands"}, {"no", "Norsk"}, {"pt", "Português"}, {"pt-BR", "Português Brasileiro"},
-        {"ro", "Română"}, {"ru", "Русский"}, {"sv", "Svenska"}, {"th", "ภาษาไทย"}, {"tr", "Türkçe"},
-        {"vi", "Việt Ngữ"}, {"zh-Hans", "简体中文"}, {"zh-Hant", "繁體中文"},
+        {"ar", "العربية"},
+        {"cs", "Čeština"},
+        {"da", "Dansk"},
+        {"de", "Deutsch"},
+        {"el", "Ελληνικά"},
+        {"en", "English"},
+        {"es", "Español"},
+        {"fr", "Français"},
+        {"he", "עברית"},
+        {"id", "Bahasa Indonesia"},
+        {"it", "Italiano"},
+        {"ja", "日本語"},
+        {"kk", "Қазақ тілі"},
+        {"ko", "한국어"},
+        {"ms", "Bahasa Melayu"},
+        {"nl", "Nederlands"},
+        {"no", "Norsk"},
+        {"pt", "Português"},
+        {"pt-BR", "Português Brasileiro"},
+        {"ro", "Română"},
+        {"ru", "Русский"},
+        {"sv", "Svenska"},
+        {"th", "ภาษาไทย"},
+        {"tr", "Türkçe"},
+        {"vi", "Việt Ngữ"},
+        {"zh-Hans", "简体中文"},
+        {"zh-Hant", "繁體中文"},
     };
     return kLanguages;
 }
@@ -39,7 +60,8 @@ bool LocalizedJsonChecker::init() {
     const size_t all = languages().size();
     m_checked = true;
     m_passed = failed == 0;
-    m_report = fmt::format("多语言文件检查完成!\n总计: {} 个文件\n通过: {} 个文件\n失败: {} 个文件\n\n", all, all - failed, failed);
+    m_report = fmt::format("多语言文件检查完成!\n总计: {} 个文件\n通过: {} 个文件\n失败: {} 个文件\n\n", all,
+                           all - failed, failed);
     m_report += m_passed ? "✓ 所有文件检查通过！" : "=== 失败文件详细错误信息 ===\n" + details;
     return m_passed;
 }
@@ -60,7 +82,8 @@ bool LocalizedJsonChecker::checkLanguageFile(const std::string& code, std::vecto
     bool passed = true;
     for (const auto& [key, value] : texts.GetObject()) {
         std::string message;
-        if (value.IsString() && !checkStringBrackets(value.GetString(), key.GetString(), message)) passed = fail(message);
+        if (value.IsString() && !checkStringBrackets(value.GetString(), key.GetString(), message))
+            passed = fail(message);
     }
     return passed;
 }

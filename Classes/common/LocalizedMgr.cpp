@@ -1,5 +1,7 @@
 #include "common/LocalizedMgr.h"
 
+#include <fmt/format.h>
+
 #include "Prelude.h"
 #include "common/LocalizedFormat.h"
 #include "sdk/DeviceInfoManager.h"

@@ -93,8 +93,8 @@ public:
     static void flyProps(Vec2 from, Vec2 to, int amount);
     static void flyBgToBag(Vec2 from, Vec2 to, const std::string& picture, float wait, float scale, Callback done = {});
     // `done` runs when the first sprite made lands.
-    static void flySpriteToTarget(int count, Vec2 from, Vec2 to, const std::string& picture, float wait,
-                                  float minScale, float maxScale, Callback done = {});
+    static void flySpriteToTarget(int count, Vec2 from, Vec2 to, const std::string& picture, float wait, float minScale,
+                                  float maxScale, Callback done = {});
     // Credits the amount too, a share for each coin.
     static void CollectGemsAnim(int amount, Vec2 from, Vec2 to);
     static float GetLinearValue(float x1, float y1, float x2, float y2, float x, bool clamp);
@@ -144,9 +144,9 @@ public:
 
     using DigitLabel = ZBImageLabelSpriteFormated;
 
-    static DigitLabel* font_combo_Yellow(DigitOptions options = {});           // C (the word Combo) x
-    static DigitLabel* font_white_L(DigitOptions options = {});                // + - x . : K M B
-    static DigitLabel* font_fly_score(DigitOptions options = {});              // +
+    static DigitLabel* font_combo_Yellow(DigitOptions options = {});  // C (the word Combo) x
+    static DigitLabel* font_white_L(DigitOptions options = {});       // + - x . : K M B
+    static DigitLabel* font_fly_score(DigitOptions options = {});     // +
     static DigitLabel* font_gk_number(DigitOptions options = {});
     static DigitLabel* font_coins_number(DigitOptions options = {});
     static DigitLabel* font_promotion_gens_number(DigitOptions options = {});  // +
@@ -154,12 +154,12 @@ public:
     static DigitLabel* font_promotion_num_number(DigitOptions options = {});   // $ .
     static DigitLabel* font_combo_num_number(DigitOptions options = {});
     static DigitLabel* font_game_gems_number(DigitOptions options = {});
-    static DigitLabel* font_iap_number(DigitOptions options = {});             // . $
-    static DigitLabel* toolReward_number(DigitOptions options = {});           // + x
-    static DigitLabel* font_win_number(DigitOptions options = {});             // +
-    static DigitLabel* font_big_white_number(DigitOptions options = {});       // + x
-    static DigitLabel* font_finish_Lwhite_number(DigitOptions options = {});   // + =
-    static DigitLabel* button_green_number(DigitOptions options = {});         // x % -
+    static DigitLabel* font_iap_number(DigitOptions options = {});            // . $
+    static DigitLabel* toolReward_number(DigitOptions options = {});          // + x
+    static DigitLabel* font_win_number(DigitOptions options = {});            // +
+    static DigitLabel* font_big_white_number(DigitOptions options = {});      // + x
+    static DigitLabel* font_finish_Lwhite_number(DigitOptions options = {});  // + =
+    static DigitLabel* button_green_number(DigitOptions options = {});        // x % -
 
     // ---- Avatars: a sign in a frame, each stored as a kind and an index, and listed by one overall index ----
 

@@ -1,6 +1,6 @@
 #include "common/QHKeyPadScence.h"
 
-#include "platform/calls/ZPJni.h"
+#include "platform/jni/DeviceCalls.h"
 
 bool QHKeyPadScence::init() {
     listen({.key = [this](int code) { onKeyPressed(code); }});

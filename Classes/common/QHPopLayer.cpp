@@ -17,7 +17,8 @@ QHPopLayer* QHPopLayer::create(const Dress& dress) {
         auto* background = Sprite::create(dress.background);
         layer->setBackgroundSprite(background);
         if (dress.scene) {
-            dress.scene->add(background, {.at = winCentre(), .scale = Presentation::calculateFillScaleTimes(kSizeDevice)});
+            dress.scene->add(background,
+                             {.at = winCentre(), .scale = Presentation::calculateFillScaleTimes(kSizeDevice)});
         } else {
             layer->add(background, {.at = kSizeDevice.centre()});
         }

@@ -33,7 +33,9 @@ NineSlice* centredFrame(Callback onClose, Vec2 closeOffset, int closeZ) {
     return frame;
 }
 
-Sprite* spriteOrNull(const std::string& picture) { return TextureCache::get(picture) ? Sprite::create(picture) : nullptr; }
+Sprite* spriteOrNull(const std::string& picture) {
+    return TextureCache::get(picture) ? Sprite::create(picture) : nullptr;
+}
 
 }  // namespace
 
@@ -45,8 +47,8 @@ Label* UIResMgr::creatLabel(const std::string& key, float size, Color color, flo
     return creatTTFLabel(key, size, color, width, height);
 }
 
-Label* UIResMgr::creatTTFLabel(const std::string& key, float size, Color color, float width, float height,
-                               bool centred, Outline outline, std::optional<Shadow> shadow) {
+Label* UIResMgr::creatTTFLabel(const std::string& key, float size, Color color, float width, float height, bool centred,
+                               Outline outline, std::optional<Shadow> shadow) {
     return localizedLabel(key, languageStyle(size, color, outline, shadow),
                           {.size = {width, height},
                            .align = Align::Centre,
@@ -80,7 +82,8 @@ Label* UIResMgr::creatWhiteBalckTTFLabel(TextStyle font, const std::string& text
 
 Label* UIResMgr::creatSystemLabel(const std::string& text, float size, Color color, Outline outline,
                                   std::optional<Shadow> shadow) {
-    return Label::create(text, {.font = kSystemFont, .size = size, .color = color, .outline = outline, .shadow = shadow});
+    return Label::create(text,
+                         {.font = kSystemFont, .size = size, .color = color, .outline = outline, .shadow = shadow});
 }
 
 Label* UIResMgr::creatLanguageLabel(const std::string& text, float size, Color color) {
@@ -166,7 +169,7 @@ Sprite* UIResMgr::createHeadSculpture(float scale, int signKind, int signIndex, 
                             {.at = sign->centre() - Vec2{0, 1}});
     if (QHUtilities::IsABTestV15_C()) {
         QHUtilities::refreshFrameRankSp(frame, frameKind, frameIndex,
-                                        CollectActDataManager::instance()->getCollectAct1stCount());
+                                        CollectActDataManager::getInstance()->getCollectAct1stCount());
     }
     return sign;
 }

@@ -21,11 +21,13 @@ public:
     static Label* creatFontLabel(const std::string& key, float size, float width, Color color, Outline outline = {},
                                  std::optional<Shadow> shadow = {});
     static GradientLabel* createFontGradientLabel(const std::string& key, float size, float width, Color top,
-                                                  Color bottom, Outline outline = {}, std::optional<Shadow> shadow = {});
+                                                  Color bottom, Outline outline = {},
+                                                  std::optional<Shadow> shadow = {});
     // Like creatFontLabel, with no lookup.
     static Label* creatStringLabel(const std::string& text, float size, float width, Color color, Outline outline = {},
                                    std::optional<Shadow> shadow = {});
-    static Label* creatWhiteBalckTTFLabel(TextStyle font, const std::string& text, Align align, float width, Color color);
+    static Label* creatWhiteBalckTTFLabel(TextStyle font, const std::string& text, Align align, float width,
+                                          Color color);
 
     // In the system font, which has every script; no lookup.
     static Label* creatSystemLabel(const std::string& text, float size, Color color, Outline outline = {},
@@ -37,7 +39,8 @@ public:
     static TextStyle languageStyle(float size, Color color, Outline outline = {}, std::optional<Shadow> shadow = {});
 
     // `pattern` names the digits' pictures, with "%d" for the digit.
-    static ZBImageLabelSpriteFormated* creatNumberImageLabel(const char* pattern, DigitAlign align = DigitAlign::Centre);
+    static ZBImageLabelSpriteFormated* creatNumberImageLabel(const char* pattern,
+                                                             DigitAlign align = DigitAlign::Centre);
     static ZBImageLabelSpriteFormated* creatLightGreenFontLabel(DigitAlign align = DigitAlign::Centre);  // + %
     static ZBImageLabelSpriteFormated* creatWhiteLFontLabel(DigitAlign align = DigitAlign::Centre);      // + =
     static ZBImageLabelSpriteFormated* creatWhiteMBoldFontLabel(DigitAlign align = DigitAlign::Centre);  // + =

@@ -17,9 +17,13 @@ Skeleton* looping(Skeleton* skeleton, const std::string& animation) {
 
 }  // namespace
 
-Skeleton* UI_Creator::createCoinSpine(float scale) { return looping(load("jinbi_1.json", "jinbi_1.atlas", scale), "idle"); }
+Skeleton* UI_Creator::createCoinSpine(float scale) {
+    return looping(load("jinbi_1.json", "jinbi_1.atlas", scale), "idle");
+}
 
-Skeleton* UI_Creator::createCountBoxSpine() { return looping(load("lihe_12.json", "lihe_12.atlas", 0.65f), "lihe1_A1"); }
+Skeleton* UI_Creator::createCountBoxSpine() {
+    return looping(load("lihe_12.json", "lihe_12.atlas", 0.65f), "lihe1_A1");
+}
 
 void UI_Creator::shakeCountBoxSpine(Skeleton* box) {
     if (box) box->play("lihe1_A2");
@@ -47,7 +51,9 @@ UI_CommonSpineIcon* UI_Creator::createNewStarBoxSpine(float scale) {
     return UI_CommonSpineIcon::create("spines/xxbx.json", "spines/XXbx.atlas", scale, {"Box4_A1"});
 }
 
-Skeleton* UI_Creator::createNewStarBoxAnimation(float scale) { return load("xxbx/xxbx.json", "xxbx/XXbx.atlas", scale); }
+Skeleton* UI_Creator::createNewStarBoxAnimation(float scale) {
+    return load("xxbx/xxbx.json", "xxbx/XXbx.atlas", scale);
+}
 
 Skeleton* UI_Creator::createDailyBoxAnimation(float scale) { return load("mrbx.json", "mrbx.atlas", scale); }
 

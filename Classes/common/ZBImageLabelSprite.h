@@ -72,7 +72,7 @@ public:
     }
     // Digit d is the picture prefix + d + ".png"; each further character is prefix + its ending + ".png".
     static ZBImageLabelSpriteFormated* createFont(const std::string& prefix, const std::map<char, std::string>& endings,
- DigitOptions options = {});
+                                                  DigitOptions options = {});
     bool init(DigitOptions options);
 
     // During a count, the number last shown.

@@ -1,5 +1,6 @@
 #include "game/events/ActivityManager.h"
 #include "game/events/CollectActConfigManager.h"
+#include "game/events/CollectActDataManager.h"
 #include "game/events/MatchGameManager.h"
 #include "game/events/MatchManager.h"
 
@@ -41,3 +42,12 @@ int CollectActConfigManager::getCurCollectActResId() { return 1; }
 float CollectActConfigManager::getCurCollectActSelfScore() { return 0; }
 int CollectActConfigManager::getJoinedCollectActCount() { return 0; }
 int CollectActConfigManager::getCurCollectActRobotTableId() { return 0; }
+bool CollectActConfigManager::isGetCollectAct1stFrame() { return false; }
+
+std::vector<int> ActivityManager::getMatchIds() const { return {}; }
+
+CollectActDataManager* CollectActDataManager::getInstance() {
+    static CollectActDataManager progress;
+    return &progress;
+}
+int CollectActDataManager::getCollectAct1stCount() { return 0; }

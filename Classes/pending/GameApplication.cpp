@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
-#include "common/LocalizedMgr.h"
+#include "common/GameLanguages.h"
+#include "common/Presentation.h"
 #include "data/GameConstants.h"
 #include "engine/storage/Files.h"
 
@@ -9,7 +10,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     const Size frame = director.getFrameSize();
     kSizeDevice = kMiniGameSizeDevice = frame * std::max(750 / frame.width, 1334 / frame.height);
     director.setDesignSize(kSizeDevice);
-    Files::setSearchPaths({"ipad"});
+    setUpLanguages();
+    Presentation::SetResourcePath();
     director.replaceScene(Scene::create());
     return true;
 }
@@ -19,5 +21,3 @@ void GameApplication::applicationDidEnterBackground() { Director::shared().stopA
 void GameApplication::applicationWillEnterForeground() { Director::shared().startAnimation(); }
 
 void GameApplication::onKeyReleased(int) {}
-
-[[gnu::weak]] std::string LocalizedMgr::currentLanguageCode() { return "en"; }

@@ -2,7 +2,6 @@
 #include "commerce/AdMgr.h"
 #include "commerce/IapMgr.h"
 #include "commerce/QrxMgr.h"
-#include "common/LocalizedMgr.h"
 #include "platform/ZBAppsFlyer.h"
 #include "platform/ZPAD.h"
 #include "platform/ZPIAP.h"
@@ -25,7 +24,6 @@
 [[gnu::weak]] bool ZPUnityGame::isTestOn(const std::string&) { return false; }
 [[gnu::weak]] void ZPUnityGame::onUserLevel(int) {}
 [[gnu::weak]] void ZPAD::initAd() {}
-[[gnu::weak]] std::string LocalizedMgr::getLanguageCode() { return "en"; }
 [[gnu::weak]] int AdMgr::getRewardVideoType() { return 0; }
 [[gnu::weak]] int AdMgr::getInterstitialType() { return 0; }
 [[gnu::weak]] std::string ZPSpread::getAppVersion() { return {}; }

@@ -12,7 +12,9 @@ public:
     ParticleSystem* createParticle(const std::string& path) {
         return ParticleSystem::create(getData(path), ParticleSystem::folderOf(path));
     }
-    ParticleDescription getData(const std::string& path) { return m_byPath.contains(path) ? m_byPath[path] : addData(path); }
+    ParticleDescription getData(const std::string& path) {
+        return m_byPath.contains(path) ? m_byPath[path] : addData(path);
+    }
     void preloadData(const std::string& path) { getData(path); }
     // Always reads the file, but replaces no entry.
     ParticleDescription addData(const std::string& path) {

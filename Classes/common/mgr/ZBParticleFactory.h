@@ -9,7 +9,9 @@ public:
     static ZBParticleSystem* create(const std::string& path, const ParticleDescription* description = nullptr) {
         return make<ZBParticleSystem>(path, description);
     }
-    bool init(const std::string& path, const ParticleDescription* description) { return initWithFile(path, description); }
+    bool init(const std::string& path, const ParticleDescription* description) {
+        return initWithFile(path, description);
+    }
     bool initWithFile(const std::string& path, const ParticleDescription* description);
 
     const ParticleDescription& getDescription() const { return m_description; }

@@ -8,7 +8,8 @@ ZBSkeletonAnimation* ZBSkeletonFactory::getOneSpine(const std::string& skeleton,
 }
 
 void ZBSkeletonFactory::getOneSkeletonData(const std::string& skeleton, const std::string& atlas) {
-    if (auto data = ZBSkeletonAnimation::createSkeletonData(skeleton, atlas)) m_byFullPath[Files::resolve(skeleton)] = data;
+    if (auto data = ZBSkeletonAnimation::createSkeletonData(skeleton, atlas))
+        m_byFullPath[Files::resolve(skeleton)] = data;
 }
 
 void ZBSkeletonFactory::initAllGameSkeleton(const std::vector<std::vector<std::string>>& pairs) {

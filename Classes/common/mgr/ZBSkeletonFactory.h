@@ -6,7 +6,8 @@
 class ZBSkeletonAnimation : public Skeleton {
 public:
     // Reads the files when no data is given. Null when they cannot be read.
-    static ZBSkeletonAnimation* create(const std::string& skeleton, const std::string& atlas, SkeletonDataPtr data = {}) {
+    static ZBSkeletonAnimation* create(const std::string& skeleton, const std::string& atlas,
+                                       SkeletonDataPtr data = {}) {
         return make<ZBSkeletonAnimation>(data ? data : createSkeletonData(skeleton, atlas));
     }
     static SkeletonDataPtr createSkeletonData(const std::string& skeleton, const std::string& atlas) {

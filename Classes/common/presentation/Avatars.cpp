@@ -16,7 +16,9 @@ enum AvatarSlot { kSignKind, kSignIndex, kFrameKind, kFrameIndex };
 
 int stored(AvatarSlot slot) { return GameDataService::getGameInstance()->getHeadSculptureData(slot); }
 
-std::string badgePath(int folder, int level) { return fmt::format("UI/activity/res/99/{0}/huizhang_{1}.png", folder, level); }
+std::string badgePath(int folder, int level) {
+    return fmt::format("UI/activity/res/99/{0}/huizhang_{1}.png", folder, level);
+}
 
 // Players from older versions go round the first badge folders, in the order of the calendar's matches.
 int badgeFolder(int matchId, int level) {
@@ -49,7 +51,9 @@ void Presentation::getHeadFrameType(int overall, HeadFrameType& kind, int& index
     index = overall < kBasicCount ? overall : overall - kBasicCount;
 }
 
-int Presentation::getHeadFrameIndex(int kind, int index) { return kind == kHeadFrameBasic ? index : index + kBasicCount; }
+int Presentation::getHeadFrameIndex(int kind, int index) {
+    return kind == kHeadFrameBasic ? index : index + kBasicCount;
+}
 
 int Presentation::getCurHeadFrameAllIdx() { return getHeadFrameIndex(stored(kFrameKind), stored(kFrameIndex)); }
 

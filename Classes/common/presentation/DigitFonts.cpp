@@ -7,16 +7,17 @@ DigitLabel* Presentation::font_combo_Yellow(DigitOptions options) {
 }
 
 DigitLabel* Presentation::font_white_L(DigitOptions options) {
-    return DigitLabel::createFont("merge/fonts/whiteL_", {{'+', "jia"}, {'-', "jian"}, {'x', "x"}, {'.', "dian"}, {':', "mh"}, {'K', "K"}, {'M', "M"}, {'B', "B"}}, options);
+    return DigitLabel::createFont(
+        "merge/fonts/whiteL_",
+        {{'+', "jia"}, {'-', "jian"}, {'x', "x"}, {'.', "dian"}, {':', "mh"}, {'K', "K"}, {'M', "M"}, {'B', "B"}},
+        options);
 }
 
 DigitLabel* Presentation::font_fly_score(DigitOptions options) {
     return DigitLabel::createFont("plexory/flyScore/flyScore_", {{'+', "jia"}}, options);
 }
 
-DigitLabel* Presentation::font_gk_number(DigitOptions options) {
-    return DigitLabel::createFont("ui_sz_", {}, options);
-}
+DigitLabel* Presentation::font_gk_number(DigitOptions options) { return DigitLabel::createFont("ui_sz_", {}, options); }
 
 DigitLabel* Presentation::font_promotion_gens_number(DigitOptions options) {
     return DigitLabel::createFont("UI/specialBuy/g_", {{'+', "jia"}}, options);

@@ -12,7 +12,9 @@ constexpr char kExperiencePicture[] = "UI/start/exp.png";
 
 Vec2 scatter(Vec2 spread) { return {randomFloat(-1, 1) * spread.x, randomFloat(-1, 1) * spread.y}; }
 
-Action announce(const char* name, bool wanted) { return wanted ? call([name] { Notifications::post(name); }) : nullptr; }
+Action announce(const char* name, bool wanted) {
+    return wanted ? call([name] { Notifications::post(name); }) : nullptr;
+}
 
 // A dip, then an ever faster rush to the target.
 Action dipAndRush(Vec2 dip, float dipSeconds, Vec2 target, float rushSeconds) {
@@ -27,7 +29,8 @@ float heightWait(const Node* sprite, Vec2 from, float spread, float longest) {
 // Adds the swarm's coin number `index`, and answers it with its way to the counter.
 std::pair<Sprite*, Action> launchCoin(const GemFlight& flight, int index, int z) {
     const Vec2 start = flight.from + scatter(flight.spread);
-    auto* coin = runningScene()->add(Sprite::create(flight.picture), {.at = start, .z = z, .scale = flight.sizeFactor * kIconScale});
+    auto* coin = runningScene()->add(Sprite::create(flight.picture),
+                                     {.at = start, .z = z, .scale = flight.sizeFactor * kIconScale});
     coin->setOpacity(0);
     const float hover = heightWait(coin, flight.from, flight.spread.y, 0.4f) + 0.15f + flight.extraWait;
     return {coin, sequence(delay(flight.startDelay + 0.02f * index), fadeIn(0.15f), delay(hover),
@@ -116,7 +119,8 @@ void Presentation::flyProps(Vec2 from, Vec2 to, int amount) {
         if (GameInterface::GetInstance()->IsInGame()) Notifications::post("NOTIFICATION_PROP_TIPS_NUM_CHANGE");
         return;
     }
-    auto* props = runningScene()->add(Sprite::create("plexory/daoju+3.png"), {.at = from, .z = kFlightZ, .scale = kIconScale});
+    auto* props =
+        runningScene()->add(Sprite::create("plexory/daoju+3.png"), {.at = from, .z = kFlightZ, .scale = kIconScale});
     props->run(sequence(delay(0.8f),
                         spawn(bezierTo(0.75f, {from, {from.x, to.y}, to}), scaleTo(0.75f, 0.2f), fadeTo(0.75f, 125)),
                         call([to] { landProps(to); }), removeSelf()));
@@ -135,8 +139,9 @@ void Presentation::flySpriteToTarget(int count, Vec2 from, Vec2 to, const std::s
                                      float minScale, float maxScale, Callback done) {
     if (!runningScene()) return;
     for (int i = 0; i < count; ++i) {
-        auto* sprite = runningScene()->add(
-            Sprite::create(picture), {.at = from + scatter({30, 30}), .z = 198, .scale = randomFloat(minScale, maxScale)});
+        auto* sprite =
+            runningScene()->add(Sprite::create(picture),
+                                {.at = from + scatter({30, 30}), .z = 198, .scale = randomFloat(minScale, maxScale)});
         sprite->setOpacity(0);
         sprite->run(sequence(delay(heightWait(sprite, from, 30, 0.25f) + wait), fadeIn(0.25f),
                              dipAndRush(scatter({10, 20}) + Vec2{0, -40}, 0.12f, to, 0.48f),

@@ -13,7 +13,9 @@ float Presentation::GetBannerAndSafeHeight(bool top) {
     return GetBannerHeight() + (top ? GetSafeHeightTop() : GetSafeHeightBottom());
 }
 
-float Presentation::GetRatioFactor(float squat, float usual, float tall) { return QHUtils::GetRatioFactor(squat, usual, tall); }
+float Presentation::GetRatioFactor(float squat, float usual, float tall) {
+    return QHUtils::GetRatioFactor(squat, usual, tall);
+}
 
 Vec2 Presentation::getPointInParentNode(const Touch& touch, const Node* node) { return node->toLocal(touch.location); }
 

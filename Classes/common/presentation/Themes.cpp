@@ -42,11 +42,17 @@ std::string Presentation::getGameThemeResPath(const std::string& resolvedPath) {
     return resolvedPath;
 }
 
-std::string Presentation::getCurBgPath() { return getBgPathById(GameDataService::getGameInstance()->getCurrentGameBg()); }
+std::string Presentation::getCurBgPath() {
+    return getBgPathById(GameDataService::getGameInstance()->getCurrentGameBg());
+}
 
-std::string Presentation::getBgPathById(int id) { return existingOr(fmt::format("bg/bg{}.jpg", id), kDefaultBackground); }
+std::string Presentation::getBgPathById(int id) {
+    return existingOr(fmt::format("bg/bg{}.jpg", id), kDefaultBackground);
+}
 
-std::string Presentation::getBgPreviewPath(int id) { return existingOr(fmt::format("shopBg/s{}.png", id), "shopBg/s0.png"); }
+std::string Presentation::getBgPreviewPath(int id) {
+    return existingOr(fmt::format("shopBg/s{}.png", id), "shopBg/s0.png");
+}
 
 std::string Presentation::getUIBgName() { return kDefaultBackground; }
 
@@ -84,7 +90,9 @@ RainSprite* Presentation::CreateRain(int kind, float angle) {
     return rain;
 }
 
-PointLightSprite* Presentation::CreatePointLight() { return PointLightSprite::create("bgAnim/0/dian.png", randomInt(-20, 20)); }
+PointLightSprite* Presentation::CreatePointLight() {
+    return PointLightSprite::create("bgAnim/0/dian.png", randomInt(-20, 20));
+}
 
 float Presentation::calculateFillScaleTimes(Size size) { return QHBgLayer::calculateFillScaleTimes(size); }
 

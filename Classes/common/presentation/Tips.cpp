@@ -29,14 +29,16 @@ void Presentation::showCommonTips(const std::string& key, Node* parent, float se
     bubble->add(UIResMgr::creatLabel(key, 36, {255, 238, 195}, bubble->width() * 0.9f), {.at = bubble->centre()});
 
     const float hold = std::max(seconds - 0.5f, 0.1f);
-    bubble->run(sequence(spawn(sequence(fadeIn(0.2f), delay(hold), fadeOut(0.3f)), easeOut(moveBy(hold + 0.5f, {0, 20}), 2)),
-                         removeSelf()));
+    bubble->run(
+        sequence(spawn(sequence(fadeIn(0.2f), delay(hold), fadeOut(0.3f)), easeOut(moveBy(hold + 0.5f, {0, 20}), 2)),
+                 removeSelf()));
 }
 
 void Presentation::addfingerTip(Node* parent, Vec2 target, float scale) {
     auto* finger = Sprite::create("UI/common/finger.png");
     finger->run(forever(sequence(moveBy(0.5f, {0, 15}), moveBy(0.5f, {0, -15}), delay(0.2f))));
-    parent->add(finger, {.at = target + finger->point(0.35f, -0.35f) * scale, .z = 12, .scale = 0.7f * scale, .tag = 100});
+    parent->add(finger,
+                {.at = target + finger->point(0.35f, -0.35f) * scale, .z = 12, .scale = 0.7f * scale, .tag = 100});
 }
 
 void Presentation::ShowReflection(Sprite* sprite, float offset) {
@@ -73,7 +75,8 @@ void Presentation::ShowFireworks() {
         burst->setRemoveWhenFinished(true);
         burst->setBlend(Blend::Normal);
         burst->setScaleX(mirrored ? -1 : 1);
-        runningScene()->add(burst, {.at = Vec2{mirrored ? winSize().width - 20 : 20, winCentre().y - 500}, .z = kDialogZ});
+        runningScene()->add(burst,
+                            {.at = Vec2{mirrored ? winSize().width - 20 : 20, winCentre().y - 500}, .z = kDialogZ});
     }
 }
 

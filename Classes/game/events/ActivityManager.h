@@ -14,4 +14,5 @@ public:
     int getActivityCollectType(int id, int level) const;
     std::vector<int> getActivityGameParam(int id, int level) const;
     int getActivityLibId(int id, int level) const;
+    std::vector<int> getMatchIds() const;
 };

@@ -11,4 +11,5 @@ public:
     float getCurCollectActSelfScore();
     int getJoinedCollectActCount();
     int getCurCollectActRobotTableId();
+    bool isGetCollectAct1stFrame();
 };

@@ -18,6 +18,7 @@ inline constexpr CallOut<void()> startAppStoreReviewJNI{kReviewManager, "startGo
 inline constexpr CallOut<void(Text)> toastJNI{kZPJni, "toast", "toastJNI"};
 inline constexpr CallOut<void(Text, Text, Text)> showMessageDialogJNI{kZPJni, "showSystemAlert",
                                                                       "showMessageDialogJNI"};
+inline constexpr CallOut<void()> showExitConfirmDlgJNI{kZPJni, "showExitConfirmDlg", kSilent};
 inline constexpr CallOut<void()> showPrivacyPolicyJNI{kZPJni, "showPrivacyPolicy", kSilent};
 inline constexpr CallOut<void()> showTermsJNI{kPrivacyPolicy, "showTerms", "showTermsJNI"};
 inline constexpr CallOut<bool(Text)> isTestOnJni{kZPJni, "isTestOn", "isTestOnJni"};

@@ -1,0 +1,16 @@
+// The coin shop.
+#pragma once
+
+#include "common/SaDialog.h"
+
+class UI_IAPNewShopDialog : public SaDialog {
+public:
+    static inline UI_IAPNewShopDialog* instance = nullptr;
+
+    // Whether bought coins fly to the shop's own counter.
+    bool takesFlyingCoins() const;
+    // All in the world.
+    Vec2 getCoinIconPos() const;
+    Vec2 getGiftPackPos(int pack) const;
+    Vec2 getPropIconPos() const;
+};

@@ -1,0 +1,13 @@
+// The offer of a bundle of coins and props.
+#pragma once
+
+#include "Prelude.h"
+
+class UI_NewBundleBuyDialog : public Layer {
+public:
+    static inline UI_NewBundleBuyDialog* instance = nullptr;
+
+    // Both in the world.
+    Vec2 getGemsIconPos() const;
+    Vec2 getPropIconPos() const;
+};
