@@ -30,6 +30,7 @@ LocalizedMgr* LocalizedMgr::getInstance() {
 
 void LocalizedMgr::setLanguages(const std::string& languages, const std::string& folder) {
     sLanguages = languages;
+    getInstance()->m_languageCode.clear();
     sLocalizedStringPath = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
 }
 

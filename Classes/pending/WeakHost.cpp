@@ -27,5 +27,3 @@
 [[gnu::weak]] int AdMgr::getRewardVideoType() { return 0; }
 [[gnu::weak]] int AdMgr::getInterstitialType() { return 0; }
 [[gnu::weak]] std::string ZPSpread::getAppVersion() { return {}; }
-[[gnu::weak]] std::string LocalizedMgr::getFont() { return {}; }
-[[gnu::weak]] std::string LocalizedMgr::getLocalizedString(const std::string& key) { return key; }
