@@ -5,6 +5,9 @@
 
 namespace analytics {
 
+// The best all-time score of the three difficulties, in whole points.
+float bestPoint();
+
 class Common : Record {
 public:
     template <class T>

@@ -8,6 +8,7 @@
 #include "analytics/SuperProperties.h"
 #include "analytics/TaEventBtnType.h"
 #include "analytics/UserProperties.h"
+#include "engine/core/Scheduler.h"
 
 struct GameEventBaseData;
 
@@ -100,6 +101,7 @@ private:
 
     static std::unique_ptr<TAData> instance;
 
+    engine::Timers m_timers;
     int m_tickCount = 0;
     size_t m_scheduleIndex = 0;
 };

@@ -1,0 +1,3 @@
+#include "app/UITaskDailyGoals.h"
+
+int UITaskDailyGoals::todoTasks() { return 4; }
