@@ -21,7 +21,10 @@ void TAData::SendEventGameStart(const GameEventBaseData& game, const std::string
 }
 
 void TAData::SendEventRoundStart(const GameEventBaseData& game, int round, int tableId, int libId, int difficulty) {
-    Event::inGame("round_start", game, {{"round_id", round}, {"gameplay_id", tableId}, {"gamehouse_id", libId}, {"difficulty_type", difficulty}}).Send();
+    Event::inGame(
+        "round_start", game,
+        {{"round_id", round}, {"gameplay_id", tableId}, {"gamehouse_id", libId}, {"difficulty_type", difficulty}})
+        .Send();
 }
 
 void TAData::SendEventRoundFinish(const GameEventBaseData& game, const RoundFinish& report) {
@@ -42,7 +45,9 @@ void TAData::SendEventPropBuy(const GameEventBaseData& game, int propId, int pay
 }
 
 void TAData::SendEventGameReborn(const GameEventBaseData& game, int mode, int kind, int times) {
-    Event::inGame("game_reborn", game, {{"type_mode", mode}, {"reborn_type", analytics::rebornName(kind)}, {"reborn_times", times}}).Send();
+    Event::inGame("game_reborn", game,
+                  {{"type_mode", mode}, {"reborn_type", analytics::rebornName(kind)}, {"reborn_times", times}})
+        .Send();
 }
 
 void TAData::SendEventGameBack(const GameEventBaseData& game) { Event::inGame("game_back", game, {}).Send(); }
@@ -54,12 +59,16 @@ void TAData::SendEventGamePause(const GameEventBaseData& game, const std::string
 void TAData::SendEventGameTips(const GameEventBaseData& game, TaGamePopDialogType kind, int claim, int times) {
     const char* kindName = kind == TaGamePopDialogType::Big ? "big" : "factors";
     const char* claimName = claim == 3 ? "video" : claim == 2 ? "inter" : "free";
-    Event::inGame("game_number_tips", game, {{"tips_type", kindName}, {"tips_claim_type", claimName}, {"tips_times", times}}).Send();
+    Event::inGame("game_number_tips", game,
+                  {{"tips_type", kindName}, {"tips_claim_type", claimName}, {"tips_times", times}})
+        .Send();
 }
 
 void TAData::SendEventGameAd(const GameEventBaseData& game, int kind, int position, const std::string& platform) {
     const char* kindName = kind == 1 ? "fullscreen" : "rewardedvideo";
-    Event::inGame("game_ad", game, {{"ad_type", kindName}, {"ad_position", std::to_string(position)}, {"ad_platform", platform}}).Send();
+    Event::inGame("game_ad", game,
+                  {{"ad_type", kindName}, {"ad_position", std::to_string(position)}, {"ad_platform", platform}})
+        .Send();
 }
 
 void TAData::SendEventGameTap(const GameEventBaseData& game, const std::string& kind, int times) {

@@ -77,6 +77,7 @@ void SaPush::SetSaturdayTipPush() {
     int firstDay = kSaturday - Sta::today().weekday;
     if (secondsUntil(firstDay, 12, 45) <= 0) firstDay += 7;
     for (int n = 0; n < 4; ++n) {
-        remind(oneOfHostTexts("SaturdayTipText", 4), secondsUntil(firstDay + 7 * n, 12, 45), kSaturdaySeriesId + n * kIdStep);
+        remind(oneOfHostTexts("SaturdayTipText", 4), secondsUntil(firstDay + 7 * n, 12, 45),
+               kSaturdaySeriesId + n * kIdStep);
     }
 }

@@ -8,7 +8,13 @@ using analytics::Event;
 using std::to_string;
 
 void TAData::SendEventMoneyFlow(int coinType, int action, int change, int balance, int reason, int subReason) {
-    Event::withLevel("money_flow", {{"coin_type", coinType}, {"action", action}, {"change_num", change}, {"after_num", balance}, {"reason", reason}, {"sub_reason", subReason}}).Send();
+    Event::withLevel("money_flow", {{"coin_type", coinType},
+                                    {"action", action},
+                                    {"change_num", change},
+                                    {"after_num", balance},
+                                    {"reason", reason},
+                                    {"sub_reason", subReason}})
+        .Send();
 }
 
 void TAData::SendEventLevelUp(int level) { Event::withLevel("levelup", {{"after_level", level}}).Send(); }
@@ -18,7 +24,9 @@ void TAData::SendEventTreasureUnlock(int coins, int hints) {
 }
 
 void TAData::SendEventThemeChange(const std::string& themeType, const std::string& changeType, int id) {
-    Event::withLevel("theme_change", {{"theme_type", themeType}, {"change_type", changeType}, {"theme_id", to_string(id)}}).Send();
+    Event::withLevel("theme_change",
+                     {{"theme_type", themeType}, {"change_type", changeType}, {"theme_id", to_string(id)}})
+        .Send();
 }
 
 void TAData::SendEventAchieveComplete(int id) {
@@ -30,7 +38,9 @@ void TAData::SendEventAchieveCollect(int id, int coins) {
 }
 
 void TAData::SendEventObjectiveOpen(bool openDialog, const std::string& gameMode, int stage) {
-    Event::withLevel("objective_open", {{"open_dialog", openDialog}, {"game_mode", gameMode}, {"stage_id", to_string(stage)}}).Send();
+    Event::withLevel("objective_open",
+                     {{"open_dialog", openDialog}, {"game_mode", gameMode}, {"stage_id", to_string(stage)}})
+        .Send();
 }
 
 void TAData::SendEventSign(int day) { Event::withLevel("sign", {{"sign_day", day}}).Send(); }
@@ -73,11 +83,17 @@ void TAData::SendActivityAutoOpenChooseData(int choice) {
 }
 
 void TAData::SendEventCollectActOpen(int openType, int choice, int theme) {
-    Event::plain("collect_open", {{"vk_collect_open_type", openType}, {"vk_collect_open_choose", choice}, {"vk_collect_type", theme}}).Send();
+    Event::plain("collect_open",
+                 {{"vk_collect_open_type", openType}, {"vk_collect_open_choose", choice}, {"vk_collect_type", theme}})
+        .Send();
 }
 
 void TAData::SendEventCollectActFinishInfo(int theme, int rank, int contestsJoined, int robotTableId) {
-    Event::plain("collect_end_info", {{"vk_collect_type", theme}, {"vk_collect_rank", rank}, {"vk_collect_times", contestsJoined}, {"vk_collect_robot", robotTableId}}).Send();
+    Event::plain("collect_end_info", {{"vk_collect_type", theme},
+                                      {"vk_collect_rank", rank},
+                                      {"vk_collect_times", contestsJoined},
+                                      {"vk_collect_robot", robotTableId}})
+        .Send();
 }
 
 void TAData::SendEventRateUs(int stars) {
@@ -85,7 +101,9 @@ void TAData::SendEventRateUs(int stars) {
     Event::withLevel("rating_main", {{"rating_trigger", trigger}, {"rating_choose", stars}}).Send();
 }
 
-void TAData::SendEventOpenStoreReview(bool success) { Event::plain("open_store_review", {{"success", success}}).Send(); }
+void TAData::SendEventOpenStoreReview(bool success) {
+    Event::plain("open_store_review", {{"success", success}}).Send();
+}
 
 void TAData::SendEventExpertDebuff(int playType) {
     Event::plain("expert_debuff", {{"expert_debuff_replay", playType}}).Send();

@@ -15,7 +15,8 @@ namespace analytics {
 float bestPoint() {
     float best = 0;
     for (const int model : {kPlayModelEasy, kPlayModelHard, kPlayModelExpert}) {
-        const float score = GameDataService::getGameInstance()->getGameBestScoreByType(model, GameBestScoreType::AllTime);
+        const float score =
+            GameDataService::getGameInstance()->getGameBestScoreByType(model, GameBestScoreType::AllTime);
         best = std::max(best, std::trunc(score));
     }
     return best;

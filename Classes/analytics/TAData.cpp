@@ -105,11 +105,11 @@ void TAData::describeNewPlayer(const Time& launchTime) {
     set.best_point.setValue(analytics::bestPoint());
     set.last_coin.setValue(data->getCurrentCoins());
     set.last_tool.setValue(data->getGamePropTipsNum());
-    for (auto* counter : {&set.total_fs_ad_time, &set.total_rv_ad_time, &set.total_treasure, &set.total_time,
-                          &set.difficulty, &set.earned_coin, &set.used_coin, &set.used_tool, &set.total_common,
-                          &set.total_challenge, &set.total_activity, &set.total_start_round, &set.total_end_round,
-                          &set.round_history_max, &set.awards_challenge, &set.awards_activity, &set.rank_best_total,
-                          &set.rank_best_high}) {
+    for (auto* counter :
+         {&set.total_fs_ad_time, &set.total_rv_ad_time, &set.total_treasure, &set.total_time, &set.difficulty,
+          &set.earned_coin, &set.used_coin, &set.used_tool, &set.total_common, &set.total_challenge,
+          &set.total_activity, &set.total_start_round, &set.total_end_round, &set.round_history_max,
+          &set.awards_challenge, &set.awards_activity, &set.rank_best_total, &set.rank_best_high}) {
         counter->setValue(0);
     }
     set.round_winnum.setValue(0);

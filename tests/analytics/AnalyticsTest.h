@@ -10,7 +10,6 @@ class AnalyticsTest : public HostTest {
 protected:
     using Lines = std::vector<std::string>;
 
-    AnalyticsTest() { TAData::destroyInstance(); }
     ~AnalyticsTest() override { TAData::destroyInstance(); }
 
     /// The calls since the last time whose method matches the pattern, each as "method argument argument".

@@ -34,7 +34,8 @@ TEST_F(EventsTest, EventsAroundTheGamesKeepTheirKeysOrderAndTypes) {
         {[] { TAData::SendDailySpinRewardInfo(2, 6); }, R"(turntable_reward {"turntable_times":2,"turntable_spin":6})"},
         {[] { TAData::SendEventCollectActFinishInfo(1, -1, 2, 3); },
          R"(collect_end_info {"vk_collect_type":1,"vk_collect_rank":-1,"vk_collect_times":2,"vk_collect_robot":3})"},
-        {[] { TAData::SendEventRateUs(3); }, R"(rating_main {"level":7,"rating_trigger":"rate_btn","rating_choose":3})"},
+        {[] { TAData::SendEventRateUs(3); },
+         R"(rating_main {"level":7,"rating_trigger":"rate_btn","rating_choose":3})"},
         {[] { TAData::SendEventOpenStoreReview(true); }, R"(open_store_review {"success":true})"},
     };
     for (const auto& [send, expected] : cases) {
@@ -45,9 +46,11 @@ TEST_F(EventsTest, EventsAroundTheGamesKeepTheirKeysOrderAndTypes) {
 
 TEST_F(EventsTest, EventsOfAGameBeginWithItsHeader) {
     TAData::SendEventGameStart(game, "NewDeal", "", 2);
-    EXPECT_EQ(sent(), "game_start" + gameHeader + R"("start_type":"NewDeal","activity_order_module":"","difficulty_type":2})");
+    EXPECT_EQ(sent(),
+              "game_start" + gameHeader + R"("start_type":"NewDeal","activity_order_module":"","difficulty_type":2})");
     TAData::SendEventRoundStart(game, 4, 31, 9, 1);
-    EXPECT_EQ(sent(), "round_start" + gameHeader + R"("round_id":4,"gameplay_id":31,"gamehouse_id":9,"difficulty_type":1})");
+    EXPECT_EQ(sent(),
+              "round_start" + gameHeader + R"("round_id":4,"gameplay_id":31,"gamehouse_id":9,"difficulty_type":1})");
     TAData::SendEventGameReborn(game, 1, 4, 2);
     EXPECT_EQ(sent(), "game_reborn" + gameHeader + R"("type_mode":1,"reborn_type":"none","reborn_times":2})");
 }

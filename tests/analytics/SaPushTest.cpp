@@ -42,7 +42,8 @@ TEST_F(SaPushTest, APausePlansTheWeekAndAReturnCancelsIt) {
     for (size_t i = 0; i < planned.size(); ++i) {
         int matches = 0;
         for (int number = 1; number <= 5; ++number) {
-            const auto text = LocalizedMgr::getLocalizedString(fmt::format("wakeUpText_{}_{}", plan[i].occasion, number));
+            const auto text =
+                LocalizedMgr::getLocalizedString(fmt::format("wakeUpText_{}_{}", plan[i].occasion, number));
             matches += planned[i] == fmt::format("setWeekNotification {}  {} {}", text, plan[i].when, plan[i].id);
         }
         EXPECT_EQ(matches, 1) << planned[i];

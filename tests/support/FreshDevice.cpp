@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Prelude.h"
+#include "analytics/TAData.h"
 
 FreshDevice::FreshDevice()
     : m_home(std::filesystem::temp_directory_path() / "varnisk-test-XXXXXX"), m_packageRoot(Files::packageRoot()) {
@@ -11,6 +12,7 @@ FreshDevice::FreshDevice()
     m_home += '/';
     Files::setWritableFolder(m_home);
     Files::setSearchPaths({});
+    TAData::destroyInstance();
     Store::shared().reset();
     setClock(2026, 12, 16);
     AppConfig::getInstance()->cacheAppConfigInner();
@@ -20,6 +22,7 @@ FreshDevice::FreshDevice()
 
 FreshDevice::~FreshDevice() {
     plinvo::ZembraSta::getInstance()->setListener(nullptr);
+    TAData::destroyInstance();
     Store::shared().reset();
     if (!m_packageRoot.empty()) Files::setPackageRoot(m_packageRoot);
     std::filesystem::remove_all(m_home);
