@@ -1,0 +1,73 @@
+#include "game/board/rules/BoardGrid.h"
+
+#include <algorithm>
+
+BoardGrid::BoardGrid(int rows, int cols, BoardMode mode)
+    : m_rows(std::clamp(rows, 0, kMaxRows)), m_cols(std::clamp(cols, 0, kMaxCols)), m_mode(mode) {}
+
+BoardGrid BoardGrid::dealt(int rows, int cols, BoardMode mode, std::span<const int> numbers,
+                           std::span<const int> kinds) {
+    BoardGrid grid(rows, cols, mode);
+    const size_t cells = std::min(numbers.size(), size_t(grid.m_rows * grid.m_cols));
+    for (size_t i = 0; i < cells; ++i) {
+        if (numbers[i] < 1 || numbers[i] > kMaxCardNumber) continue;
+        const IntVec2 cell{int(i) / grid.m_cols, int(i) % grid.m_cols};
+        grid.put(cell, {.number = numbers[i]});
+        if (mode.special && i < kinds.size()) grid.applyKind(cell, kinds[i]);
+    }
+    return grid;
+}
+
+void BoardGrid::applyKind(IntVec2 cell, int kind) {
+    if (kind == kCellKindWallLeft) return addWall({cell.row, cell.col - 1, cell.row, cell.col});
+    if (kind == kCellKindWallTop) return addWall({cell.row - 1, cell.col, cell.row, cell.col});
+    if (kind <= int(CubeSpecialType::Normal)) return;
+
+    GridCard& card = slot(cell).card;
+    card.type = CubeSpecialType(kind);
+    if (const auto side = glueSideOf(card.type); side != CubeGlueDirection::None) card.addGlue(side);
+    if (card.type == CubeSpecialType::BoxStack) card.layers = kBoxStackLayers;
+    if (card.type == CubeSpecialType::Firework) card.number = kFireworkNumber;
+    if (card.type == CubeSpecialType::Stone) card.number = 0;
+}
+
+void BoardGrid::put(IntVec2 cell, GridCard card) {
+    if (contains(cell)) slot(cell) = {card, true};
+}
+
+void BoardGrid::remove(IntVec2 cell) {
+    if (contains(cell)) slot(cell).filled = false;
+}
+
+void BoardGrid::addWall(BoardInfo wall) {
+    (wall.isHorizontal() ? m_wallsBelow : m_wallsRightOf).insert({wall.row1, wall.col1});
+}
+
+void BoardGrid::removeWall(IntVec2 cell, CubeMoveDirection side) {
+    switch (side) {
+        case CubeMoveDirection::Right: return m_wallsRightOf.erase(cell);
+        case CubeMoveDirection::Down: return m_wallsBelow.erase(cell);
+        case CubeMoveDirection::None: return;
+        default: return removeWall(stepped(cell, side), opposite(side));
+    }
+}
+
+bool BoardGrid::hasWall(IntVec2 cell, CubeMoveDirection side) const {
+    switch (side) {
+        case CubeMoveDirection::Right: return m_wallsRightOf.contains(cell);
+        case CubeMoveDirection::Down: return m_wallsBelow.contains(cell);
+        case CubeMoveDirection::None: return false;
+        default: return hasWall(stepped(cell, side), opposite(side));
+    }
+}
+
+bool BoardGrid::isGlued(IntVec2 cell, CubeGlueDirection side) const {
+    const GridCard* card = at(cell);
+    const GridCard* neighbour = at(stepped(cell, side));
+    return card && neighbour && (card->hasGlue(side) || neighbour->hasGlue(opposite(side)));
+}
+
+bool BoardGrid::isCleared() const {
+    return std::ranges::all_of(m_slots,
+                               [this](const Slot& s) { return !s.filled || (m_mode.special && isDebris(s.card.type)); });
+}
