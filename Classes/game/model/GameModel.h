@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/rules/BoardGrid.h"
 #include "game/model/GameState.h"
 
 class GameModel : public GameState {
@@ -30,7 +31,8 @@ public:
     void initCollectData();
     void initNewGamePlayModel();
     void initNewGamePlayType(bool = false);
-    void initChallengeAndActivityNewGamePlay();
+    void initChallengeAndActivityNewGamePlay();  // chooseEventBoard, when that feature is switched on
+    void chooseEventBoard();
     void updateActivityNewGamePlay();
 
     // Kinds of game
@@ -42,6 +44,7 @@ public:
     bool getNeedTaCommonData() const { return isNormalGameMode(); }
     bool isNewGamePlayHammer() const;
     bool isValidNumber(int number) const;
+    BoardMode getBoardMode() const;
     int getActivityShowLevel() const;
 
     // Geometry
@@ -125,6 +128,8 @@ public:
     int testMergeSoundIndex = 0;
 
 private:
+    static constexpr int kPostCardFailures = 2;  // the kind under which failed postcard levels are stored
+
     void takeStartParameters();
     void takeChallengeDate();
     void chooseOwnChallengeTable();
@@ -138,15 +143,19 @@ private:
     int drawLib() const;
     void easeAfterShortGames(int playModel, int streak);
     void hardenPastRecord();
+    bool isFirstBoardOfPlayModel() const;
+    int firstGameIndex() const;
     std::vector<int> takeFirstGameTable();
     const InitMapTableData* findTable(int tableId) const;
 
     bool countsForBestScores() const;
     float bestScore(GameBestScoreType period) const;
+    GameBestScoreType nearestBestAbove(float score) const;
     void raceBestScores();
 
     void recordChallenge();
     void recordFirstWinOfDate();
+    bool isChallengeOfToday() const;
     void recordFinishedGame();
     void recordStreaks();
     void recordOwnTablesResult();

@@ -21,6 +21,16 @@ constexpr int kPlayModelHard = 1;
 constexpr int kPlayModelExpert = 2;
 constexpr int kPlayModelSpecial = 3;
 
+// The daily-challenge tallies that GameDataService::getChallengeData keeps.
+namespace challenge_tally {
+constexpr int kDaysWon = 1;
+constexpr int kDaysWonOnTheDay = 2;
+constexpr int kTrophies = 3;
+constexpr int kFullMonthTrophies = 4;
+constexpr int kTwentyDayTrophies = 5;
+constexpr int kTenDayTrophies = 6;
+}  // namespace challenge_tally
+
 // One collect target: a score to reach, or cards of one face to gather.
 struct CollectItemData {
     int collectType = 0;

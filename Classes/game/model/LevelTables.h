@@ -31,8 +31,8 @@ struct ChallengeNewGamePlayTable : ActivityNewGamePlayTable {
 namespace level_tables {
 
 // A cell code TTNN is the kind TT of a cell followed by its number NN.
-std::vector<int> kindsOf(const std::vector<int>& codes);
-std::vector<int> numbersOf(const std::vector<int>& codes);
+std::vector<int> kindsOf(std::vector<int> codes);
+std::vector<int> numbersOf(std::vector<int> codes);
 
 // Each takes a configuration name such as "easy.txt".
 std::vector<LevelTable> load(const std::string& name);

@@ -62,7 +62,7 @@ public:
     int getChallengeOneGameTimes() const;
     void setChallengeOneGameTimes(int times);
     std::vector<int> getLast30GamesDiff() const;  // play models, oldest first
-    void setLast30GamesDiff(std::vector<int> playModels);
+    void setLast30GamesDiff(const std::vector<int>& playModels);
     void addLast30GamesDiff(int playModel);
 
     // Special-card tables of postcard levels
@@ -77,9 +77,8 @@ public:
     void setNewGamePlayMeetTimes(NewGameTableType type, int times);
 
 private:
-    size_t positionAfter(NewGameTableType type) const;
-    int nextLearnTableId(NewGameTableType type, int libId);
-    int nextLoopTableId(NewGameTableType type, int libId);
+    NewGameTableType typeAfter(NewGameTableType type) const;
+    void countLessonBoard(int boardsInLesson);
 
     std::array<NewGameTableType, 6> m_learnOrder;
     std::map<NewGameTableType, std::vector<LevelTable>> m_tables;
