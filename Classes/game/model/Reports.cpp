@@ -39,10 +39,10 @@ void countRoundStart(bool previousCleared) {
 
     const int started = player()->getStartStageLevelTimes();
     const int cleared = player()->getEndStageLevelTimes();
-    auto& user = TAData::getInstance()->user;
-    user.total_start_round = started;
-    user.total_end_round = cleared;
-    if (started > 0 && cleared > 0) user.round_winnum = ratio(cleared, started);
+    auto& user = TAData::getInstance()->user.set;
+    user.total_start_round.setValue(started);
+    user.total_end_round.setValue(cleared);
+    if (started > 0 && cleared > 0) user.round_winnum.setValue(ratio(cleared, started));
 }
 
 void describePlay(const GameModel& game, TAData::GameFinish& report) {
@@ -256,15 +256,15 @@ void GameModel::reportGameOver() {
 }
 
 void GameModel::reportTrophies() const {
-    TAData::getInstance()->user.awards_challenge = player()->getChallengeData(challenge_tally::kTrophies);
+    TAData::getInstance()->user.set.awards_challenge.setValue(player()->getChallengeData(challenge_tally::kTrophies));
 }
 
 void GameModel::reportChallenge() const {
-    auto* analytics = TAData::getInstance();
+    auto* data = TAData::getInstance();
     const int games = player()->getChallengeTimes();
-    analytics->user.total_challenge = games;
-    analytics->common.challenge_stage = games;
-    analytics->common.challenge_win_rate = ratio(player()->getChallengeWins(), games);
+    data->user.set.total_challenge.setValue(games);
+    data->common.challenge_stage.setValue(games);
+    data->common.challenge_win_rate.setValue(ratio(player()->getChallengeWins(), games));
     TAData::SendEventDailyChallenge(plinvo::Clock::localTime(m_ChallengeYear, m_ChallengeMonth, m_ChallengeDay),
                                     isChallengeOfToday());
 }
@@ -272,9 +272,9 @@ void GameModel::reportChallenge() const {
 void GameModel::reportFinishedGameCount() const {
     auto& common = TAData::getInstance()->common;
     if (isPostCardActivity()) {
-        common.activity_stage = player()->getActivityGameTotalCount();
+        common.activity_stage.setValue(player()->getActivityGameTotalCount());
     } else {
-        common.normal_stage = player()->getCommonGameTotalCount();
+        common.normal_stage.setValue(player()->getCommonGameTotalCount());
     }
 }
 
