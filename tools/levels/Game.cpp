@@ -1,0 +1,146 @@
+#include "Game.h"
+
+#include <algorithm>
+
+#include "game/board/rules/MatchRule.h"
+#include "game/board/rules/SlideReach.h"
+
+namespace levels {
+namespace {
+
+constexpr int kMergesPerVineStep = 3;
+constexpr int kCopies = 4;
+
+// Every way in which a card might meet a twin: for each card, each of its twins, along the row or along the column.
+class Attempts {
+public:
+    explicit Attempts(const BoardGrid& grid) : m_grid(grid) {
+        for (int row = 0; row < grid.rows(); ++row) {
+            for (int col = 0; col < grid.cols(); ++col) {
+                const GridCard* card = grid.at({row, col});
+                if (!card || card->type == CubeSpecialType::BoxStack) continue;
+                Twins& twins = m_byNumber.at(size_t(card->number));
+                m_cards[m_cardCount++] = {&twins, twins.count};
+                twins.cells.at(twins.count++) = {row, col};
+            }
+        }
+    }
+
+    size_t size() const { return m_cardCount * kPerCard; }
+
+    std::optional<Move> legalMove(size_t attempt) const {
+        const auto [twins, self] = m_cards[attempt / kPerCard];
+        size_t other = attempt % kPerCard / 2;
+        if (other >= self) ++other;
+        if (other >= twins->count) return std::nullopt;
+
+        const IntVec2 from = twins->cells[self];
+        const IntVec2 partner = twins->cells[other];
+        const IntVec2 to = attempt % 2 ? IntVec2{from.row, partner.col} : IntVec2{partner.row, from.col};
+        if (to == partner) return std::nullopt;
+        if (board_rules::slideReach(m_grid, from, directionBetween(from, to)) < distanceBetween(from, to)) {
+            return std::nullopt;
+        }
+        const std::vector<IntVec2> partners = board_rules::partnersAfterSlide(m_grid, from, to);
+        if (std::ranges::find(partners, partner) == partners.end()) return std::nullopt;
+        return Move{from, to, partner};
+    }
+
+private:
+    static constexpr size_t kPerCard = 2 * (kCopies - 1);
+
+    struct Twins {
+        std::array<IntVec2, kCopies> cells;
+        size_t count = 0;
+    };
+
+    const BoardGrid& m_grid;
+    std::array<Twins, kFireworkNumber + 1> m_byNumber;
+    std::array<std::pair<const Twins*, size_t>, kMaxRows * kMaxCols> m_cards;
+    size_t m_cardCount = 0;
+};
+
+std::vector<IntVec2> cellsOfType(const BoardGrid& grid, CubeSpecialType type) {
+    std::vector<IntVec2> cells;
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) {
+            if (const GridCard* card = grid.at({row, col}); card && card->type == type) cells.push_back({row, col});
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::optional<Move> Game::randomMove(Dice& dice) const {
+    const Attempts attempts(m_grid);
+    for (size_t tries = 0; tries < attempts.size(); ++tries) {
+        if (const auto move = attempts.legalMove(size_t(dice.below(attempts.size())))) return move;
+    }
+    std::vector<Move> moves;
+    for (size_t attempt = 0; attempt < attempts.size(); ++attempt) {
+        if (const auto move = attempts.legalMove(attempt)) moves.push_back(*move);
+    }
+    if (moves.empty()) return std::nullopt;
+    return moves[size_t(dice.below(moves.size()))];
+}
+
+void Game::play(const Move& move) {
+    slide(move.from, move.to);
+    takeOff(move.to);
+    takeOff(move.partner);
+    if (!m_grid.mode().special) return;
+
+    if (++m_merges % kMergesPerVineStep == 0) moveVines();
+    hitBoxesAround(move.to);
+    hitBoxesAround(move.partner);
+    const CubeMoveDirection line = directionBetween(move.to, move.partner);
+    for (IntVec2 cell = move.to; cell != move.partner; cell = stepped(cell, line)) m_grid.removeWall(cell, line);
+}
+
+void Game::slide(IntVec2 from, IntVec2 to) {
+    const CubeMoveDirection direction = directionBetween(from, to);
+    std::vector<std::pair<IntVec2, GridCard>> lifted;
+    for (IntVec2 cell : board_rules::movingRun(m_grid, from, direction)) {
+        lifted.emplace_back(stepped(cell, direction, distanceBetween(from, to)), *m_grid.at(cell));
+        m_grid.remove(cell);
+    }
+    for (const auto& [cell, card] : lifted) m_grid.put(cell, card);
+}
+
+void Game::takeOff(IntVec2 cell) {
+    for (CubeGlueDirection side : kSearchOrder) {
+        GridCard* neighbour = m_grid.at(stepped(cell, side));
+        if (!neighbour || !m_grid.at(cell)->hasGlue(side)) continue;
+        neighbour->removeGlue(opposite(side));
+        neighbour->type = CubeSpecialType::Normal;
+    }
+    m_grid.remove(cell);
+}
+
+void Game::moveVines() {
+    const std::vector<IntVec2> vines = cellsOfType(m_grid, CubeSpecialType::Vine);
+    if (vines.empty()) return;
+    if (!m_vineDice) m_vineDice.emplace(m_vineSeed);
+
+    std::vector<IntVec2> hosts = cellsOfType(m_grid, CubeSpecialType::Normal);
+    for (IntVec2 vine : vines) {
+        if (hosts.empty()) return;
+        GridCard* host = m_grid.at(hosts[size_t(m_vineDice->below(hosts.size()))]);
+        host->type = CubeSpecialType::Vine;
+        m_grid.at(vine)->type = CubeSpecialType::Normal;
+        std::erase_if(hosts, [&](IntVec2 cell) { return m_grid.at(cell)->number == host->number; });
+    }
+}
+
+void Game::hitBoxesAround(IntVec2 cell) {
+    for (CubeMoveDirection side : kSearchOrder) {
+        GridCard* card = m_grid.at(stepped(cell, side));
+        if (!card) continue;
+        if (card->type == CubeSpecialType::Box || (card->type == CubeSpecialType::BoxStack && --card->layers == 0)) {
+            m_grid.remove(stepped(cell, side));
+        }
+    }
+}
+
+}  // namespace levels
