@@ -132,7 +132,7 @@ void describeSettings(TAData::GameFinish& report) {
     report.shake_switch = analytics::onOff(player()->IsVibrate());
     report.bg_switch = analytics::onOff(!QHUtilities::isBgMusicMute());
     report.voice_switch = analytics::onOff(player()->getComboVoiceOpen());
-    report.using_bg = player()->getGameThemeType();
+    report.using_bg = int(QHUtilities::getGameThemeType());
     report.using_items = player()->getBlockMatID();
 }
 

@@ -68,8 +68,8 @@ TEST_F(ReportsTest, TheTutorialIsLevelOneAndHasNoRounds) {
     startGame(kPlayModelEasy);
     model.setPlayTime(61.9f);
     endGame(4);
-    EXPECT_EQ(levels, (Lines{"onPlayLevel 1", "onLevelEnd 1 true 0",
-                             R"(onLevelEnd 2 true 0 {"remain_life":61,"big_block_num":4})"}));
+    EXPECT_EQ(levels, (Lines{"playLevel 1 -", "levelEnd 1 true 0 -",
+                             R"(levelEnd 2 true 0 {"remain_life":61,"big_block_num":4})"}));
 }
 
 }  // namespace
