@@ -101,7 +101,6 @@ TEST_P(NormalLevels, AreClearableAndGraded) {
     EXPECT_GE(rates.front(), file.firstAtLeast);
     EXPECT_LE(rates.back(), file.lastAtMost);
     EXPECT_EQ(std::ranges::adjacent_find(rates, std::less_equal{}), rates.end()) << testing::PrintToString(rates);
-    RecordProperty("rates", testing::PrintToString(rates));
 
     const auto tables = level_tables::load(fmt::format("{}.txt", file.name));
     for (int id : kFirstGameTables[file.playModel]) {

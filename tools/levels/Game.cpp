@@ -18,7 +18,7 @@ public:
         for (int row = 0; row < grid.rows(); ++row) {
             for (int col = 0; col < grid.cols(); ++col) {
                 const GridCard* card = grid.at({row, col});
-                if (!card || card->type == CubeSpecialType::BoxStack) continue;
+                if (!card || card->type == CubeSpecialType::BoxStack || card->type == CubeSpecialType::Stone) continue;
                 Twins& twins = m_byNumber.at(size_t(card->number));
                 m_cards[m_cardCount++] = {&twins, twins.count};
                 twins.cells.at(twins.count++) = {row, col};
