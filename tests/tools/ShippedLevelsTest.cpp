@@ -60,7 +60,8 @@ std::map<int, Library> expectSoundFile(const std::string& name, const Shape& sha
             EXPECT_TRUE(table.group && table.rate > 0);
         }
         Layout layout{shape, table.tables};
-        if (shape.isSpecial()) layout = {shape, level_tables::numbersOf(table.tables), level_tables::kindsOf(table.tables)};
+        if (shape.isSpecial())
+            layout = {shape, level_tables::numbersOf(table.tables), level_tables::kindsOf(table.tables)};
         expectSound(layout);
         libraries[table.libId].push_back(layout);
     }

@@ -129,7 +129,8 @@ std::vector<Job> allJobs() {
     for (NewGameTableType obstacle : {Ice, Vine, BoxStack, Glue}) {
         const auto special = [&](char set, std::string_view variants, LibraryPlan plan) {
             Job job{{}, std::bind_front(specialFile, plan, set == 'n')};
-            for (char variant : variants) job.names.push_back(fmt::format("{}Level_{}_{}", set, int(obstacle), variant));
+            for (char variant : variants)
+                job.names.push_back(fmt::format("{}Level_{}_{}", set, int(obstacle), variant));
             jobs.push_back(job);
         };
         special('b', "d", {{10, 8, obstacle}, 0.90, 0.35, 3});

@@ -31,7 +31,8 @@ NewGameTableType nextChallengeType() {
 // Hard or expert, whichever the remembered games lean to; the oldest four weigh most.
 int preferredPlayModel(std::span<const int> games) {
     const auto expertShare = [](std::span<const int> some) {
-        const auto expert = std::ranges::count_if(some, [](int m) { return m != kPlayModelEasy && m != kPlayModelHard; });
+        const auto expert =
+            std::ranges::count_if(some, [](int m) { return m != kPlayModelEasy && m != kPlayModelHard; });
         return static_cast<float>(expert + 1) / static_cast<float>(some.size() + 3);
     };
     const float expert = 0.7f * expertShare(games.first(std::min<size_t>(games.size(), 4))) + 0.3f * expertShare(games);
@@ -93,6 +94,7 @@ void GameModel::recordOwnTablesResult() {
     if (!m_IsChallengeActivityNewGamePlay) return;
     if (m_IsChallenge) special()->setChallegeLastFailed(!m_IsGameWin);
     if (m_IsGameWin) {
-        special()->setNewGamePlayMeetTimes(m_NewGamePlayType, special()->getNewGamePlayMeetTimes(m_NewGamePlayType) + 1);
+        special()->setNewGamePlayMeetTimes(m_NewGamePlayType,
+                                           special()->getNewGamePlayMeetTimes(m_NewGamePlayType) + 1);
     }
 }

@@ -167,7 +167,8 @@ int GameModel::getRowCfg() {
 int GameModel::getColCfg() {
     if (m_ShouldGuide) return 5;
     if (m_IsNewSpecialGamePlay) return colsOf(effectivePlayModel(), true);
-    if (m_MapColCfg < 1 || m_MapColCfg > kMaxCols) m_MapColCfg = colsOf(m_GamePlayModel, QHUtilities::IsTestExpertCfgG());
+    if (m_MapColCfg < 1 || m_MapColCfg > kMaxCols)
+        m_MapColCfg = colsOf(m_GamePlayModel, QHUtilities::IsTestExpertCfgG());
     return m_MapColCfg;
 }
 

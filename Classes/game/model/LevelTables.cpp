@@ -71,9 +71,10 @@ std::vector<int> numbersOf(std::vector<int> codes) {
 std::vector<LevelTable> load(const std::string& name) {
     std::vector<LevelTable> tables;
     readEntries(name, {"table_id", "lib_id"}, {"tables"}, [&](const json::Value& entry) {
-        tables.push_back({{json::getInt(entry, "table_id"), json::getInt(entry, "lib_id"), json::getInts(entry, "tables")},
-                          optionalInt(entry, "lib_num"),
-                          optionalInt(entry, "rate")});
+        tables.push_back(
+            {{json::getInt(entry, "table_id"), json::getInt(entry, "lib_id"), json::getInts(entry, "tables")},
+             optionalInt(entry, "lib_num"),
+             optionalInt(entry, "rate")});
     });
     return tables;
 }

@@ -6,7 +6,8 @@
 
 #include "engine/core/Random.h"
 
-// The position of the weight drawn. The roll runs from 0 to the total, so the first positive weight has one extra chance.
+// The position of the weight drawn. The roll runs from 0 to the total, so the first positive weight has one extra
+// chance.
 inline size_t weightedDraw(std::span<const int> weights) {
     const int roll = engine::randomInt(0, std::accumulate(weights.begin(), weights.end(), 0));
     int sum = 0;

@@ -71,12 +71,9 @@ TEST(MatchRule, MoveLeft) {
         const char* board;
         bool moveLeft;
     } cases[] = {
-        {"an empty board is cleared, not stuck", ". .", true},
-        {"so is one of debris", "1b 2s", true},
-        {"crossed pairs with no room", "1 2 / 2 1", false},
-        {"one slide lines a pair up", "1 . / . 1", true},
-        {"unless both are frozen", "1i . / . 1i", false},
-        {"interleaved pairs in one line", "1 2 1 2 . .", false},
+        {"an empty board is cleared, not stuck", ". .", true}, {"so is one of debris", "1b 2s", true},
+        {"crossed pairs with no room", "1 2 / 2 1", false},    {"one slide lines a pair up", "1 . / . 1", true},
+        {"unless both are frozen", "1i . / . 1i", false},      {"interleaved pairs in one line", "1 2 1 2 . .", false},
     };
     for (const auto& c : cases) EXPECT_EQ(hasMoveLeft(pictured(c.board)), c.moveLeft) << c.what;
 

@@ -20,7 +20,8 @@ protected:
             shares.at(model.getMapLibId() - 1) += 100.0 / kDraws;
         }
         for (size_t lib = 0; lib < shares.size(); ++lib) {
-            EXPECT_NEAR(shares[lib], expected[lib], expected[lib] == 0 ? 0 : 2.5) << "stage " << stage << " L" << lib + 1;
+            EXPECT_NEAR(shares[lib], expected[lib], expected[lib] == 0 ? 0 : 2.5)
+                << "stage " << stage << " L" << lib + 1;
         }
     }
 };

@@ -34,7 +34,8 @@ protected:
 
     // Shadows a table file of the package.
     void replaceTables(const std::string& name, const std::string& text) {
-        const auto path = std::filesystem::path(Files::writableFolder()) / CodeMixUtil::getInstance()->getJsonCfgPath(name);
+        const auto path =
+            std::filesystem::path(Files::writableFolder()) / CodeMixUtil::getInstance()->getJsonCfgPath(name);
         std::filesystem::create_directories(path.parent_path());
         Files::write(path.string(), plinvo::StringUtil::xorstr(text, kS3EncryptedResKey));
         Files::setSearchPaths({Files::writableFolder()});

@@ -68,6 +68,6 @@ bool BoardGrid::isGlued(IntVec2 cell, CubeGlueDirection side) const {
 }
 
 bool BoardGrid::isCleared() const {
-    return std::ranges::all_of(m_slots,
-                               [this](const Slot& s) { return !s.filled || (m_mode.special && isDebris(s.card.type)); });
+    return std::ranges::all_of(
+        m_slots, [this](const Slot& s) { return !s.filled || (m_mode.special && isDebris(s.card.type)); });
 }
