@@ -45,8 +45,8 @@ TEST_F(RulesWithHost, ACoinChangeIsStoredAnnouncedAndReportedOnce) {
     EXPECT_EQ(changes.count, 1);
     EXPECT_EQ(TAData::getInstance()->user.set.last_coin.getValue(), 90);
     EXPECT_EQ(callsOf({"track"}), (Texts{
-        R"(track money_flow {"coin_type":1,"action":0,"change_num":20,"after_num":120,"reason":7,"sub_reason":2})",
-        R"(track money_flow {"coin_type":1,"action":1,"change_num":30,"after_num":90,"reason":4,"sub_reason":1})"}));
+        R"(track money_flow {"level":1,"coin_type":1,"action":0,"change_num":20,"after_num":120,"reason":7,"sub_reason":2})",
+        R"(track money_flow {"level":1,"coin_type":1,"action":1,"change_num":30,"after_num":90,"reason":4,"sub_reason":1})"}));
 }
 
 TEST_F(RulesWithHost, DailyTasksAreToldAtTheirExactCounts) {
