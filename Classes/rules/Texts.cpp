@@ -2,6 +2,7 @@
 #include "Prelude.h"
 #include "commerce/IapMgr.h"
 #include "common/LocalizedMgr.h"
+#include "common/QHUtils.h"
 #include "rules/QHUtilities.h"
 
 std::string QHUtilities::getIapPrice(const std::string& productId) { return IapMgr::GetAllIapPrices()[productId]; }
@@ -32,12 +33,7 @@ std::string QHUtilities::getScoreString(float score, bool wholeOnly) {
 std::string QHUtilities::convertIntToString(int value) { return std::to_string(value); }
 
 void QHUtilities::SplitString(const std::string& text, std::vector<std::string>& pieces, const std::string& delimiter) {
-    if (delimiter.empty()) return;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find(delimiter, start), text.size());
-        pieces.push_back(text.substr(start, end - start));
-        start = end + delimiter.size();
-    }
+    QHUtils::SplitString(text, pieces, delimiter);
 }
 
 int QHUtilities::ConvertVersionStringToNumber(const std::string& version) {

@@ -26,7 +26,8 @@ protected:
         for (const auto& call : json::items(log)) {
             std::string line = json::getString(call, "method");
             if (!methods.contains(line)) continue;
-            for (const auto& argument : json::items(call, "args")) line += " " + json::asString(argument, json::write(argument));
+            for (const auto& argument : json::items(call, "args"))
+                line += " " + json::asString(argument, json::write(argument));
             found.push_back(line);
         }
         return found;
@@ -44,9 +45,11 @@ TEST_F(RulesWithHost, ACoinChangeIsStoredAnnouncedAndReportedOnce) {
     EXPECT_EQ(Store::shared().getInt("Spend_Coins"), 30);
     EXPECT_EQ(changes.count, 1);
     EXPECT_EQ(TAData::getInstance()->user.set.last_coin.getValue(), 90);
-    EXPECT_EQ(callsOf({"track"}), (Texts{
-        R"(track money_flow {"level":1,"coin_type":1,"action":0,"change_num":20,"after_num":120,"reason":7,"sub_reason":2})",
-        R"(track money_flow {"level":1,"coin_type":1,"action":1,"change_num":30,"after_num":90,"reason":4,"sub_reason":1})"}));
+    EXPECT_EQ(
+        callsOf({"track"}),
+        (Texts{
+            R"(track money_flow {"level":1,"coin_type":1,"action":0,"change_num":20,"after_num":120,"reason":7,"sub_reason":2})",
+            R"(track money_flow {"level":1,"coin_type":1,"action":1,"change_num":30,"after_num":90,"reason":4,"sub_reason":1})"}));
 }
 
 TEST_F(RulesWithHost, DailyTasksAreToldAtTheirExactCounts) {
@@ -62,7 +65,10 @@ TEST_F(RulesWithHost, DailyTasksAreToldAtTheirExactCounts) {
 
 TEST_F(RulesWithHost, TheGroupIsAssignedAndAcknowledgedOnce) {
     player().setTA_AB_Ver("1.0.16");
-    for (auto [group, force, label, acks] : {std::tuple{-2, false, "1.0.16.x", 0u}, {5, false, "1.0.16.x", 0u}, {0, true, "1.0.16.0", 1u}, {4, true, "1.0.16.4", 0u}}) {
+    for (auto [group, force, label, acks] : {std::tuple{-2, false, "1.0.16.x", 0u},
+                                             {5, false, "1.0.16.x", 0u},
+                                             {0, true, "1.0.16.0", 1u},
+                                             {4, true, "1.0.16.4", 0u}}) {
         Q::setFirebaseABIndex(group, force);
         Q::CoreChannelAckGroup();
         Q::UploadABTest();
@@ -105,7 +111,8 @@ TEST_F(RulesWithHost, RatingDependsOnSourceAndCountry) {
     player().setPlayTimes(2);
     set("source", "tapjoy");
     EXPECT_TRUE(Q::canShowRateDialog());
-    for (auto [list, chance] : {std::pair{"[]", 70}, {"[GB:0,US:30,US:5]", 30}, {"[ US:30]", 70}, {"[US,,US:]", 70}, {"[US:x]", 0}}) {
+    for (auto [list, chance] :
+         {std::pair{"[]", 70}, {"[GB:0,US:30,US:5]", 30}, {"[ US:30]", 70}, {"[US,,US:]", 70}, {"[US:x]", 0}}) {
         setRemoteSettings(fmt::format(R"({{"03_RateInStoreProb": 70, "03_RateInStoreCountry": "{}"}})", list));
         EXPECT_EQ(SaGameConfig::GetRateInStoreProb(), chance) << list;
     }
