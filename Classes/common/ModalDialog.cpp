@@ -15,13 +15,10 @@ bool ModalDialog::init(FrameLook look) {
     return true;
 }
 
-void ModalDialog::popOpen(Callback opened) { Presentation::DoPopDialogAnim(m_frame, std::move(opened)); }
+void ModalDialog::popOpen(Callback opened) { Presentation::DoPopDialogAnim(this, std::move(opened)); }
 
 void ModalDialog::close(Callback closed) {
     if (std::exchange(m_closing, true)) return;
     add(QHUI::QHPopLayer::createBlocker(), {.z = Presentation::kMaskZ});
-    Presentation::DoCloseDialogAnim(m_frame, [this, closed = std::move(closed)] {
-        if (closed) closed();
-        removeFromParent();
-    });
+    Presentation::DoCloseDialogAnim(this, std::move(closed));
 }

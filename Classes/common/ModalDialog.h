@@ -13,7 +13,7 @@ public:
     NineSlice* frame() const { return m_frame; }
     // Call it once the frame is filled.
     void popOpen(Callback opened = {});
-    // Fades the frame away, calls `closed` and removes the dialog. Meanwhile touches and further calls are ignored.
+    // Fades away, calls `closed` and removes itself. Meanwhile touches and further calls are ignored.
     void close(Callback closed = {});
     bool isClosing() const { return m_closing; }
 

@@ -1,5 +1,6 @@
 package com.orvan.bridge;
 
+import com.orvan.UnityMessenger;
 import com.orvan.host.Ads;
 import com.orvan.host.CallLog;
 import com.orvan.host.Journal;
@@ -112,6 +113,13 @@ public final class ZPJni {
     public static void showSystemAlert(String title, String message, String button) {
         CallLog.record("showSystemAlert", title, message, button);
         Screens.show(Sheet.notice("alert", message, title, button));
+    }
+
+    public static void showExitConfirmDlg() {
+        CallLog.record("showExitConfirmDlg");
+        Screens.show(new Sheet("exit").onClose(accepted -> {
+            if (accepted) UnityMessenger.onAppQuitN();
+        }));
     }
 
     public static void showPrivacyPolicy() {
