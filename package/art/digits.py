@@ -11,6 +11,8 @@ digits("UI/font/green_", 44, WHITE, DARK_LEAF, {"x": "x", "%": "fenhao", "-": "j
 digits("UI/common/xg/xg_", 96, PEARL, INK, {"+": "j", "x": "x"})
 digits("merge/fonts/whiteL_", 56, PEARL, INK, {"+": "jia", "-": "jian", "x": "x", ".": "dian", ":": "mh", "K": "K", "M": "M", "B": "B"})
 digits("ui_gold_", 40, HONEY, INK, first=1)
+digits("ui_sz_", 48, PEARL, INK)
+digits("plexory/v1/combo/", 60, HONEY, "#932017")
 digits("UI/specialBuy/g_", 64, HONEY, "#932017", {"+": "jia"})
 digits("UI/specialBuy/time_", 40, WHITE, "#932017", {":": "space", ".": "dian", "$": "gold"})
 digits("UI/iapnewshop/green_num/", 44, WHITE, DARK_LEAF, {"$": "s", ".": "dian"})

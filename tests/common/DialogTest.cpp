@@ -4,7 +4,9 @@ namespace {
 
 class Dialogs : public KitTest {
 protected:
-    Dialogs() { stage()->add(makeButton("under", [this] { ++tapsBeneath; }), {.at = winCentre()}); }
+    Dialogs() {
+        stage()->add(makeButton("under", [this] { ++tapsBeneath; }), {.at = winCentre()});
+    }
 
     int tapsBeneath = 0;
     NoticeCounter pops{EVENT_DIALOG_POP};

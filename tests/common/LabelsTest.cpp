@@ -1,5 +1,5 @@
-#include "support/KitTest.h"
 #include "common/ZBLabelFormated.h"
+#include "support/KitTest.h"
 
 namespace {
 
@@ -57,15 +57,16 @@ TEST_F(Labels, AFontCountEndsOnTheTextItWasGiven) {
 TEST_F(Labels, OneTaggedSpanTakesItsColour) {
     auto* label = RichLabel::createFontLabel("äb<color=#00FF80>dé</color>f", 30, 0, kBlack);
     EXPECT_EQ(label->getText(), "äbdéf");
-    for (const auto& span : label->getSpans()) EXPECT_EQ(span.style.color, span.text == "dé" ? Color(0, 255, 128) : kBlack);
+    for (const auto& span : label->getSpans())
+        EXPECT_EQ(span.style.color, span.text == "dé" ? Color(0, 255, 128) : kBlack);
     EXPECT_EQ(label->getSpans().size(), 3u);
     EXPECT_EQ(label->getLetterIndex(3, true), 2);
     EXPECT_EQ(label->getLetterIndex(6, false), 3);
 }
 
 TEST_F(Labels, MalformedTagsAreShownWhole) {
-    for (const char* text : {"a<color=#FF0000>b", "a</color>b<color=#FF0000>", "<color=#F00>a</color>", "<color=</color>",
-                             "<color=#GG0000>a</color>", "<color=red>a long span</color>"}) {
+    for (const char* text : {"a<color=#FF0000>b", "a</color>b<color=#FF0000>", "<color=#F00>a</color>",
+                             "<color=</color>", "<color=#GG0000>a</color>", "<color=red>a long span</color>"}) {
         EXPECT_EQ(RichLabel::createFontLabel(text, 30, 0, kBlack)->getText(), text);
     }
 }

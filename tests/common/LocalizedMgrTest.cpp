@@ -28,8 +28,9 @@ TEST_F(Languages, FollowTheDeviceWhereTheGameOffersItsLanguage) {
     const struct {
         const char *locale, *shown, *recommended;
     } cases[] = {
-        {"en_US", "en", "en"},           {"pt_BR", "pt-BR", "pt-BR"},     {"pt_PT", "pt", "pt"},
-        {"zh_CN", "zh-Hans", "zh-Hans"}, {"zh_TW", "zh-Hant", "zh-Hant"}, {"id_ID", "id", "id"},
+        {"en_US", "en", "en"},           {"pt_BR", "pt-BR", "pt-BR"},
+        {"pt_PT", "pt", "pt"},           {"zh_CN", "zh-Hans", "zh-Hans"},
+        {"zh_TW", "zh-Hant", "zh-Hant"}, {"id_ID", "id", "id"},
         {"he_IL", "he", "he"},           {"fi_FI", "en", ""},
     };
     for (const auto& c : cases) {

@@ -9,7 +9,8 @@ TEST_F(Toolbox, CoinsAnnounceTheirFlightAndLeaveNothingBehind) {
     NoticeCounter landings{"NOTIFICATION_COINS_NUM_CHANGE"};
     NoticeCounter ends{"NOTICE_END_TO_FLY_COINS"};
 
-    QHUtilities::flyGemsToTop({.amount = 9, .from = {300, 300}, .to = {600, 1200}, .postCoinChange = true, .spread = {50, 0}});
+    QHUtilities::flyGemsToTop(
+        {.amount = 9, .from = {300, 300}, .to = {600, 1200}, .postCoinChange = true, .spread = {50, 0}});
     QHUtilities::flyGemsToTop({.amount = 9, .from = {300, 300}, .picture = "UI/start/exp.png", .postCoinChange = true});
     QHUtilities::flyProps({300, 300}, {600, 100}, 3);
     wait(0.7f);
@@ -52,7 +53,10 @@ TEST_F(Toolbox, AThemeChangeReachesTheBackgroundOnScreen) {
     ASSERT_TRUE(background);
     background->observe("NOTICE_UPDATE_GAME_THEME", [background] { QHUtilities::RefreshBg(background); });
 
-    for (const auto& [theme, folder] : {std::pair{kThemeRed, "ipad_red"}, {kThemePlain, "ipad"}, {kThemeBlue, "ipad_blue"}, {kThemeGreen, "ipad_green"}}) {
+    for (const auto& [theme, folder] : {std::pair{kThemeRed, "ipad_red"},
+                                        {kThemePlain, "ipad"},
+                                        {kThemeBlue, "ipad_blue"},
+                                        {kThemeGreen, "ipad_green"}}) {
         QHUtilities::setGameThemeType(theme);
         background->setBackground("absent.jpg");
         const std::string path = background->getBackgroundTexture()->path();

@@ -11,7 +11,11 @@ TEST_F(Utils, SplittingKeepsEmptyPiecesButNoTrailingOne) {
     const struct {
         const char *text, *separator;
         std::vector<std::string> pieces;
-    } cases[] = {{"a||b", "|", {"a", "", "b"}}, {"|a|", "|", {"", "a"}}, {"", "|", {}}, {"a, b", ", ", {"a", "b"}}, {"ab", "", {}}};
+    } cases[] = {{"a||b", "|", {"a", "", "b"}},
+                 {"|a|", "|", {"", "a"}},
+                 {"", "|", {}},
+                 {"a, b", ", ", {"a", "b"}},
+                 {"ab", "", {}}};
     for (const auto& c : cases) {
         std::vector<std::string> pieces;
         QHUtils::SplitString(c.text, pieces, c.separator);

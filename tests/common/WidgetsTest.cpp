@@ -1,6 +1,6 @@
-#include "support/KitTest.h"
 #include "common/NodePool.h"
 #include "common/mgr/SpineManager.h"
+#include "support/KitTest.h"
 
 namespace {
 

@@ -33,7 +33,12 @@ SheetContent describeSheet(const std::string& kind, const SheetTexts& texts) {
           .decline = "host_refuse"}},
         {"privacy",
          {.title = "host_privacy_title", .picture = "privacy", .body = "host_privacy_text", .accept = "host_ok"}},
-        {"exit", {.title = "host_alert_title", .picture = "alert", .body = "host_exit_text", .accept = "host_ok", .decline = "host_cancel"}},
+        {"exit",
+         {.title = "host_alert_title",
+          .picture = "alert",
+          .body = "host_exit_text",
+          .accept = "host_ok",
+          .decline = "host_cancel"}},
         {"terms", {.title = "host_terms_title", .picture = "terms", .body = "host_terms_text", .accept = "host_ok"}},
     };
     if (const auto found = sheets.find(kind); found != sheets.end()) return found->second;

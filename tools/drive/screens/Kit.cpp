@@ -60,15 +60,24 @@ void openLabels() {
 void openDigits() {
     using P = Presentation;
     const std::pair<P::DigitLabel*, const char*> fonts[] = {
-        {P::font_combo_Yellow(), "Cx12"},          {P::font_white_L(), "+1.5K:x-MB"},
-        {P::font_fly_score(), "+2460"},            {P::font_gk_number(), "01234"},
-        {P::font_coins_number(), "56789"},         {P::font_promotion_gens_number(), "+1200"},
-        {P::font_promotion_time_number(), "$1.9:5"}, {P::font_promotion_num_number(), "$4.99"},
-        {P::font_combo_num_number(), "3478"},      {P::font_game_gems_number(), "12800"},
-        {P::font_iap_number(), "$9.99"},           {P::toolReward_number(), "+3x5"},
-        {P::font_win_number(), "+180"},            {P::font_big_white_number(), "+6x7"},
-        {P::font_finish_Lwhite_number(), "2+2=4"}, {P::button_green_number(), "x2-50%"},
-        {UIResMgr::creatLightGreenFontLabel(), "+30%"}, {UIResMgr::creatWhiteMBoldFontLabel(), "1+8=9"},
+        {P::font_combo_Yellow(), "Cx12"},
+        {P::font_white_L(), "+1.5K:x-MB"},
+        {P::font_fly_score(), "+2460"},
+        {P::font_gk_number(), "01234"},
+        {P::font_coins_number(), "56789"},
+        {P::font_promotion_gens_number(), "+1200"},
+        {P::font_promotion_time_number(), "$1.9:5"},
+        {P::font_promotion_num_number(), "$4.99"},
+        {P::font_combo_num_number(), "3478"},
+        {P::font_game_gems_number(), "12800"},
+        {P::font_iap_number(), "$9.99"},
+        {P::toolReward_number(), "+3x5"},
+        {P::font_win_number(), "+180"},
+        {P::font_big_white_number(), "+6x7"},
+        {P::font_finish_Lwhite_number(), "2+2=4"},
+        {P::button_green_number(), "x2-50%"},
+        {UIResMgr::creatLightGreenFontLabel(), "+30%"},
+        {UIResMgr::creatWhiteMBoldFontLabel(), "1+8=9"},
     };
     for (const auto& [label, text] : fonts) {
         label->setText(text);
@@ -103,10 +112,18 @@ void openWidgets() {
     auto* link = UIResMgr::creatLabel("A text link", 34, normalFont_color_B3);
     link->setUnderline(true);
 
-    addRow(page, 1110, {makeButton("Play", {}, {.picture = UI_BUTTON_GREEN_SHORT}), makeButton("A long caption shrinks", {}, {.picture = UI_BUTTON_YELLOW})});
-    addRow(page, 950, {UIResMgr::createHeadSculpture(1, kHeadSignBasic, 0, kHeadFrameBasic, 0), ranked, UIResMgr::createBadge(41, 0.7f), mirrored});
-    addRow(page, 710, {UI_Creator::createCoinSpine(1), UIResMgr::createCoinSpine(1, false), UI_Creator::createVideoSpine(1), UI_Creator::createNewStarBoxSpine(0.45f)});
-    addRow(page, 510, {UI_Creator::createCountBoxSpine(), UI_Creator::createDialSpine(0.6f), UI_Creator::createGardenDogSpine(0.6f)});
+    addRow(page, 1110,
+           {makeButton("Play", {}, {.picture = UI_BUTTON_GREEN_SHORT}),
+            makeButton("A long caption shrinks", {}, {.picture = UI_BUTTON_YELLOW})});
+    addRow(page, 950,
+           {UIResMgr::createHeadSculpture(1, kHeadSignBasic, 0, kHeadFrameBasic, 0), ranked,
+            UIResMgr::createBadge(41, 0.7f), mirrored});
+    addRow(page, 710,
+           {UI_Creator::createCoinSpine(1), UIResMgr::createCoinSpine(1, false), UI_Creator::createVideoSpine(1),
+            UI_Creator::createNewStarBoxSpine(0.45f)});
+    addRow(
+        page, 510,
+        {UI_Creator::createCountBoxSpine(), UI_Creator::createDialSpine(0.6f), UI_Creator::createGardenDogSpine(0.6f)});
     addRow(page, 330, {iconList()});
     addRow(page, 190, {MenuNoScaleItem::create(link, {})});
     QHUtilities::addfingerTip(page, {page->width() / 2 + 90, 180}, 1);
@@ -139,7 +156,8 @@ private:
         auto* bar = Layer::create();
         std::vector<Node*> tabs;
         for (int i = 0; i < std::ssize(kNames); ++i) {
-            tabs.push_back(makeButton(kNames[i], [this, i] { m_view->chooseTabNewEffect(i, 0.3f); }, {.picture = UI_BUTTON_YELLOW, .size = {215, 0}}));
+            tabs.push_back(makeButton(kNames[i], [this, i] { m_view->chooseTabNewEffect(i, 0.3f); },
+                                      {.picture = UI_BUTTON_YELLOW, .size = {215, 0}}));
         }
         addRow(bar, 90, tabs);
         return bar;
@@ -148,7 +166,8 @@ private:
     PageNode* createPageNode(TabView*, int index, Size) override {
         auto* page = make<CustomPageNode>();
         auto* frame = page->add(makeDialogFrame({.title = fmt::format("{} page", kNames[index])}));
-        frame->add(UIResMgr::createHeadSculpture(2, kHeadSignBasic, index, kHeadFrameBasic, index), {.at = frame->centre()});
+        frame->add(UIResMgr::createHeadSculpture(2, kHeadSignBasic, index, kHeadFrameBasic, index),
+                   {.at = frame->centre()});
         return page;
     }
 
