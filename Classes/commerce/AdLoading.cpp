@@ -1,5 +1,11 @@
 #include "commerce/AdLoading.h"
 
+#include "common/QHPopLayer.h"
+#include "common/UIConstants.h"
+#include "common/UIResMgr.h"
+#include "data/GameConstants.h"
+#include "rules/QHUtilities.h"
+
 namespace {
 constexpr float kSecondsUntilArmed = 1.6f;
 }
@@ -9,6 +15,8 @@ AdLoading::~AdLoading() {
 }
 
 bool AdLoading::init() {
+    QHUtilities::AddSemiBlackBg(this, true);
+    add(QHUI::QHPopLayer::createBlocker(), {.z = -1, .name = "popLayer"});
     addSpinner();
     listen({.began = [](const Touch&) { return true; },
             .ended = [this](const Touch&) { onTouchEnded(); },
@@ -17,7 +25,16 @@ bool AdLoading::init() {
     return true;
 }
 
-void AdLoading::addSpinner() {}
+void AdLoading::addSpinner() {
+    const Vec2 at = kSizeDevice.point(0.5f, 0.52f);
+    auto* spinner = add(Skeleton::create("common/spines/icon_topfree.json", "common/spines/icon_topfree.atlas"),
+                        {.at = at, .z = 1});
+    spinner->loop("A1");
+    spinner->update(0);
+    add(UIResMgr::creatFontLabel("loading_loading", 36, 0, {139, 255, 144}, {outline_color, 2},
+                                 Shadow{shadow_color, {0, -1}}),
+        {.at = at - Vec2{0, 100}});
+}
 
 void AdLoading::setCallback(TapCallback callback, std::string first, std::string second) {
     m_callback = std::move(callback);

@@ -4,7 +4,7 @@ from kit import *
 STAGE = (540, 320)
 
 surface("host/frame.png", 660, 840, panel)
-surface("host/banner.png", 480, 112, ribbon)
+surface("host/banner.png", 590, 116, ribbon)
 surface("host/accept.png", 264, 108, button, "green")
 surface("host/decline.png", 264, 108, button, "orange")
 surface("host/groove.png", 480, 38, groove)

@@ -51,8 +51,8 @@ bool Sheet::init(const SheetContent& content, OnChoice onChoice) {
     const float middle = kFrameSize.width / 2;
 
     auto* banner = m_frame->add(Sprite::create(art("banner")), {.at = Vec2{middle, 822}});
-    banner->add(makeText(content.title, {.size = 48, .color = kTitleCream, .outline = {{150, 40, 30}, 3}}, {400, 70}),
-                {.at = banner->point(0.5f, 0.57f)});
+    banner->add(makeText(content.title, {.size = 48, .color = kTitleCream, .outline = {{150, 40, 30}, 3}}, {390, 66}),
+                {.at = banner->point(0.5f, 0.62f)});
 
     const Vec2 stage{middle, 585};
     if (content.isFilm)
@@ -62,7 +62,7 @@ bool Sheet::init(const SheetContent& content, OnChoice onChoice) {
     if (!content.headline.empty()) {
         m_frame->add(makeText(content.headline, {.size = 56, .color = kInk}, {480, 70}), {.at = Vec2{middle, 478}});
     }
-    m_frame->add(makeText(content.body, {.size = 32, .color = kInk}, {540, 210}), {.at = Vec2{middle, 302}});
+    m_frame->add(makeText(content.body, {.size = 34, .color = kInk}, {540, 210}), {.at = Vec2{middle, 302}});
     addButtons(content);
     advance(0, 0);
     return true;
