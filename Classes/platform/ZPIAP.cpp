@@ -1,5 +1,6 @@
 #include "platform/ZPIAP.h"
 
+#include "common/QHAutoWarnVideo.h"
 #include "engine/core/Notifications.h"
 #include "platform/ZPAD.h"
 #include "platform/jni/DeviceCalls.h"
@@ -29,4 +30,7 @@ void ZPIAP::productPurchaseFailed(const char* text) {
 
 void ZPIAP::_productPurchaseSucceeded(float) { engine::Notifications::post(m_lastPurchase); }
 
-bool ZPIAP::purchaseSucceeded(const char*) { return false; }
+bool ZPIAP::purchaseSucceeded(const char*) {
+    QHAutoWarnVideo::getInstance()->removeWarn();
+    return false;
+}
