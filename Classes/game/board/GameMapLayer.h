@@ -109,7 +109,7 @@ public:
 
     // ---- Touches (Touch.cpp, Drag.cpp) and the merge (Merge.cpp) ----
 
-    bool getIsTouching() const { return isTouching; }
+    bool isHoldingCard() const { return isTouching; }
     bool isForcingMerge() const { return !forcedMergeCells.empty(); }
     void clearHintAnimate();
     void clearMapSelect();
@@ -205,6 +205,9 @@ protected:
     void onExit() override;
 
 private:
+    static constexpr int kTutorialRows = 5;
+    static constexpr int kGuideStepDragRight = 4, kGuideStepDragUp = 5;
+
     enum class MoveAxis { None, Horizontal, Vertical };
     struct QueuedAnimation {
         Ref<Node> node;
@@ -226,6 +229,7 @@ private:
     void layOutColumnLine(Sprite* line, int index, float length) const;
     void addTouchEvents();
     void endMapAnimate(int tag);
+    void endCancelledMapAnimates();
     void updateTipShake(float dt);
     int cellIndex(IntVec2 cell) const { return cell.row * m_cols + cell.col; }
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
@@ -261,7 +265,7 @@ private:
     void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
     bool obstacleTakesTouch(const Touch& touch, IntVec2 cell);
     bool touchCube(NumberCube* cube);
-    void releaseTap(IntVec2 cell);
+    void releaseTap(NumberCube* cube);
     void failTap(NumberCube* cube);
     void mergeOrOfferChoice(NumberCube* cube, const Cubes& partners);
     void shakeAllSameCubes(int number, const NumberCube* tapped);
@@ -280,6 +284,7 @@ private:
     void commitMove(IntVec2 cell, const Cells& linkCells);
     void slideBack();
     void abandonDrag();
+    void sendHome(const Cubes& cubes);
     void showMoveRowColTips(IntVec2 cell);
     void hideMoveRowColTips();
 
@@ -296,7 +301,6 @@ private:
     Cubes partnersOf(const NumberCube* cube) const;
 
     // Hints.cpp
-    void showSlideTips(NumberCube* cube, IntVec2 target);
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
     NumberCube* addGhost(const NumberCube* cube);
     void addTipFinger(Vec2 start, Vec2 end, float seconds);
@@ -314,6 +318,7 @@ private:
     void removeFinger();
 
     // Tutorial.cpp
+    static bool isGuideDragStep();
     void updateGuideIdle(float dt);
     void onShowGuideMoveMergeTips();
     void showFingerClickAnim(bool show);

@@ -91,9 +91,8 @@ private:
     bool isNearBoard(const DrawState& parent) const;
     Sprite* addFrame(int z, std::string_view name);
     void addSpecialAni();
-    void playTrigger(const std::string& animation, const std::string& rest);
+    void playTrigger();
     void playBreak();
-    void playCopyInParent(const std::string& animation);
     ParticleSystem* addParticlesToParent(const std::string& file, Vec2 at);
 
     Sprite* numberSprite = nullptr;

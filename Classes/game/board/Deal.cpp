@@ -1,0 +1,194 @@
+#include "common/UI_Creator.h"
+#include "data/GameDataService.h"
+#include "game/board/GameMapLayer.h"
+#include "game/model/GameModel.h"
+#include "game/model/NewGamePlayManager.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+constexpr int kRateDialogZ = 99;
+
+constexpr std::array kTutorialTable{
+    1, 2, 0, 0, 0,  //
+    2, 3, 4, 0, 0,  //
+    5, 6, 6, 7, 5,  //
+    0, 0, 0, 7, 1,  //
+    0, 3, 0, 0, 4,
+};
+
+// What stands on each cell of the special-card table that the model has chosen.
+std::vector<int> cellKindsOfTable() {
+    const auto* model = GameModel::getInstance();
+    const auto* tables = NewGamePlayManager::getInstance();
+    const int id = model->getInitTableId();
+    if (model->getIsChallengeActivityNewGamePlay()) {
+        const bool easy = model->getIsChallengeActivityEasy();
+        if (model->getIsChallenge()) return tables->getChallengeTypes(id, easy);
+        return model->isPostCardActivity() ? tables->getActivityTypes(id, easy) : std::vector<int>{};
+    }
+    const NewGameTableType type = model->getNewGamePlayType();
+    return tables->isCurrentLearnGamePlay() ? tables->getLearnTableTypesById(type, id)
+                                            : tables->getTableTypesById(type, id);
+}
+
+const char* appearanceSound(const NumberCube* cube) {
+    switch (cube->getSpecialType()) {
+        case CubeSpecialType::Ice: return "sound/v14/ice_show.mp3";
+        case CubeSpecialType::Vine: return "sound/v14/vine_move.mp3";
+        case CubeSpecialType::BoxStack: return "sound/v14/box_show.mp3";
+        default: return cube->isGlueType() ? "sound/v14/glue_show.mp3" : nullptr;
+    }
+}
+
+// The rule of the test group that is asked once, after a few stages.
+bool isFirstRateOfferDue() {
+    const auto* player = GameDataService::getGameInstance();
+    const auto* model = GameModel::getInstance();
+    return !player->getRateUsTipDone() && !player->getRateUsIsTriggerInGame() && !model->getIsChallenge() &&
+           !model->isPostCardActivity() && player->getEndStageLevelTimes() > 3;
+}
+
+}  // namespace
+
+void GameMapLayer::initMap(int mode) {
+    auto* model = GameModel::getInstance();
+    clearAllCubes();
+    mode == kDealTutorial ? dealTutorial() : dealTable();
+
+    if (model->isCollectCards()) {
+        initMapCollectCardTypes();
+        updateMapCollectCardColor();
+    }
+    if (model->getIsGameAutoMerge()) dealAutoMergeCards();
+    if (mode == kDealTutorial || model->getStageLevel() < 2) Notifications::post(kNoticeMapDealt);
+    model->TaRoundGameStart();
+}
+
+void GameMapLayer::dealTutorial() {
+    for (int i = 0; i < std::min<int>(kTutorialTable.size(), m_rows * m_cols); ++i) {
+        if (kTutorialTable[i] != 0) addCube(i / m_cols, i % m_cols, kTutorialTable[i], true);
+    }
+    showInitAni(getAllCubes(), 0.3f, false);
+
+    auto* model = GameModel::getInstance();
+    const bool fromStart = model->getGuideIndex() == 0 && model->getGuideStep() == 0;
+    model->addBreakTouchCount();
+    run(sequence(delay(0.8f), call([this] { updateGuideCubes(); }), delay(0.2f), call([this, model, fromStart] {
+                     if (fromStart) {
+                         showFingerClickAnim(true);
+                         model->TaEventGuide(2);
+                     }
+                     model->subBreakTouchCount();
+                 })));
+}
+
+void GameMapLayer::dealTable() {
+    auto* model = GameModel::getInstance();
+    const bool special = model->getIsNewSpecialGamePlay();
+    const std::vector<int> numbers = model->getInitTables();
+    const std::vector<int> kinds = special ? cellKindsOfTable() : std::vector<int>{};
+    if (special) m_walls.clear();
+
+    for (int i = 0; i < m_rows * m_cols; ++i) {
+        const int filler = randomInt(1, 9);
+        const int number = i < std::ssize(numbers) ? numbers[i] : filler;
+        if (number < 1 || number > kMaxCardNumber) continue;
+        NumberCube* cube = addCube(i / m_cols, i % m_cols, number, true);
+        if (i < std::ssize(kinds)) applyCellKind(cube, kinds[i]);
+        cube->setVisible(false);
+    }
+    if (special) updateAllMapGlues();
+}
+
+void GameMapLayer::applyCellKind(NumberCube* cube, int kind) {
+    const auto [row, col] = cube->getCell();
+    const auto type = static_cast<CubeSpecialType>(kind);
+    if (kind == kCellKindWallLeft) return m_walls.push_back({row, col - 1, row, col});
+    if (kind == kCellKindWallTop) return m_walls.push_back({row - 1, col, row, col});
+    if (type <= CubeSpecialType::Normal) return;
+    cube->addCubeGlueByType(type);
+    cube->setCardSpecialType(type);
+    if (type == CubeSpecialType::BoxStack) cube->setBoxStackNum(kBoxStackLayers, true);
+}
+
+void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
+    constexpr float kSpread = 0.5f, kSettle = 0.15f;
+    if (cubes.empty()) return;
+    const auto last = std::find_if(cubes.rbegin(), cubes.rend(), std::identity());
+
+    for (size_t i = 0; i < cubes.size(); ++i) {
+        NumberCube* cube = cubes[i];
+        if (!cube) continue;
+        cube->setVisible(false);
+        cube->setCascadeOpacity(true);
+        cube->setOpacity(0);
+        cube->setSkew({45, -45});
+        cube->setPosition(homeOf(cube) + Vec2{-m_cellSize.width / 2, m_cellSize.height / 2});
+        addMapAnimate(cube, sequence(delay(wait + i * kSpread / cubes.size()), show(),
+                                     i == 0 ? call([] { QHUtilities::playEffect("sound/number_copy.mp3"); }) : Action(),
+                                     spawn(skewTo(kSettle, 0, 0), moveTo(kSettle, homeOf(cube)), fadeIn(kSettle)),
+                                     call([cube] { cube->setCascadeOpacity(false); }),
+                                     cube == *last ? call([this, checkRate] { finishInitAni(checkRate); }) : Action()));
+    }
+    if (GameModel::getInstance()->getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni();
+}
+
+void GameMapLayer::finishInitAni(bool checkRate) {
+    const auto* model = GameModel::getInstance();
+    const bool rating = checkRate && offerRateDialog();
+    if (checkRate && (model->getNeedGuideFlower() || model->getNeedGuideSeason())) showGuideFlowerOrSeason();
+    if (!model->getIsNewSpecialGamePlay()) return;
+    showAllSpecialTypeAni();
+    // Otherwise the explanation follows the rate dialog, instead of opening under it.
+    if (!rating) checkShowNewGamePlayDisDialog(1);
+}
+
+// A stack comes in as its lower box; the upper one drops on it once the deal is over.
+void GameMapLayer::showAllBoxStackCubeInitAni() {
+    for (NumberCube* cube : getAllCubes()) {
+        if (cube->getSpecialType() != CubeSpecialType::BoxStack) continue;
+        const int layers = cube->getBoxStackNum();
+        cube->setBoxStackNum(1, false);
+        cube->showCardSpecialAni(true, CubeSpecialAniType::Appear);
+        cube->setBoxStackNum(layers, false);
+    }
+}
+
+void GameMapLayer::showAllSpecialTypeAni() {
+    const char* sound = nullptr;
+    for (NumberCube* cube : getAllCubes()) {
+        cube->showCardSpecialAni(true, CubeSpecialAniType::Appear);
+        if (!sound) sound = appearanceSound(cube);
+    }
+    if (!m_walls.empty()) {
+        if (!sound) sound = "sound/v14/board_show.mp3";
+        initGameMapBoard();
+    }
+    if (sound) QHUtilities::playEffect(sound);
+}
+
+bool GameMapLayer::offerRateDialog() {
+    if (!QHUtilities::IsABTestV1_B()) return false;
+    if (!(QHUtilities::IsABTestV6_D() ? isFirstRateOfferDue() : checkCanShowRateUsDialog())) return false;
+    GameDataService::getGameInstance()->setRateUsIsTriggerInGame(true);
+    return runningScene()->add(UI_Creator::createRateDialog(this, false), {.z = kRateDialogZ}) != nullptr;
+}
+
+bool GameMapLayer::checkCanShowRateUsDialog() const {
+    const auto* model = GameModel::getInstance();
+    if (!QHUtilities::canShowRateDialog()) return false;
+    if (model->getIsChallenge() || model->isPostCardActivity()) return true;
+    const int stage = model->getStageLevel();
+    switch (model->getGamePlayModel()) {
+        case kPlayModelEasy: return stage >= 4;
+        case kPlayModelHard: return stage >= 3;
+        case kPlayModelExpert: return stage >= 2;
+        case kPlayModelSpecial: return stage >= 2 && model->getIsNewSpecialGamePlay();
+        default: return false;
+    }
+}
+
+void GameMapLayer::UI_RateCloseCall() {
+    if (GameModel::getInstance()->getIsNewSpecialGamePlay()) checkShowNewGamePlayDisDialog(0);
+}

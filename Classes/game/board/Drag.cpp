@@ -1,0 +1,236 @@
+#include "data/GameConstants.h"
+#include "game/board/GameMapLayer.h"
+#include "game/board/rules/SlideReach.h"
+#include "game/model/GameModel.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+using enum CubeMoveDirection;
+
+constexpr float kDragThreshold = 30;
+// Positions closer than this count as one.
+constexpr float kSame = 0.1f;
+
+bool isSpecialPlay() { return GameModel::getInstance()->getIsNewSpecialGamePlay(); }
+bool isInDeadZone(Vec2 travel) { return std::abs(travel.x) < kDragThreshold && std::abs(travel.y) < kDragThreshold; }
+bool isUpright(Vec2 travel) { return std::abs(travel.y) > std::abs(travel.x); }
+
+CubeMoveDirection directionOf(Vec2 travel) {
+    if (isUpright(travel)) return travel.y > 0 ? Up : Down;
+    return travel.x > 0 ? Right : Left;
+}
+
+// A card that has come home bounces off its place twice, towards where it came from.
+Action wobble(Vec2 home, Vec2 swing) {
+    return sequence(moveTo(0.02f, home + swing * 2), moveTo(0.02f, home), moveTo(0.04f, home + swing),
+                    moveTo(0.04f, home), delay(0.12f));
+}
+
+}  // namespace
+
+void GameMapLayer::prepareMoveRange() {
+    if (!isSpecialPlay()) {
+        linkCubes = getAllLinkCubes(selectedCube);
+        moveRect = getCubeMoveRect(selectedCube, false, {});
+        return;
+    }
+
+    const BoardGrid grid = snapshot();
+    const IntVec2 cell = selectedCube->getCell();
+    const Vec2 home = cellCentre(cell);
+    for (CubeMoveDirection direction : kSearchOrder) {
+        const Vec2 far = cellCentre(stepped(cell, direction, board_rules::runReach(grid, cell, direction)));
+        directionLinkCubes[direction] = cubesAt(board_rules::movingRun(grid, cell, direction));
+        directionMoveRects[direction] = {std::min(home.x, far.x), std::max(home.x, far.x), std::min(home.y, far.y),
+                                         std::max(home.y, far.y)};
+    }
+    moveDirection = None;
+    moveRect = {};
+}
+
+void GameMapLayer::onTouchMoved(const Touch& touch) {
+    if (!selectedCube) return;
+    const auto* model = GameModel::getInstance();
+    const Vec2 start = gridNode->toLocal(touch.start), finger = gridNode->toLocal(touch.location);
+    if (isSpecialPlay() && resistsDrag(start, finger)) return;
+    if (model->getShouldGuide() && !isGuideDragStep()) return;
+    if (isInDeadZone(finger - start)) return;
+
+    isCubeMoved = true;
+    chooseCourse(start, finger);
+    const Vec2 target = dragTarget(finger);
+    if (isSpecialPlay()) checkShowShakeAni(selectedCube, target, moveDirection, linkCubes, moveRect);
+    placeRun(target);
+    showMoveRowColTips(getRowColByPos(target));
+}
+
+// Ice and vines also say so, when they are pulled towards room that they would otherwise have.
+bool GameMapLayer::resistsDrag(Vec2 start, Vec2 finger) {
+    using enum CubeSpecialType;
+    const CubeSpecialType type = selectedCube->getSpecialType();
+    if (type != Ice && type != Vine) return type == Stone || type == Box || type == BoxLock;
+
+    const Vec2 pull = finger - selectedCube->getPosition();
+    const CubeMoveDirection direction = isUpright(finger - start) ? (pull.y > 0 ? Up : Down) : (pull.x < 0 ? Left : Right);
+    const float freeBound = getCubeMoveRect(selectedCube, true, {}).bound(direction);
+    const bool atLimit = std::abs(freeBound - directionMoveRects[direction].bound(direction)) <= 5;
+    if (isInDeadZone(finger - start) || atLimit) return true;
+
+    if (!selectedCube->isSpecialAniBusy()) showDebuffTips(type == Ice ? NewGameTableType::Ice : NewGameTableType::Vine);
+    selectedCube->showCardSpecialAni(true, CubeSpecialAniType::Trigger);
+    return true;
+}
+
+// The course may change only while the card is still in its own cell and the finger near it.
+void GameMapLayer::chooseCourse(Vec2 start, Vec2 finger) {
+    const Vec2 stray = finger - homeOf(selectedCube);
+    const bool nearHome = getRowColByPos(selectedCube->getPosition()) == selectedCube->getCell() &&
+                          std::abs(stray.x) <= 1.5f * m_cellSize.width && std::abs(stray.y) <= 1.5f * m_cellSize.height;
+    if (nearHome || moveAxis == MoveAxis::None) {
+        moveAxis = isUpright(finger - start) ? MoveAxis::Vertical : MoveAxis::Horizontal;
+    }
+
+    if (isSpecialPlay() && (nearHome || moveDirection == None) && directionOf(finger - start) != moveDirection) {
+        sendHome(linkCubes);
+        moveDirection = directionOf(finger - start);
+        linkCubes = directionLinkCubes[moveDirection];
+        moveRect = directionMoveRects[moveDirection];
+    }
+
+    if (moveRect.maxX - moveRect.minX < kSame) {
+        moveAxis = MoveAxis::Vertical;
+    } else if (moveRect.maxY - moveRect.minY < kSame) {
+        moveAxis = MoveAxis::Horizontal;
+    }
+
+    const auto* model = GameModel::getInstance();
+    if (!model->getShouldGuide()) return;
+    moveAxis = model->getGuideStep() == kGuideStepDragUp ? MoveAxis::Vertical : MoveAxis::Horizontal;
+    if (moveAxis == MoveAxis::Vertical) moveRect.minY = cellCentre({kTutorialRows - 1, 0}).y;
+}
+
+// The card's centre follows the finger itself, wherever on the card that first came down.
+Vec2 GameMapLayer::dragTarget(Vec2 finger) const {
+    const auto between = [](float value, float one, float other) {
+        return std::clamp(value, std::min(one, other), std::max(one, other));
+    };
+    const Vec2 home = homeOf(selectedCube);
+    return {between(moveAxis == MoveAxis::Vertical ? home.x : finger.x, moveRect.minX, moveRect.maxX),
+            between(moveAxis == MoveAxis::Horizontal ? home.y : finger.y, moveRect.minY, moveRect.maxY)};
+}
+
+void GameMapLayer::placeRun(Vec2 target) {
+    const auto place = [this](NumberCube* cube, Vec2 position) {
+        cube->setPosition(position);
+        cube->setZ(kCardZ + cellIndex(getRowColByPos(position)));
+    };
+    place(selectedCube, target);
+    for (NumberCube* cube : linkCubes) {
+        place(cube, getLinkCubeNewPos(target, homeOf(selectedCube), selectedCube->getCell(), cube->getCell()));
+    }
+}
+
+// In normal play the linked cards lie on all four sides, and only those ahead of the dragged card go along.
+Vec2 GameMapLayer::getLinkCubeNewPos(Vec2 newPos, Vec2 homePos, IntVec2 draggedCell, IntVec2 cell) const {
+    const bool pushed = isSpecialPlay() || directionBetween(draggedCell, cell) == directionOf(newPos - homePos);
+    return pushed ? getLinkCubeNewPosNew(newPos, draggedCell, cell) : cellCentre(cell);
+}
+
+Vec2 GameMapLayer::getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec2 cell) const {
+    if (!contains(draggedCell) || !contains(cell)) return cellCentre(cell);
+    return newPos + (cellCentre(cell) - cellCentre(draggedCell));
+}
+
+void GameMapLayer::releaseDrag(Vec2 finger) {
+    auto* model = GameModel::getInstance();
+    model->setRoundMoveTimes(model->getRoundMoveTimes() + 1);
+    NumberCube* cube = selectedCube;
+    const Vec2 target = dragTarget(finger);
+    placeRun(target);
+
+    const IntVec2 cell = getRowColByPos(target);
+    Cells linkCells;
+    for (const NumberCube* link : linkCubes) {
+        linkCells.push_back(getRowColByPos(getLinkCubeNewPos(cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
+    }
+    Cubes partners = getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, linkCubes, cube->getSpecialType());
+    std::erase_if(partners, [&](NumberCube* other) { return other == cube || std::ranges::count(linkCubes, other) > 0; });
+
+    if (partners.empty()) {
+        slideBack();
+        cube->showSelect(false);
+        model->setError_move_times(model->getError_move_times() + 1);
+    } else {
+        commitMove(cell, linkCells);
+        mergeOrOfferChoice(cube, partners);
+    }
+    if (isSpecialPlay()) revertAllFlipCard({});
+    hideMoveRowColTips();
+}
+
+void GameMapLayer::commitMove(IntVec2 cell, const Cells& linkCells) {
+    movedCells = distanceBetween(selectedCube->getCell(), cell);
+    emptyCell(selectedCube->getCell());
+    for (const NumberCube* link : linkCubes) emptyCell(link->getCell());
+
+    putCube(selectedCube, cell);
+    for (size_t i = 0; i < linkCubes.size(); ++i) putCube(linkCubes[i], linkCells[i]);
+    sendHome({selectedCube});
+    sendHome(linkCubes);
+}
+
+void GameMapLayer::slideBack() {
+    const Vec2 released = selectedCube->getPosition();
+    const float dragged = released.distanceTo(homeOf(selectedCube));
+    Cubes returning = linkCubes;
+    if (isSpecialPlay()) {
+        run(sequence(delay(0.1f), call([this, released, cell = selectedCube->getCell()] { checkCubeMoveBackBoaed(released, cell); })));
+    } else {
+        returning.push_back(selectedCube);
+    }
+
+    const bool wobbles = QHUtilities::IsABTestV6_B();
+    for (NumberCube* cube : returning) {
+        const Vec2 home = homeOf(cube), offset = cube->getPosition() - home;
+        const float seconds = std::clamp(offset.length() * 0.1f / (1.5f * m_cellSize.width), 0.05f, 0.25f);
+        const auto arrive = [this, cube, audible = cube == returning.back() && dragged > 1] {
+            restoreZ(cube);
+            if (audible) QHUtilities::playEffect("sound/moveBack.mp3");
+        };
+        const Action settle = wobbles && offset.length() > kSame ? wobble(home, offset.normalized() * (20 / 3.0f)) : Action();
+        addMapAnimate(cube, sequence(cubicIn(moveTo(seconds, home)), call(arrive), settle));
+    }
+}
+
+void GameMapLayer::abandonDrag() {
+    if (!selectedCube) return;
+    sendHome({selectedCube});
+    sendHome(linkCubes);
+    hideMoveRowColTips();
+}
+
+void GameMapLayer::sendHome(const Cubes& cubes) {
+    for (NumberCube* cube : cubes) {
+        cube->setPosition(homeOf(cube));
+        restoreZ(cube);
+    }
+}
+
+void GameMapLayer::showMoveRowColTips(IntVec2 cell) {
+    while (std::ssize(rowColTips) < m_rows + m_cols - 1) {
+        rowColTips.push_back(gridNode->add(Sprite::create(kAssetRoot + "rowColTips.png"), {.z = kEffectZ}));
+        rowColTips.back()->setContentSize(m_cellSize);
+    }
+    auto marker = rowColTips.begin();
+    for (int i = 0; i < m_rows * m_cols; ++i) {
+        const IntVec2 marked{i / m_cols, i % m_cols};
+        if (marked.row != cell.row && marked.col != cell.col) continue;
+        (*marker)->setPosition(cellCentre(marked));
+        (*marker++)->setVisible(true);
+    }
+}
+
+void GameMapLayer::hideMoveRowColTips() {
+    for (Sprite* marker : rowColTips) marker->setVisible(false);
+}

@@ -1,0 +1,85 @@
+#include "game/board/GameMapLayer.h"
+#include "game/board/rules/MatchRule.h"
+#include "game/board/rules/SlideReach.h"
+#include "game/model/GameModel.h"
+
+namespace {
+
+CellSet cellsOf(const Cubes& cubes) {
+    CellSet cells;
+    for (const NumberCube* cube : cubes) cells.insert(cube->getCell());
+    return cells;
+}
+
+IntVec2 cellOf(const NumberCube* cube) { return cube ? cube->getCell() : kNoCell; }
+
+}  // namespace
+
+BoardGrid GameMapLayer::snapshot() const {
+    BoardGrid grid(m_rows, m_cols, GameModel::getInstance()->getBoardMode());
+    for (const NumberCube* cube : getAllCubes()) {
+        GridCard card{cube->getNumber(), cube->getSpecialType(), static_cast<uint8_t>(cube->getBoxStackNum())};
+        for (CubeGlueDirection side : kSearchOrder) {
+            if (cube->hasGlue(side)) card.addGlue(side);
+        }
+        grid.put(cube->getCell(), card);
+    }
+    for (const BoardInfo& wall : m_walls) grid.addWall(wall);
+    return grid;
+}
+
+Cubes GameMapLayer::cubesAt(const Cells& cells) const {
+    Cubes cubes;
+    for (IntVec2 cell : cells) {
+        if (NumberCube* cube = cubeAt(cell)) cubes.push_back(cube);
+    }
+    return cubes;
+}
+
+Cubes GameMapLayer::partnersOf(const NumberCube* cube) const {
+    return cubesAt(board_rules::partnersInPlace(snapshot(), cube->getCell()));
+}
+
+Cubes GameMapLayer::getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
+                                        CubeSpecialType type) const {
+    return cubesAt(board_rules::partnersFrom(snapshot(), {row, col}, number, type, CellSet(blockCells), cellsOf(passCubes)));
+}
+
+Cubes GameMapLayer::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const {
+    CellSet seen = cellsOf(visited);
+    Cubes run = cubesAt(board_rules::movingRun(snapshot(), cellOf(cube), direction, seen));
+    visited.insert(visited.end(), run.begin(), run.end());
+    return run;
+}
+
+Cubes GameMapLayer::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction) const {
+    Cubes visited;
+    return getAllMoveDirectionCubes(cube, direction, visited);
+}
+
+Cubes GameMapLayer::getAllLinkCubes(NumberCube* cube) const {
+    return cubesAt(board_rules::linkedCells(snapshot(), cellOf(cube)));
+}
+
+CubeMovePosRect GameMapLayer::getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const {
+    if (!cube) return {};
+    const auto range = board_rules::moveRect(snapshot(), cube->getCell(), ignoreSpecial, cellsOf(movers));
+    const Vec2 low = cellCentre({range.maxRow, range.minCol}), high = cellCentre({range.minRow, range.maxCol});
+    return {low.x, high.x, low.y, high.y};
+}
+
+CubeMoveRowColRect GameMapLayer::getCubeMoveRowColRect(NumberCube* cube, const Cubes& movers) const {
+    return board_rules::moveRect(snapshot(), cellOf(cube), false, cellsOf(movers));
+}
+
+Cells GameMapLayer::getCubeMoveRcs(NumberCube* cube) const { return board_rules::reachableCells(snapshot(), cellOf(cube)); }
+
+bool GameMapLayer::canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const {
+    return board_rules::canMerge(snapshot(), cell, targets, partnerCells, findAll);
+}
+
+bool GameMapLayer::isMapCanMerge() const { return board_rules::hasMoveLeft(snapshot()); }
+
+int GameMapLayer::getMapCanMergeCount(int maxCount) const { return board_rules::countDisjointPairs(snapshot(), maxCount); }
+
+bool GameMapLayer::checkMapEmpty() const { return snapshot().isCleared(); }

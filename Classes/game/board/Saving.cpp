@@ -1,0 +1,175 @@
+#include "game/board/GameMapLayer.h"
+#include "game/model/GameModel.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+using json::Value;
+
+constexpr int kAutoMergeKinds = 3;
+
+constexpr std::pair<const char*, int BoardInfo::*> kWallMembers[] = {{"BoardInfoRow1", &BoardInfo::row1},
+                                                                     {"BoardInfoCol1", &BoardInfo::col1},
+                                                                     {"BoardInfoRow2", &BoardInfo::row2},
+                                                                     {"BoardInfoCol2", &BoardInfo::col2}};
+constexpr std::pair<const char*, CubeType> kPrizeCells[] = {{"starRowCol", CubeType::Star}, {"boxRowCol", CubeType::Box}};
+
+template <class Element>
+Value arrayOf(int count, json::Allocator& allocator, Element element) {
+    Value array(rapidjson::kArrayType);
+    for (int i = 0; i < count; ++i) array.PushBack(element(i), allocator);
+    return array;
+}
+
+// One array for each row, holding what `describe` writes of each cell's card, which may be null.
+template <class Describe>
+Value tableOf(const GameMapLayer& board, json::Allocator& allocator, Describe describe) {
+    return arrayOf(board.rows(), allocator, [&](int row) {
+        return arrayOf(board.cols(), allocator, [&](int col) {
+            Value cell(rapidjson::kObjectType);
+            describe(cell, board.cubeAt({row, col}));
+            return cell;
+        });
+    });
+}
+
+const Value& savedCell(const Value& document, const char* table, IntVec2 cell) {
+    return json::at(json::at(json::member(document, table), cell.row), cell.col);
+}
+
+CubeSpecialType savedType(const Value& document, IntVec2 cell) {
+    const auto type = CubeSpecialType(json::getInt(savedCell(document, "AllCubeSpecialType", cell), "specialTypeNum"));
+    return type > CubeSpecialType::Normal && type <= CubeSpecialType::BoxLock ? type : CubeSpecialType::Normal;
+}
+
+bool isTileFace(int face) {
+    constexpr std::array kFacesInSuit{0, 9, 9, 9, 7, 4, 4};
+    return face > 10 && face < 70 && face % 10 >= 1 && face % 10 <= kFacesInSuit[face / 10];
+}
+
+// All or none, since half a table could give two numbers the same face.
+void restoreFaces(const Value& document) {
+    const auto faces = json::items(document, "mahjongTypes");
+    if (faces.size() != kMaxCardNumber) return;
+    if (!std::ranges::all_of(faces, [](const Value& face) { return isTileFace(json::asInt(face)); })) return;
+    for (int i = 0; i < kMaxCardNumber; ++i) GameModel::getInstance()->setMahjongResType(i + 1, json::asInt(faces[i]));
+}
+
+void restoreAutoMerge(const Value& document) {
+    auto* model = GameModel::getInstance();
+    if (json::has(document, "isGameAutoMerge")) model->setIsGameAutoMerge(document["isGameAutoMerge"].IsTrue());
+    model->setNextAutoMergeIndex(json::getInt(document, "nextAutoMergeIndex", model->getNextAutoMergeIndex()));
+    model->setNextAutoSpecialCardStage(
+        json::getInt(document, "nextAutoSpecialCardStage", model->getNextAutoSpecialCardStage()));
+    int kind = 0;
+    for (const Value& times : json::items(document, "showAutoMergeTimes")) model->setAutoMergeTimes(kind++, json::asInt(times));
+}
+
+}  // namespace
+
+void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) const {
+    auto* model = GameModel::getInstance();
+    const auto put = [&](const char* key, auto value) { json::put(document, key, Value(std::move(value)), allocator); };
+
+    put("gamePlayModel", model->getGamePlayModel());
+    put("mapRowCfg", model->getRowCfg());
+    put("mapColCfg", model->getColCfg());
+    put("mahjongTypes", arrayOf(kMaxCardNumber, allocator, [&](int i) { return model->getMahjongResType(i + 1); }));
+    put("cubeMap", tableOf(*this, allocator, [&](Value& cell, const NumberCube* cube) {
+            cell.AddMember("cubeNum", cube ? cube->getNumber() : 0, allocator);
+            cell.AddMember("cubeEnabled", !cube || cube->isEnabled(), allocator);
+        }));
+
+    if (model->getIsNewSpecialGamePlay()) {
+        put("NewGamePlayType", int(model->getNewGamePlayType()));
+        put("roundMergeDebuffTimes", model->getRoundMergeDebuffTimes());
+        put("roundDebuffTipsTimes", model->getRoundDebuffTipsTimes());
+        put("AllCubeSpecialType", tableOf(*this, allocator, [&](Value& cell, const NumberCube* cube) {
+                cell.AddMember("specialTypeNum", int(cube ? cube->getSpecialType() : CubeSpecialType::Normal), allocator);
+                cell.AddMember("specialTypeBoxNum", cube ? cube->getBoxStackNum() : 0, allocator);
+            }));
+        put("MapBoardInfo", arrayOf(std::ssize(m_walls), allocator, [&](int i) {
+                Value wall;
+                for (const auto& [key, field] : kWallMembers) json::put(wall, key, Value(m_walls[i].*field), allocator);
+                return wall;
+            }));
+    }
+
+    for (const auto& [key, prize] : kPrizeCells) {
+        for (const NumberCube* cube : getAllCubes()) {
+            if (cube->getCubeType() != prize) continue;
+            put(key, arrayOf(2, allocator, [cube](int i) { return i == 0 ? cube->getRow() : cube->getCol(); }));
+        }
+    }
+
+    if (QHUtilities::IsTestAutoMerge()) {
+        put("isGameAutoMerge", model->getIsGameAutoMerge());
+        put("nextAutoMergeIndex", model->getNextAutoMergeIndex());
+        put("nextAutoSpecialCardStage", model->getNextAutoSpecialCardStage());
+        put("showAutoMergeTimes", arrayOf(kAutoMergeKinds, allocator, [&](int i) { return model->getAutoMergeTimes(i); }));
+    }
+}
+
+void GameMapLayer::restoreGame(const Value& document) {
+    const auto* model = GameModel::getInstance();
+    restoreFaces(document);
+    restoreCubes(document);
+    if (model->getIsNewSpecialGamePlay()) restoreObstacles(document);
+    updateTopStageLevel();
+    if (model->getNeedGuideFlower() || model->getNeedGuideSeason()) {
+        addMapAnimate(add(Node::create()), sequence(delay(0.5f), call([this] { showGuideFlowerOrSeason(); }), removeSelf()));
+    }
+    if (QHUtilities::IsTestAutoMerge()) restoreAutoMerge(document);
+}
+
+void GameMapLayer::restoreCubes(const Value& document) {
+    const bool special = GameModel::getInstance()->getIsNewSpecialGamePlay();
+    for (int i = 0; i < m_rows * m_cols; ++i) {
+        const IntVec2 cell{i / m_cols, i % m_cols};
+        const int number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum");
+        const bool hasFace =
+            (number >= 1 && number <= kMaxCardNumber) || (number == kAutoMergeNumber && QHUtilities::IsTestAutoMerge());
+        if (hasFace) {
+            addCube(cell.row, cell.col, number, false);
+        } else if (special && (number == kFireworkNumber || savedType(document, cell) == CubeSpecialType::Stone)) {
+            // These two keep the face of the card that they were made from, and that is not saved.
+            addCube(cell.row, cell.col, 1, false)->setNumber(number);
+        }
+    }
+
+    for (const auto& [key, prize] : kPrizeCells) {
+        const auto place = json::items(document, key);
+        if (place.size() != 2) continue;
+        if (NumberCube* cube = cubeAt({json::asInt(place[0], -1), json::asInt(place[1], -1)})) cube->setCubeType(prize);
+    }
+}
+
+void GameMapLayer::restoreObstacles(const Value& document) {
+    auto* model = GameModel::getInstance();
+    const auto playType = NewGameTableType(json::getInt(document, "NewGamePlayType"));
+    if (playType >= NewGameTableType::Plain && playType <= NewGameTableType::LearnEnd) model->setNewGamePlayType(playType);
+    model->setRoundMergeDebuffTimes(json::getInt(document, "roundMergeDebuffTimes", model->getRoundMergeDebuffTimes()));
+    model->setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model->getRoundDebuffTipsTimes()));
+
+    for (NumberCube* cube : getAllCubes()) {
+        const CubeSpecialType type = savedType(document, cube->getCell());
+        cube->setCardSpecialType(type);
+        cube->addCubeGlueByType(type);
+        const int layers = json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
+        cube->setBoxStackNum(std::clamp(layers, 0, kBoxStackLayers), true);
+    }
+    updateAllMapGlues();
+
+    if (json::member(document, "MapBoardInfo").IsArray()) m_walls.clear();
+    for (const Value& saved : json::items(document, "MapBoardInfo")) {
+        constexpr int kAbsent = -2;  // -1 is the first cell of a wall on the board's rim
+        BoardInfo wall;
+        for (const auto& [key, field] : kWallMembers) wall.*field = json::getInt(saved, key, kAbsent);
+        const IntVec2 first{wall.row1, wall.col1}, second{wall.row2, wall.col2};
+        if (!contains(second)) continue;
+        if (first == stepped(second, CubeMoveDirection::Left) || first == stepped(second, CubeMoveDirection::Up)) {
+            m_walls.push_back(wall);
+        }
+    }
+    showAllSpecialTypeAni();
+}

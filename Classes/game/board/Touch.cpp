@@ -1,0 +1,181 @@
+#include "data/GameDataService.h"
+#include "game/board/GameMapLayer.h"
+#include "game/model/GameModel.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+using enum CubeSpecialType;
+
+constexpr int kShakeTag = 20001;
+constexpr size_t kFailedTapsKept = 4;
+
+bool isAmong(const Cells& cells, IntVec2 cell) { return std::ranges::count(cells, cell) > 0; }
+
+bool staysStill(const NumberCube* cube) {
+    const CubeSpecialType type = cube->getSpecialType();
+    if (type == Flip || type == FlipLock) return !cube->isFaceUp();
+    return type == Ice || type == Vine || type == BoxStack || cube->isGlueType();
+}
+
+// Only on the first board of the player's life, and only twice.
+bool mayExplainFailedTaps() {
+    const auto* player = GameDataService::getGameInstance();
+    return GameModel::getInstance()->getStageLevel() == 1 && player->getPlayTimes() == 0 &&
+           player->getErrorAutoTipsTimes() <= 1;
+}
+
+}  // namespace
+
+bool GameMapLayer::onTouchBegan(const Touch& touch) {
+    // A second finger would leave the first one's cards between cells.
+    if (!acceptsTouches() || isTouching) return false;
+    auto* model = GameModel::getInstance();
+
+    Notifications::post(kNoticeMapTouchBegan);
+    linkCubes.clear();
+    moveAxis = MoveAxis::None;
+    isCubeMoved = false;
+    if (!isForcingMerge() && !selectedCube) clearHintAnimate();
+    model->setIsOperateStart(true);
+    resetBtnTipShake();
+
+    const IntVec2 cell = getRowColByPos(gridNode->toLocal(touch.start));
+    if (isForcingMerge() && !isAmong(forcedMergeCells, cell)) return false;
+    if (!containsWorldPoint(touch.start)) return false;
+    model->recordOperatorTimeSpace();
+    if (model->getIsNewSpecialGamePlay() && obstacleTakesTouch(touch, cell)) return false;
+
+    if (model->getShouldGuide() && contains(cell)) {
+        if (!isAmong(guideCubes, cell)) return false;
+        showFingerClickAnim(false);
+    }
+    NumberCube* cube = cubeAt(cell);
+    if (cube && cube->isEnabled()) return touchCube(cube);
+    movedCells = 0;
+    return false;
+}
+
+bool GameMapLayer::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {
+    if (checkTouchMapBoard(gridNode->toLocal(touch.start)) || checkTouchGlue(touch.start)) return true;
+    const auto* model = GameModel::getInstance();
+    if (!model->isNewGamePlayHammer() || !model->getIsHammerSelecting()) return false;
+    strikeCell(cell);
+    return true;
+}
+
+// Answers whether the finger now holds the card; it does not when the card was the selected one's partner.
+bool GameMapLayer::touchCube(NumberCube* cube) {
+    if (selectedCube) {
+        if (std::ranges::count(partnersOf(selectedCube), cube) > 0) {
+            partnerCube = cube;
+            checkSelectedMerge();
+            return false;
+        }
+        clearHintAnimate();
+        clearMapSelect();
+    }
+    selectedCube = cube;
+    prepareMoveRange();
+    isTouching = true;
+    cube->showSelect(true);
+    movedCells = 0;
+    return true;
+}
+
+void GameMapLayer::onTouchEnded(const Touch& touch) {
+    GameModel::getInstance()->recordOperatorTimeSpace();
+    isTouching = false;
+    if (!selectedCube) return;
+    isCubeMoved ? releaseDrag(gridNode->toLocal(touch.location)) : releaseTap(selectedCube);
+}
+
+void GameMapLayer::releaseTap(NumberCube* cube) {
+    auto* model = GameModel::getInstance();
+    const bool special = model->getIsNewSpecialGamePlay();
+    Cells turned;
+    if (const Cubes partners = partnersOf(cube); !partners.empty()) {
+        mergeOrOfferChoice(cube, partners);
+    } else {
+        if (special && cube->getSpecialType() == Flip) {
+            turned = {cube->getCell()};
+            cube->doFlipCardAni(!cube->isFaceUp(), false);
+        } else if (!special || cube->getSpecialType() != FlipLock) {
+            failTap(cube);
+        }
+        cube->showSelect(false);
+    }
+    model->setRoundClickTimes(model->getRoundClickTimes() + 1);
+    if (special) revertAllFlipCard(turned);
+}
+
+void GameMapLayer::failTap(NumberCube* cube) {
+    QHUtilities::playEffect("sound/cubeShake.mp3");
+    shakeAllSameCubes(cube->getNumber(), cube);
+    if (QHUtilities::IsABTestV6_B()) QHUtilities::runVibrate(this, 0, 3, 99, 10, 51);
+
+    if (!mayExplainFailedTaps()) return;
+    lastErrorCells.push_back(cube->getCell());
+    if (lastErrorCells.size() > kFailedTapsKept) lastErrorCells.erase(lastErrorCells.begin());
+    if (checkAllLastCubes()) lastErrorCells.clear();
+}
+
+void GameMapLayer::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {
+    if (partners.size() == 1) {
+        partnerCube = partners.front();
+        return checkSelectedMerge();
+    }
+
+    cube->showSelect(true);
+    forcedMergeCells.clear();
+    for (NumberCube* partner : partners) {
+        partner->showHintAni(false);
+        forcedMergeCells.push_back(partner->getCell());
+    }
+    Cells windows = forcedMergeCells;
+    windows.insert(windows.begin(), cube->getCell());
+    const bool firstTime = !GameDataService::getGameInstance()->getGameGuideForceMerge();
+    showGuideMultipleSelectLayer(windows, firstTime);
+    if (firstTime) showForceMergeFinger(true);
+}
+
+void GameMapLayer::shakeAllSameCubes(int number, const NumberCube* tapped) {
+    const bool special = GameModel::getInstance()->getIsNewSpecialGamePlay();
+    if (special && tapped && tapped->getSpecialType() == BoxStack) return;
+    for (NumberCube* cube : getAllCubes()) {
+        if (cube->getNumber() != number || (special && staysStill(cube))) continue;
+        cube->stopAction(kShakeTag);
+        cube->setRotation(0);
+        cube->setZ(kAboveCardsZ + cellIndex(cube->getCell()));
+        const Action shake = sequence(rotateTo(0.04f, -16), rotateTo(0.08f, 16), rotateTo(0.08f, -8), rotateTo(0.08f, 8),
+                                      rotateTo(0.04f, 0), call([this, cube] { restoreZ(cube); }));
+        cube->run(easeOut(shake, 1.5f).tagged(kShakeTag));
+    }
+}
+
+void GameMapLayer::revertAllFlipCard(const Cells& keep) {
+    for (NumberCube* cube : getAllCubes()) {
+        if (cube->getSpecialType() == Flip && !isAmong(keep, cube->getCell())) cube->doFlipCardAni(false, false);
+    }
+}
+
+void GameMapLayer::clearHintAnimate() {
+    GameModel::getInstance()->setRemindTimer(0);
+    for (NumberCube* cube : getAllCubes()) cube->cleanHintAni();
+    clearMoveMergeTips();
+}
+
+void GameMapLayer::clearMapSelect() {
+    if (isTouching) abandonDrag();
+    if (selectedCube) selectedCube->showSelect(false);
+    if (partnerCube) partnerCube->showSelect(false);
+    selectedCube = partnerCube = nullptr;
+    // Without its card a choice could never be made, and its veil would stay.
+    closeChoice();
+}
+
+void GameMapLayer::resetBtnTipShake() {
+    tipShakeTimer = 0;
+    tipShakePosted = false;
+    Notifications::post(kNoticeShakeTips, false);
+}

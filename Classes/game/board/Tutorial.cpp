@@ -1,0 +1,96 @@
+#include "game/board/GameMapLayer.h"
+#include "game/model/GameModel.h"
+
+namespace {
+
+constexpr float kIdleSeconds = 3;
+constexpr int kFingerZ = 99;
+
+// The cells that each step lets the player touch.
+const std::array<Cells, 7> kStepCells{{
+    {{2, 1}, {2, 2}},
+    {{2, 3}, {3, 3}},
+    {{2, 0}, {2, 4}},
+    {{1, 1}, {4, 1}},
+    {{1, 0}},
+    {{4, 4}},
+    {{0, 0}, {0, 4}},
+}};
+
+}  // namespace
+
+bool GameMapLayer::isGuideDragStep() {
+    const int step = GameModel::getInstance()->getGuideStep();
+    return step == kGuideStepDragRight || step == kGuideStepDragUp;
+}
+
+void GameMapLayer::updateGuideCubes() {
+    const auto* model = GameModel::getInstance();
+    const int step = model->getGuideStep();
+    guideActive = true;
+    guideCubes.clear();
+    if (model->getIsChallengeGuide()) {
+        guideCubes = {{3, 3}, {2, 3}, {1, 3}};
+    } else if (model->getGuideIndex() == 0) {
+        if (step >= 0 && step < std::ssize(kStepCells)) guideCubes = kStepCells[step];
+        guideActive = !guideCubes.empty() && !isGuideDragStep();
+    }
+
+    for (NumberCube* cube : cubesAt(guideCubes)) {
+        addMapAnimate(cube, sequence(delay(0.2f), call([cube] { cube->showGuideTips(true); })));
+    }
+    Notifications::post(kNoticeGuideText);
+}
+
+void GameMapLayer::onGuideNext(int, int) {
+    updateGuideCubes();
+    onShowGuideMoveMergeTips();
+}
+
+void GameMapLayer::onShowGuideMoveMergeTips() {
+    const int step = GameModel::getInstance()->getGuideStep();
+    if (step == kGuideStepDragRight) {
+        tipPartnerCells.push_back({0, 1});
+        showMoveMergeTips(cubesAt({{1, 0}}), {1, 0}, {1, 1});
+    } else if (step == kGuideStepDragUp) {
+        tipPartnerCells.push_back({1, 2});
+        showMoveMergeTips(cubesAt({{4, 4}, {3, 4}}), {4, 4}, {1, 4});
+    }
+}
+
+// A player who hesitates is shown the finger again, or the drag.
+void GameMapLayer::updateGuideIdle(float dt) {
+    if (guideCubes.empty()) return;
+    const bool idle = acceptsTouches() && !isTouching;
+    const bool wantsFinger = idle && guideActive && !guideFinger;
+    if (!wantsFinger && (!idle || !tipGhostCubes.empty())) {
+        guideIdleTimer = 0;
+        return;
+    }
+    if (!wantsFinger && !isGuideDragStep()) return;
+
+    guideIdleTimer += dt;
+    if (guideIdleTimer < kIdleSeconds) return;
+    guideIdleTimer = 0;
+    wantsFinger ? showFingerClickAnim(true) : onShowGuideMoveMergeTips();
+}
+
+void GameMapLayer::showFingerClickAnim(bool show) {
+    if (GameModel::getInstance()->getShouldGuide()) showFingerClickAnim_B(show);
+}
+
+void GameMapLayer::showFingerClickAnim_B(bool show) {
+    if (!show) return removeFinger();
+    if (guideCubes.empty()) return;
+    const bool waits = GameModel::getInstance()->getGuideStep() == 0 && guideCubes.size() == 2;
+    cycleFinger(guideCubes, kFingerZ, 0.8f * counterScale(), waits ? 1 : 0);
+}
+
+void GameMapLayer::showGuideFlowerOrSeason() {
+    const auto [halfWidth, halfHeight] = m_cellSize * (0.5f * getScale() * 0.97f);
+    addVeil({getGridWorldPos(1, 2) + Vec2{-2 - halfWidth, 3 + halfHeight}},
+            {getGridWorldPos(2, 3) + Vec2{-2 + halfWidth, -3 - halfHeight}});
+    const bool flowers = GameModel::getInstance()->getNeedGuideFlower();
+    addTipBubble(flowers ? "specialMahjongGuide1" : "specialMahjongGuide2", multiSelectMask->centre().y - 130);
+    for (NumberCube* cube : cubesAt({{1, 2}, {1, 3}, {2, 2}, {2, 3}})) cube->showHintAni(false);
+}
