@@ -71,3 +71,20 @@ def face(tile_id):
 def tile(tile_id=None, finish="ivory", *content):
     """A tile of 140 x 150 with its shadow; without an id, a blank one."""
     return raised(140, 150, 18, finish, face(tile_id) if tile_id else "", *content, lip=14, shadow=3)
+
+
+# The plate of a card on the board, and how far its middle lies above the card's.
+CARD_FACE, CARD_RISE = (134, 124), 6
+# skin: (plate, back, edge of the plate)
+_SKINS = {0: (("#ffffff", "#f3ecd9"), ("#2fae78", "#157a4f"), "#d9cfb4"),
+          1: (("#ffefc6", "#f4d08e"), ("#c9502e", "#8e2c18"), "#d3a35c")}
+
+
+def card_tile(skin, *content):
+    """A card of the board, in 140 x 148: ivory on jade, or boxwood on lacquer. Its lip shows above the card in the next row."""
+    (w, h), (plate, back, edge) = CARD_FACE, _SKINS[skin]
+    outline = box(w, h, 16, gradient(*plate))
+    grain = "".join(stroke(f"M{x} -64q{5 - x % 11} 30 0 62t{x % 5 - 2} 66", "#d9a557", 1 + x % 3 * .6) for x in (-55, -43, -26, -14, 3, 17, 29, 46, 57))
+    return at(0, -CARD_RISE, at(0, 13, faded(.45, blurred(1.4, box(w, h + 2, 17, "#000000")))), at(0, 12, box(w, h, 17, gradient((back[0], 1, .8), back[1]))),
+              at(0, 3.5, box(w, h, 16, edge)), outline, clipped(outline, faded(.3, grain)) if skin else "",
+              box(w - 4, h - 4, 14, "none", gradient((WHITE, .9), (WHITE, .1)), 2.5), *content)

@@ -72,7 +72,8 @@ bool GameMapLayer::resistsDrag(Vec2 start, Vec2 finger) {
     if (type != Ice && type != Vine) return type == Stone || type == Box || type == BoxLock;
 
     const Vec2 pull = finger - selectedCube->getPosition();
-    const CubeMoveDirection direction = isUpright(finger - start) ? (pull.y > 0 ? Up : Down) : (pull.x < 0 ? Left : Right);
+    const CubeMoveDirection direction =
+        isUpright(finger - start) ? (pull.y > 0 ? Up : Down) : (pull.x < 0 ? Left : Right);
     const float freeBound = getCubeMoveRect(selectedCube, true, {}).bound(direction);
     const bool atLimit = std::abs(freeBound - directionMoveRects[direction].bound(direction)) <= 5;
     if (isInDeadZone(finger - start) || atLimit) return true;
@@ -152,10 +153,13 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
     const IntVec2 cell = getRowColByPos(target);
     Cells linkCells;
     for (const NumberCube* link : linkCubes) {
-        linkCells.push_back(getRowColByPos(getLinkCubeNewPos(cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
+        linkCells.push_back(
+            getRowColByPos(getLinkCubeNewPos(cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
     }
-    Cubes partners = getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, linkCubes, cube->getSpecialType());
-    std::erase_if(partners, [&](NumberCube* other) { return other == cube || std::ranges::count(linkCubes, other) > 0; });
+    Cubes partners =
+        getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, linkCubes, cube->getSpecialType());
+    std::erase_if(partners,
+                  [&](NumberCube* other) { return other == cube || std::ranges::count(linkCubes, other) > 0; });
 
     if (partners.empty()) {
         slideBack();
@@ -185,7 +189,9 @@ void GameMapLayer::slideBack() {
     const float dragged = released.distanceTo(homeOf(selectedCube));
     Cubes returning = linkCubes;
     if (isSpecialPlay()) {
-        run(sequence(delay(0.1f), call([this, released, cell = selectedCube->getCell()] { checkCubeMoveBackBoaed(released, cell); })));
+        run(sequence(delay(0.1f), call([this, released, cell = selectedCube->getCell()] {
+                         checkCubeMoveBackBoaed(released, cell);
+                     })));
     } else {
         returning.push_back(selectedCube);
     }
@@ -198,7 +204,8 @@ void GameMapLayer::slideBack() {
             restoreZ(cube);
             if (audible) QHUtilities::playEffect("sound/moveBack.mp3");
         };
-        const Action settle = wobbles && offset.length() > kSame ? wobble(home, offset.normalized() * (20 / 3.0f)) : Action();
+        const Action settle =
+            wobbles && offset.length() > kSame ? wobble(home, offset.normalized() * (20 / 3.0f)) : Action();
         addMapAnimate(cube, sequence(cubicIn(moveTo(seconds, home)), call(arrive), settle));
     }
 }

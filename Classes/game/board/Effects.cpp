@@ -45,7 +45,8 @@ void GameMapLayer::showGameEndLineAni(const Action& done) {
         shiningRows.push_back(row);
         for (int col = 0; col < m_cols; ++col) {
             const NumberCube* cube = cubeAt({row, col});
-            if (!cube || (special && cube->getSpecialType() == CubeSpecialType::BoxStack)) skipped.push_back({row, col});
+            if (!cube || (special && cube->getSpecialType() == CubeSpecialType::BoxStack))
+                skipped.push_back({row, col});
         }
     }
     showCopyAni(shiningRows, skipped, done);
@@ -55,7 +56,8 @@ void GameMapLayer::showCopyAni(const std::vector<int>& shiningRows, const Cells&
     constexpr float kHold = 0.5f;
     for (int row : shiningRows) {
         for (IntVec2 cell{row, 0}; contains(cell); ++cell.col) {
-            auto* shine = gridNode->add(loadSkeleton("spines/mahjong/spine_shuaguang.skel"), {.at = cellCentre(cell), .z = kEffectZ});
+            auto* shine = gridNode->add(loadSkeleton("spines/mahjong/spine_shuaguang.skel"),
+                                        {.at = cellCentre(cell), .z = kEffectZ});
             shine->setScale(1.8f, 1.65f);
             shine->setVisible(false);
 
@@ -69,7 +71,8 @@ void GameMapLayer::showCopyAni(const std::vector<int>& shiningRows, const Cells&
                 shine->run(sequence(delay(std::max(shine->getDuration("shuaguang") - kHold, 0.0f)), removeSelf()));
             };
             const bool last = cell == IntVec2{shiningRows.back(), m_cols - 1};
-            addMapAnimate(shine, sequence(delay(cell.col * 0.03f), call(start), delay(kHold), call(leave), last ? done : Action()));
+            addMapAnimate(shine, sequence(delay(cell.col * 0.03f), call(start), delay(kHold), call(leave),
+                                          last ? done : Action()));
         }
     }
 }

@@ -119,7 +119,8 @@ void GameMapLayer::updateTipShake(float dt) {
 }
 
 Vec2 GameMapLayer::cellCentre(IntVec2 cell) const {
-    return {preX + (cell.col + 0.5f) * m_cellSize.width, gridSize.height - (cell.row + 0.5f) * m_cellSize.height - preY};
+    return {preX + (cell.col + 0.5f) * m_cellSize.width,
+            gridSize.height - (cell.row + 0.5f) * m_cellSize.height - preY};
 }
 
 IntVec2 GameMapLayer::getRowColByPos(Vec2 point) const {

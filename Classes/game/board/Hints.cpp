@@ -62,7 +62,8 @@ void GameMapLayer::showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to)
             });
         };
         const Vec2 start = homeOf(cube);
-        ghost->run(forever(sequence(moveTo(seconds, start + travel), light(true), delay(kGhostRestSeconds), light(false), place(start))));
+        ghost->run(forever(sequence(moveTo(seconds, start + travel), light(true), delay(kGhostRestSeconds),
+                                    light(false), place(start))));
         if (leads && withFinger) addTipFinger(start, start + travel, seconds);
     }
 }
@@ -85,10 +86,11 @@ NumberCube* GameMapLayer::addGhost(const NumberCube* cube) {
 
 void GameMapLayer::addTipFinger(Vec2 start, Vec2 end, float seconds) {
     if (tipFinger) tipFinger->removeFromParent();
-    tipFinger = gridNode->add(Sprite::create(kAssetRoot + "clickFinger.png"), {.at = start - Vec2{0, 10},
-                                                                               .z = m_rows * m_cols + 700,
-                                                                               .anchor = anchor::kTop,
-                                                                               .scale = tipFingerScale() * counterScale()});
+    tipFinger =
+        gridNode->add(Sprite::create(kAssetRoot + "clickFinger.png"), {.at = start - Vec2{0, 10},
+                                                                       .z = m_rows * m_cols + 700,
+                                                                       .anchor = anchor::kTop,
+                                                                       .scale = tipFingerScale() * counterScale()});
     tipFinger->run(forever(sequence(moveTo(seconds, end), delay(kGhostRestSeconds), place(start))));
 }
 

@@ -118,7 +118,8 @@ void NumberCube::playBreak() {
         addParticlesToParent("particles/v14/suikuai_3_2.plist", getPosition());
     } else if (Node* parent = getParent()) {
         // A copy breaks, because the card itself may be on its way out.
-        auto* copy = parent->add(makeSkeleton(look), {.at = parent->toLocal(getCardSpecialAniWorldPos()), .z = kDebrisZ});
+        auto* copy =
+            parent->add(makeSkeleton(look), {.at = parent->toLocal(getCardSpecialAniWorldPos()), .z = kDebrisZ});
         copy->play(look.die);
         copy->onComplete([copy](const std::string&) { copy->removeFromParent(); });
     }

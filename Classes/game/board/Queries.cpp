@@ -42,7 +42,8 @@ Cubes GameMapLayer::partnersOf(const NumberCube* cube) const {
 
 Cubes GameMapLayer::getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
                                         CubeSpecialType type) const {
-    return cubesAt(board_rules::partnersFrom(snapshot(), {row, col}, number, type, CellSet(blockCells), cellsOf(passCubes)));
+    return cubesAt(
+        board_rules::partnersFrom(snapshot(), {row, col}, number, type, CellSet(blockCells), cellsOf(passCubes)));
 }
 
 Cubes GameMapLayer::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const {
@@ -72,7 +73,9 @@ CubeMoveRowColRect GameMapLayer::getCubeMoveRowColRect(NumberCube* cube, const C
     return board_rules::moveRect(snapshot(), cellOf(cube), false, cellsOf(movers));
 }
 
-Cells GameMapLayer::getCubeMoveRcs(NumberCube* cube) const { return board_rules::reachableCells(snapshot(), cellOf(cube)); }
+Cells GameMapLayer::getCubeMoveRcs(NumberCube* cube) const {
+    return board_rules::reachableCells(snapshot(), cellOf(cube));
+}
 
 bool GameMapLayer::canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const {
     return board_rules::canMerge(snapshot(), cell, targets, partnerCells, findAll);
@@ -80,6 +83,8 @@ bool GameMapLayer::canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCell
 
 bool GameMapLayer::isMapCanMerge() const { return board_rules::hasMoveLeft(snapshot()); }
 
-int GameMapLayer::getMapCanMergeCount(int maxCount) const { return board_rules::countDisjointPairs(snapshot(), maxCount); }
+int GameMapLayer::getMapCanMergeCount(int maxCount) const {
+    return board_rules::countDisjointPairs(snapshot(), maxCount);
+}
 
 bool GameMapLayer::checkMapEmpty() const { return snapshot().isCleared(); }

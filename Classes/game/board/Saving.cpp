@@ -12,7 +12,8 @@ constexpr std::pair<const char*, int BoardInfo::*> kWallMembers[] = {{"BoardInfo
                                                                      {"BoardInfoCol1", &BoardInfo::col1},
                                                                      {"BoardInfoRow2", &BoardInfo::row2},
                                                                      {"BoardInfoCol2", &BoardInfo::col2}};
-constexpr std::pair<const char*, CubeType> kPrizeCells[] = {{"starRowCol", CubeType::Star}, {"boxRowCol", CubeType::Box}};
+constexpr std::pair<const char*, CubeType> kPrizeCells[] = {{"starRowCol", CubeType::Star},
+                                                            {"boxRowCol", CubeType::Box}};
 
 template <class Element>
 Value arrayOf(int count, json::Allocator& allocator, Element element) {
@@ -42,16 +43,17 @@ CubeSpecialType savedType(const Value& document, IntVec2 cell) {
     return type > CubeSpecialType::Normal && type <= CubeSpecialType::BoxLock ? type : CubeSpecialType::Normal;
 }
 
+// 0 is the face of a number that the board does not use.
 bool isTileFace(int face) {
     constexpr std::array kFacesInSuit{0, 9, 9, 9, 7, 4, 4};
-    return face > 10 && face < 70 && face % 10 >= 1 && face % 10 <= kFacesInSuit[face / 10];
+    return face == 0 || (face > 10 && face < 70 && face % 10 >= 1 && face % 10 <= kFacesInSuit[face / 10]);
 }
 
 // All or none, since half a table could give two numbers the same face.
 void restoreFaces(const Value& document) {
     const auto faces = json::items(document, "mahjongTypes");
     if (faces.size() != kMaxCardNumber) return;
-    if (!std::ranges::all_of(faces, [](const Value& face) { return isTileFace(json::asInt(face)); })) return;
+    if (!std::ranges::all_of(faces, [](const Value& face) { return isTileFace(json::asInt(face, -1)); })) return;
     for (int i = 0; i < kMaxCardNumber; ++i) GameModel::getInstance()->setMahjongResType(i + 1, json::asInt(faces[i]));
 }
 
@@ -62,7 +64,8 @@ void restoreAutoMerge(const Value& document) {
     model->setNextAutoSpecialCardStage(
         json::getInt(document, "nextAutoSpecialCardStage", model->getNextAutoSpecialCardStage()));
     int kind = 0;
-    for (const Value& times : json::items(document, "showAutoMergeTimes")) model->setAutoMergeTimes(kind++, json::asInt(times));
+    for (const Value& times : json::items(document, "showAutoMergeTimes"))
+        model->setAutoMergeTimes(kind++, json::asInt(times));
 }
 
 }  // namespace
@@ -85,7 +88,8 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
         put("roundMergeDebuffTimes", model->getRoundMergeDebuffTimes());
         put("roundDebuffTipsTimes", model->getRoundDebuffTipsTimes());
         put("AllCubeSpecialType", tableOf(*this, allocator, [&](Value& cell, const NumberCube* cube) {
-                cell.AddMember("specialTypeNum", int(cube ? cube->getSpecialType() : CubeSpecialType::Normal), allocator);
+                cell.AddMember("specialTypeNum", int(cube ? cube->getSpecialType() : CubeSpecialType::Normal),
+                               allocator);
                 cell.AddMember("specialTypeBoxNum", cube ? cube->getBoxStackNum() : 0, allocator);
             }));
         put("MapBoardInfo", arrayOf(std::ssize(m_walls), allocator, [&](int i) {
@@ -106,7 +110,8 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
         put("isGameAutoMerge", model->getIsGameAutoMerge());
         put("nextAutoMergeIndex", model->getNextAutoMergeIndex());
         put("nextAutoSpecialCardStage", model->getNextAutoSpecialCardStage());
-        put("showAutoMergeTimes", arrayOf(kAutoMergeKinds, allocator, [&](int i) { return model->getAutoMergeTimes(i); }));
+        put("showAutoMergeTimes",
+            arrayOf(kAutoMergeKinds, allocator, [&](int i) { return model->getAutoMergeTimes(i); }));
     }
 }
 
@@ -117,7 +122,8 @@ void GameMapLayer::restoreGame(const Value& document) {
     if (model->getIsNewSpecialGamePlay()) restoreObstacles(document);
     updateTopStageLevel();
     if (model->getNeedGuideFlower() || model->getNeedGuideSeason()) {
-        addMapAnimate(add(Node::create()), sequence(delay(0.5f), call([this] { showGuideFlowerOrSeason(); }), removeSelf()));
+        addMapAnimate(add(Node::create()),
+                      sequence(delay(0.5f), call([this] { showGuideFlowerOrSeason(); }), removeSelf()));
     }
     if (QHUtilities::IsTestAutoMerge()) restoreAutoMerge(document);
 }
@@ -147,7 +153,8 @@ void GameMapLayer::restoreCubes(const Value& document) {
 void GameMapLayer::restoreObstacles(const Value& document) {
     auto* model = GameModel::getInstance();
     const auto playType = NewGameTableType(json::getInt(document, "NewGamePlayType"));
-    if (playType >= NewGameTableType::Plain && playType <= NewGameTableType::LearnEnd) model->setNewGamePlayType(playType);
+    if (playType >= NewGameTableType::Plain && playType <= NewGameTableType::LearnEnd)
+        model->setNewGamePlayType(playType);
     model->setRoundMergeDebuffTimes(json::getInt(document, "roundMergeDebuffTimes", model->getRoundMergeDebuffTimes()));
     model->setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model->getRoundDebuffTipsTimes()));
 
@@ -155,7 +162,8 @@ void GameMapLayer::restoreObstacles(const Value& document) {
         const CubeSpecialType type = savedType(document, cube->getCell());
         cube->setCardSpecialType(type);
         cube->addCubeGlueByType(type);
-        const int layers = json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
+        const int layers =
+            json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
         cube->setBoxStackNum(std::clamp(layers, 0, kBoxStackLayers), true);
     }
     updateAllMapGlues();

@@ -147,8 +147,8 @@ void GameMapLayer::shakeAllSameCubes(int number, const NumberCube* tapped) {
         cube->stopAction(kShakeTag);
         cube->setRotation(0);
         cube->setZ(kAboveCardsZ + cellIndex(cube->getCell()));
-        const Action shake = sequence(rotateTo(0.04f, -16), rotateTo(0.08f, 16), rotateTo(0.08f, -8), rotateTo(0.08f, 8),
-                                      rotateTo(0.04f, 0), call([this, cube] { restoreZ(cube); }));
+        const Action shake = sequence(rotateTo(0.04f, -16), rotateTo(0.08f, 16), rotateTo(0.08f, -8),
+                                      rotateTo(0.08f, 8), rotateTo(0.04f, 0), call([this, cube] { restoreZ(cube); }));
         cube->run(easeOut(shake, 1.5f).tagged(kShakeTag));
     }
 }
