@@ -7,6 +7,7 @@ class StaMgr {
 public:
     static void onEventLevelPassed(int level);
     static void onEventLevelEnd();
+    static void onEventLogin(int days, int daysInARow);
 
     static void onAdShown(plinvo::ZembraSta::AdType) {}
     static void onAdClick(plinvo::ZembraSta::AdType) {}

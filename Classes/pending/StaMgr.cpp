@@ -3,3 +3,4 @@
 void StaMgr::onEventLevelPassed(int) {}
 void StaMgr::onEventLevelEnd() {}
 void StaMgr::onAdClosed(plinvo::ZembraSta::AdType, bool) {}
+void StaMgr::onEventLogin(int, int) {}

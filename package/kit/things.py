@@ -47,6 +47,14 @@ def bulb(size):
                   stroke("M-5 20L-11 -8q5 7 11 0q6 7 11 0L5 20", "#ee8f14", 3.5), stroke("M-23 -19q2 -15 16 -19", WHITE, 5))
 
 
+def mallet(size):
+    """The hammer, upright."""
+    bands = "".join(at(x, 0, box(9, 42, 3, paint("gold"), FINISHES["gold"].lip, 2)) for x in (-24, 24))
+    head = box(74, 38, 11, paint("red"), FINISHES["red"].lip, 2.5) + at(0, -10, faded(.4, box(62, 6, 3, WHITE))) + bands
+    handle = box(14, 72, 7, gradient("#e8b070", "#a9652f", across=True), FINISHES["wood"].lip, 2.5)
+    return scaled(size / 100, at(0, 11, handle), at(0, -26, head))
+
+
 def video(size, finish="blue"):
     """The sign of a reward for watching a video."""
     holes = "".join(at(x, y, faded(.85, box(8, 8, 2, WHITE))) for x in (-36, 36) for y in (-18, 0, 18))

@@ -136,7 +136,7 @@ private:
 
     // ---- GameOver.cpp ----
 
-    void gameOver(bool mayRevive);
+    void gameOver(bool allowRevive);
     void gameOver_C(bool);
     // Opens the revive layer if the player may have one.
     bool offerRevive(bool lenient);

@@ -1,0 +1,11 @@
+// The leaderboard of the collection contest.
+#pragma once
+
+#include "Prelude.h"
+
+enum class E_CollectActOpenType { FromHall, AfterGame };
+
+class UI_CollectActRankDialog : public Layer {
+public:
+    static UI_CollectActRankDialog* create(E_CollectActOpenType type);
+};
