@@ -11,6 +11,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-u
                     -fno-semantic-interposition -pipe)
 add_link_options(-fuse-ld=mold)
 
+# RapidJSON measures the room in an empty stack by adding to a null pointer.
+if(CMAKE_CXX_FLAGS MATCHES -fsanitize=)
+    add_compile_options(-fno-sanitize=pointer-overflow)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${PROJECT_SOURCE_DIR})
