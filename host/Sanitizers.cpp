@@ -9,5 +9,5 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\nleak:libnio\n"
-           "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\n";
+           "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
 }
