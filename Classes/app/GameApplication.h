@@ -1,7 +1,8 @@
-// The application object, which the engine drives through its start, background and foreground callbacks.
+// The application object: starts the game's services, follows it to the background and back, and grants purchases.
 #pragma once
 
 #include "Prelude.h"
+#include "commerce/ZBPurchase.h"
 
 class GameApplication : public Application {
 public:
@@ -10,4 +11,20 @@ public:
     void applicationWillEnterForeground() override;
 
     static void onKeyReleased(int keyCode);
+    static void showAddShortcutDialog() {}
+
+    // The error is null for a purchase that went through.
+    static void productPurchaseCall(const ZBPurchase& purchase, const char* error);
+    // The product's row in the coin shop, its coins and its hints; all 0 for an unknown product.
+    static int getPurchaseToIndex(const ZBPurchase& purchase);
+    static int getPurchaseToAddGens(const ZBPurchase& purchase);
+    static int getPurchaseToAddProps(const ZBPurchase& purchase);
+
+private:
+    // Shows the pause layer, unless the absence was short or of the game's own making.
+    void ShowFullAd() const;
+
+    double m_backgroundTime = 0;
+    bool m_isInBackground = false;
+    Subscription m_purchaseHandle;
 };

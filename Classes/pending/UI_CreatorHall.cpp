@@ -4,7 +4,6 @@
 
 void UI_Creator::createHallScene(const HallEntry&) {}
 Node* UI_Creator::createCommonTipDialog(int) { return nullptr; }
-Node* UI_Creator::createExitLayer() { return nullptr; }
 
 Vec2 UI_HallScene::getCoinIconPos() const { return {}; }
 Vec2 UI_HallPageStart::getContinueBtnPos() const { return {}; }

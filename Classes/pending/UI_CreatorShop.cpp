@@ -5,7 +5,6 @@
 Node* UI_Creator::createFreeCoinsDialog(int, int, Vec2) { return nullptr; }
 Node* UI_Creator::createFaceShopScene() { return nullptr; }
 
-bool UI_IAPNewShopDialog::takesFlyingCoins() const { return false; }
 Vec2 UI_IAPNewShopDialog::getCoinIconPos() const { return {}; }
 Vec2 UI_IAPNewShopDialog::getGiftPackPos(int) const { return {}; }
 Vec2 UI_IAPNewShopDialog::getPropIconPos() const { return {}; }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "game/UI/hall/UI_LoadingScene.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Expectation.h"
 #include "tools/drive/Screens.h"
@@ -74,11 +75,16 @@ void find(Session& session, Arguments& arguments, Answer& answer) {
     describe(findTargets(session.host, arguments.text()), answer);
 }
 
+bool isLoading() {
+    const auto* loading = engine::runningScene()->getChildByName<UI_LoadingScene>("loading");
+    return loading && !loading->isFinished();
+}
+
 void openScreen(Session& session, Arguments& arguments, Answer&) {
     const std::string name = arguments.text();
     const auto screen = Screens::all().find(name);
     if (screen == Screens::all().end()) throw Failure("there is no screen " + name + " to open (--help lists them)");
-    session.runUntil([] { return !engine::Director::shared().isChangingScene(); }, 2);
+    session.runUntil([] { return !isLoading() && !engine::Director::shared().isChangingScene(); }, kUsualPatience);
     screen->second(arguments);
     session.host.step();
 }
@@ -108,7 +114,7 @@ const Commands kCommands = {
     {"expect-text", "TARGET [OP] JSON", "checks its text", expectText},
     {"tree", "", "the visible nodes in draw order", tree},
     {"find", "TARGET", "those of them that it names", find},
-    {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments", openScreen},
+    {"open", "CLASS [ARGUMENT]...", "waits for loading to end, then opens a screen with sample arguments", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
 };

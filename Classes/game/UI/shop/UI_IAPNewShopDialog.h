@@ -8,9 +8,13 @@ public:
     static inline UI_IAPNewShopDialog* instance = nullptr;
 
     // Whether bought coins fly to the shop's own counter.
-    bool takesFlyingCoins() const;
+    bool takesFlyingCoins() const { return m_takesFlyingCoins; }
+    void setTakesFlyingCoins(bool takes) { m_takesFlyingCoins = takes; }
     // All in the world.
     Vec2 getCoinIconPos() const;
     Vec2 getGiftPackPos(int pack) const;
     Vec2 getPropIconPos() const;
+
+private:
+    bool m_takesFlyingCoins = true;
 };

@@ -1,0 +1,15 @@
+// The game's animated logo.
+#pragma once
+
+#include "Prelude.h"
+
+// How far the logo reaches below its position.
+inline constexpr float kLogoDepth = 110;
+
+inline Skeleton* makeLogo() {
+    auto* logo = Skeleton::create("spines/spine_Logo.skel", "spines/spine_Logo.atlas");
+    logo->setName("logo");
+    logo->loop("idle");
+    logo->update(0);
+    return logo;
+}
