@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "data/GameDataService.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -80,11 +81,19 @@ bool isLoading() {
     return loading && !loading->isFinished();
 }
 
+// A returning player gets as far as the hall. A new one gets a bare stage, because the tutorial would be in the way.
+void leaveLoading(Session& session) {
+    auto& director = engine::Director::shared();
+    if (isLoading() && GameDataService::getGameInstance()->ShouldGuide())
+        director.replaceScene(engine::Scene::create());
+    session.runUntil([&] { return !isLoading() && !director.isChangingScene(); }, kUsualPatience);
+}
+
 void openScreen(Session& session, Arguments& arguments, Answer&) {
     const std::string name = arguments.text();
     const auto screen = Screens::all().find(name);
     if (screen == Screens::all().end()) throw Failure("there is no screen " + name + " to open (--help lists them)");
-    session.runUntil([] { return !isLoading() && !engine::Director::shared().isChangingScene(); }, kUsualPatience);
+    leaveLoading(session);
     screen->second(arguments);
     session.host.step();
 }
@@ -114,7 +123,7 @@ const Commands kCommands = {
     {"expect-text", "TARGET [OP] JSON", "checks its text", expectText},
     {"tree", "", "the visible nodes in draw order", tree},
     {"find", "TARGET", "those of them that it names", find},
-    {"open", "CLASS [ARGUMENT]...", "waits for loading to end, then opens a screen with sample arguments", openScreen},
+    {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments, once loading is over", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
 };

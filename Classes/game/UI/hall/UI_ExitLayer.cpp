@@ -50,15 +50,18 @@ bool UI_ExitLayer::init() {
 
 void UI_ExitLayer::addQuestion() {
     const std::string language = LocalizedMgr::getLanguageCode();
-    auto* title = add(UIResMgr::creatFontLabel("exit_exitgame", language == "es" || language == "de" ? 36 : 42,
-                                               std::floor(width() * 0.8f), {125, 59, 34}, {}, Shadow{shadow_color, {0, -1}}));
+    auto* title =
+        add(UIResMgr::creatFontLabel("exit_exitgame", language == "es" || language == "de" ? 36 : 42,
+                                     std::floor(width() * 0.8f), {125, 59, 34}, {}, Shadow{shadow_color, {0, -1}}));
     title->setPosition(point(0.5f, (788 + 281) / 1334.0f) + Vec2{0, title->height() / 2 + 25});
     add(makeLogo(), {.at = point(0.5f, 788 / 1334.0f), .z = 1});
 
     const auto look = [](const char* picture) { return ButtonLook{.picture = picture, .fontSize = 38, .outline = {}}; };
-    add(makeButton("button_continue", [this] { toContinueMenuItem(); }, look(UI_BUTTON_GREEN_SHORT)),
+    add(makeButton(
+            "button_continue", [this] { toContinueMenuItem(); }, look(UI_BUTTON_GREEN_SHORT)),
         {.at = point(0.26f, 312 / 1334.0f)});
-    add(makeButton("button_exit", [this] { toExitMenuItem(); }, look(UI_BUTTON_YELLOW)),
+    add(makeButton(
+            "button_exit", [this] { toExitMenuItem(); }, look(UI_BUTTON_YELLOW)),
         {.at = point(0.74f, 312 / 1334.0f)});
 }
 

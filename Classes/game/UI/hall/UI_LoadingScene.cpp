@@ -102,8 +102,8 @@ void UI_LoadingScene::addLogoAndBar() {
         {.at = point(0.5f, 0.68f) - Vec2{0, 210}, .z = 1});
 
     const Vec2 captionAt = point(0.5f, 0.2039f) + Vec2{0, QHUtilities::GetBannerAndSafeHeight(false)};
-    auto* caption =
-        add(UIResMgr::creatFontLabel("loading_loading", 36, 0, kInk, {}, Shadow{shadow_color, {0, -1}}), {.at = captionAt});
+    auto* caption = add(UIResMgr::creatFontLabel("loading_loading", 36, 0, kInk, {}, Shadow{shadow_color, {0, -1}}),
+                        {.at = captionAt});
     auto* frame = add(Sprite::create("UI/loading/tiao5.png"));
     frame->setPosition(captionAt - Vec2{0, (caption->height() + frame->height()) / 2 + 10});
     m_progressBar = frame->add(ProgressBar::create("UI/loading/tiao4.png"), {.at = frame->centre(), .z = 2});
@@ -178,8 +178,9 @@ void UI_LoadingScene::onGroupKnown() {
 
 void UI_LoadingScene::preparLoadingRes() {
     QHUtilities::SetResourcePath();
-    m_textureList = filesIn({"cards/0", "plexory", "finish", "UI/common", "UI/hall", "UI/freecoin", "spines", "particles"},
-                            {".png", ".webp", ".jpg"});
+    m_textureList =
+        filesIn({"cards/0", "plexory", "finish", "UI/common", "UI/hall", "UI/freecoin", "spines", "particles"},
+                {".png", ".webp", ".jpg"});
     m_soundList = filesIn({"sound"}, {".mp3", ".wav"});
     m_particleList = filesIn({"particles"}, {".plist"});
 }
