@@ -14,10 +14,10 @@ picture("cards/shadow.png", 164, 168, at(2, 5, faded(.45, blurred(4, box(136, 13
 
 
 def mark(colour, rim):
-    """Tints a card's face, and leaves the figure on it clear. It is placed 3 points above the card's centre."""
+    """Tints and stars a card's face, and leaves the figure on it clear. It is placed 3 points above the card's centre."""
     w, h = CARD_FACE
     wash = box(w, h, 16, radial((colour, .1, .45), (colour, .62, 1)))
-    return at(0, 3 - CARD_RISE, wash, box(w - 5, h - 5, 14, "none", rim, 5))
+    return at(0, 3 - CARD_RISE, wash, box(w - 5, h - 5, 14, "none", rim, 5), at(w / 2 - 17, 17 - h / 2, outlined(WHITE, 3, star(30))))
 
 
 picture("plexory/collectCardMaskYellow.png", CARD_W, CARD_H, mark("#ffc21a", "#f5a623"))

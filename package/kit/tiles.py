@@ -49,7 +49,7 @@ def face(tile_id):
     """11-19 characters, 21-29 dots, 31-39 bamboo, 41-44 winds, 45-47 dragons, 51-54 flowers, 61-64 seasons."""
     suit, value = divmod(tile_id, 10)
     if tile_id in _PICTURED:
-        return illustration(_PICTURED[tile_id], 102)
+        return outlined("#6b4a3a", 1.8, illustration(_PICTURED[tile_id], 104))
     if suit == 1:
         return at(0, -28, glyph("一二三四伍六七八九"[value - 1], 54, BLUE)) + at(0, 25, glyph("萬", 57, RED))
     if tile_id == 21:

@@ -1,0 +1,180 @@
+#include "game/board/rules/MatchRule.h"
+#include "support/BoardTest.h"
+#include "support/NoticeCounter.h"
+#include "tools/levels/Solver.h"
+
+namespace {
+
+class BoardDeal : public BoardTest {
+protected:
+    void deal(int playModel) {
+        startGame(playModel);
+        addBoard();
+        board->initMap(GameMapLayer::kDealNormal);
+        board->showInitAni(board->getAllCubes(), 0, false);
+        settle();
+    }
+
+    void play(const levels::Move& move) {
+        move.from == move.to ? tapCell(move.from) : dragCell(move.from, move.to);
+        if (board->isForcingMerge()) tapCell(move.partner);
+        settle();
+    }
+
+    std::string saved() const {
+        json::Document document(rapidjson::kObjectType);
+        board->saveMapData(document, document.GetAllocator());
+        return json::write(document);
+    }
+
+    void restore(const std::string& text) {
+        addBoard();
+        board->restoreGame(json::parse(text));
+    }
+
+    std::multiset<int> numbers() const {
+        std::multiset<int> all;
+        for (const NumberCube* cube : board->getAllCubes()) all.insert(cube->getNumber());
+        return all;
+    }
+};
+
+TEST_F(BoardDeal, EachSizeIsClearedByTouchAcrossASaveAfterEveryMove) {
+    for (int playModel : {kPlayModelEasy, kPlayModelHard, kPlayModelExpert}) {
+        SCOPED_TRACE(playModel);
+        deal(playModel);
+        expectCardsInTheirCells();
+        const auto moves = levels::solve(board->snapshot(), 0);
+        ASSERT_TRUE(moves);
+        for (const levels::Move& move : *moves) {
+            ASSERT_TRUE(board->isMapCanMerge());
+            play(move);
+            const std::string text = saved(), before = picture();
+            model.initMahjongResTypes();
+            restore(text);
+            ASSERT_EQ(picture(), before);
+            ASSERT_EQ(saved(), text);
+        }
+        EXPECT_TRUE(board->checkMapEmpty());
+    }
+}
+
+TEST_F(BoardDeal, TheFingerCanMakeEveryMoveThatTheRuleFinds) {
+    for (int round = 0; round < 60; ++round) {
+        std::string layout;
+        const std::string signs = round % 2 ? "ivbs[~" : "";
+        for (int i = 0; i < 30; ++i) {
+            layout += i > 0 && i % 6 == 0 ? " / " : " ";
+            if (randomInt(0, 2) == 0) {
+                layout += ".";
+                continue;
+            }
+            layout += std::to_string(randomInt(1, 7));
+            if (!signs.empty() && randomInt(0, 5) == 0) layout += signs[randomInt(0, 5)];
+        }
+        SCOPED_TRACE(layout);
+        startGame(kPlayModelHard);
+        lay(layout);
+        const IntVec2 cell = board->getAllCubes()[round % 7]->getCell();
+        Cells targets, partners;
+        board->canCubeMerge(cell, targets, partners, true);
+        for (IntVec2 target : targets) {
+            lay(layout);
+            merges.clear();
+            play({cell, target, board_rules::partnersAfterSlide(board->snapshot(), cell, target).back()});
+            EXPECT_EQ(merges.size(), 1) << testing::PrintToString(cell) << testing::PrintToString(target);
+        }
+    }
+}
+
+TEST_F(BoardDeal, OnlyTheFirstBoardOfAGameIsAnnounced) {
+    NoticeCounter dealt(kNoticeMapDealt);
+    deal(kPlayModelEasy);
+    model.setStageLevel(2);
+    board->initMap(GameMapLayer::kDealNormal);
+    EXPECT_EQ(dealt.count, 1);
+    EXPECT_EQ(model.getCreateCubeCount(), 96);
+    EXPECT_FALSE(board->cubeAt({0, 0})->isVisible());
+}
+
+TEST_F(BoardDeal, SpecialCardsAndPrizesSurviveASave) {
+    lay("1i 2v 3b 4f / 5s 6> 6< 7[ / 8~ . 9 9");
+    board->cubeAt({0, 2})->setBoxStackNum(1, false);
+    board->cubeAt({2, 3})->setCubeType(CubeType::Star);
+    const std::string text = saved();
+    restore(text);
+    EXPECT_EQ(saved(), text);
+    EXPECT_EQ(board->getAllCubes().size(), 11);
+    EXPECT_EQ(board->cubeAt({0, 3})->getSpecialType(), CubeSpecialType::Firework);
+    EXPECT_EQ(board->cubeAt({0, 2})->getBoxStackNum(), 1);
+    EXPECT_TRUE(board->cubeAt({1, 1})->hasGlue(CubeGlueDirection::Right));
+    EXPECT_EQ(board->cubeAt({2, 3})->getCubeType(), CubeType::Star);
+    EXPECT_EQ(board->getMapBoardInfo(), (std::vector<BoardInfo>{{1, 2, 1, 3}, {1, 0, 2, 0}}));
+}
+
+TEST_F(BoardDeal, WhatIsDamagedInASaveIsLeftOut) {
+    const std::pair<const char*, size_t> cases[] = {
+        {"[]", 0},
+        {R"({"cubeMap": 7, "AllCubeSpecialType": "x", "MapBoardInfo": {}, "mahjongTypes": [1]})", 0},
+        {R"({"cubeMap": [3, [{"cubeNum": 4}, 5, null, {"cubeNum": "4"}], [], [{"cubeNum": 4}]]})", 2},
+        {R"({"cubeMap": [[{"cubeNum": -1}, {"cubeNum": 32}, {"cubeNum": 130}, {"cubeNum": 1e99}, {"cubeNum": 1}]],
+             "starRowCol": [99, "0"], "boxRowCol": 3, "NewGamePlayType": [],
+             "AllCubeSpecialType": [[1, 2, 3, 4, {"specialTypeNum": 999, "specialTypeBoxNum": -5}]],
+             "MapBoardInfo": [4, {"BoardInfoRow1": 0}, {"BoardInfoRow1": 50, "BoardInfoCol1": 0,
+                                                        "BoardInfoRow2": 0, "BoardInfoCol2": 0}]})", 1},
+    };
+    model.setIsNewSpecialGamePlay(true);
+    for (const auto& [text, cards] : cases) {
+        SCOPED_TRACE(text);
+        const auto faces = model.mahjongResTypes;
+        restore(text);
+        EXPECT_EQ(board->getAllCubes().size(), cards);
+        EXPECT_TRUE(board->getMapBoardInfo().empty());
+        EXPECT_EQ(model.mahjongResTypes, faces);
+        for (const NumberCube* cube : board->getAllCubes()) EXPECT_EQ(cube->getSpecialType(), CubeSpecialType::Normal);
+    }
+}
+
+TEST_F(BoardDeal, AReviveKeepsEveryCardAndLeavesAMove) {
+    for (const char* stuck : {"1 2 . . / 2 1 . . / . . . .", "1 2 3 4 / 5 6 1 2 / 3 4 5 6", "1 2 1 / 2 3 2 / 1 . .", ". . / . ."}) {
+        SCOPED_TRACE(stuck);
+        lay(stuck);
+        const auto before = numbers();
+        int continued = 0;
+        board->rebornGame([&] { ++continued; });
+        settle();
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(numbers(), before);
+        EXPECT_TRUE(board->isMapCanMerge());
+        expectCardsInTheirCells();
+    }
+}
+
+TEST_F(BoardDeal, TheShineOfALostGameAlwaysEndsAndLeavesNothing) {
+    for (const char* layout : {"1 2 . / 2 1 . / . . .", ". . / . ."}) {
+        lay(layout);
+        const auto& children = board->getChildByName("gridNode")->getChildren();
+        const size_t before = children.size();
+        int ended = 0;
+        board->showGameEndLineAni(nullptr);
+        settle();
+        board->showGameEndLineAni(call([&] { ++ended; }));
+        wait(1);
+        EXPECT_EQ(ended, 1) << layout;
+        EXPECT_EQ(children.size(), before) << layout;
+    }
+}
+
+TEST_F(BoardDeal, ANewThemeAndSkinDressTheBoardThatIsInPlay) {
+    lay("1 2 / 2 1");
+    player.setBlockMatID(1);
+    QHUtilities::setGameThemeType(kThemeRed);
+    board->updateGameTheme();
+    const auto* border = board->getChildByName<Sprite>("boardBorder");
+    EXPECT_TRUE(border->getPicturePath().ends_with("ipad_red/plexory/mapBoarder.png"));
+    EXPECT_EQ(border->getContentSize(), board->getContentSize());
+    const std::string face = board->cubeAt({0, 0})->getChildByName<Sprite>("face")->getPicturePath();
+    EXPECT_TRUE(face.ends_with(fmt::format("cards/1/{}.png", model.getMahjongResType(1)))) << face;
+}
+
+}  // namespace
