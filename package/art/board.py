@@ -31,7 +31,7 @@ def hint_frame(w, h):
     def edge(colour, width):
         return box(75, 70, 9, "none", colour, width)
 
-    return blurred(2.2, edge("#ff9d00", 7)) + box(75, 70, 9, radial(("#ffd21f", .2, .4), ("#ffc400", .5, 1))) + edge("#ff8a00", 4.6) + edge("#ffe96b", 2.2)
+    return blurred(2.2, edge("#ff9d00", 7)) + box(75, 70, 9, radial(("#ffd21f", .1, .55), ("#ffb400", .42, 1))) + edge("#ff8a00", 4.6) + edge("#ffe96b", 2.2)
 
 
 picture("plexory/rowColTips.png", 35, 35, faded(.17, box(40, 40, 0, "#ffe25a")))
@@ -53,7 +53,7 @@ def table(w, h, wood, cloth):
 
 
 THEMES = {None: ("wood", ("#5c3a20", "#3f2512")), "green": ("wood", ("#17593f", "#0d3f2d")),
-          "red": ("bronze", ("#7d2226", "#541419")), "blue": ("silver", ("#1d4a7d", "#122f55"))}
+          "red": ("gold", ("#7d2226", "#541419")), "blue": ("silver", ("#1d4a7d", "#122f55"))}
 for theme, (wood, cloth) in THEMES.items():
     line = mix(cloth[0], WHITE, .45)
     picture("plexory/mapBoarder.png", 1182, 1476, table(1182, 1476, wood, cloth), theme=theme)

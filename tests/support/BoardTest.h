@@ -1,6 +1,8 @@
 // A real board on the stage, laid out from a picture (see BoardPicture.h) and played with real touches.
 #pragma once
 
+#include <fmt/format.h>
+
 #include "game/board/GameMapLayer.h"
 #include "game/model/ModelTest.h"
 #include "rules/QHUtilities.h"
