@@ -34,7 +34,7 @@ def hint_frame(w, h):
     return blurred(2.2, edge("#ff9d00", 7)) + box(75, 70, 9, radial(("#ffd21f", .1, .55), ("#ffb400", .42, 1))) + edge("#ff8a00", 4.6) + edge("#ffe96b", 2.2)
 
 
-picture("plexory/rowColTips.png", 35, 35, faded(.17, box(40, 40, 0, "#ffe25a")))
+picture("plexory/rowColTips.png", 35, 35, faded(.14, box(40, 40, 0, "#ffe25a")))
 picture("plexory/mergeLine/heng.png", 64, 56, box(64, 56, 0, gradient(("#ffc400", 0), ("#ffc400", .45, .28), ("#fff07a", 1, .42), (WHITE, 1, .5),
                                                                         ("#fff07a", 1, .58), ("#ffc400", .45, .72), ("#ffc400", 0))))
 # The fingertip is at the middle of the top edge.

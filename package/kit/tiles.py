@@ -76,7 +76,7 @@ def tile(tile_id=None, finish="ivory", *content):
 # The plate of a card on the board, and how far its middle lies above the card's.
 CARD_FACE, CARD_RISE = (134, 124), 6
 # skin: (plate, back, edge of the plate)
-_SKINS = {0: (("#ffffff", "#f3ecd9"), ("#2fae78", "#157a4f"), "#d9cfb4"),
+_SKINS = {0: (("#ffffff", "#f3ecd9"), ("#3cc088", "#1f9160"), "#d9cfb4"),
           1: (("#ffefc6", "#f4d08e"), ("#c9502e", "#8e2c18"), "#d3a35c")}
 
 

@@ -24,7 +24,8 @@ protected:
         board->setScale(std::min(730 / board->width(), 1000 / board->height()));
     }
 
-    // The board takes the picture's size. One with special cards has a size of its own, and is filled from the top-left.
+    // The board takes the picture's size. One with special cards has a size of its own, and is filled from the
+    // top-left.
     void lay(const std::string& picture) {
         const BoardGrid grid = pictured(picture);
         if (grid.mode().special) model.setIsNewSpecialGamePlay(true);
@@ -76,17 +77,22 @@ private:
             std::vector<std::string> cells;
             for (int col = 0; col < grid.cols(); ++col) {
                 const GridCard card = grid.at({row, col}) ? *grid.at({row, col}) : GridCard{};
-                cells.push_back(fmt::format(R"({{"cubeNum":{},"specialTypeNum":{},"specialTypeBoxNum":{}}})", card.number, int(card.type), card.layers));
+                cells.push_back(fmt::format(R"({{"cubeNum":{},"specialTypeNum":{},"specialTypeBoxNum":{}}})",
+                                            card.number, int(card.type), card.layers));
                 for (auto side : {CubeMoveDirection::Left, CubeMoveDirection::Up}) {
                     if (!grid.hasWall({row, col}, side)) continue;
                     const IntVec2 first = stepped({row, col}, side);
-                    walls.push_back(fmt::format(R"({{"BoardInfoRow1":{},"BoardInfoCol1":{},"BoardInfoRow2":{},"BoardInfoCol2":{}}})", first.row, first.col, row, col));
+                    walls.push_back(fmt::format(
+                        R"({{"BoardInfoRow1":{},"BoardInfoCol1":{},"BoardInfoRow2":{},"BoardInfoCol2":{}}})", first.row,
+                        first.col, row, col));
                 }
             }
             rows.push_back(fmt::format("[{}]", fmt::join(cells, ",")));
         }
-        return fmt::format(R"({{"cubeMap":[{0}],"AllCubeSpecialType":[{0}],"MapBoardInfo":[{1}]}})", fmt::join(rows, ","), fmt::join(walls, ","));
+        return fmt::format(R"({{"cubeMap":[{0}],"AllCubeSpecialType":[{0}],"MapBoardInfo":[{1}]}})",
+                           fmt::join(rows, ","), fmt::join(walls, ","));
     }
 
-    Subscription m_onMerge = Notifications::observe(kNoticeMergeEnd, [this](const Notice& notice) { merges.push_back(*notice.get<MergeEndInfo>()); });
+    Subscription m_onMerge = Notifications::observe(
+        kNoticeMergeEnd, [this](const Notice& notice) { merges.push_back(*notice.get<MergeEndInfo>()); });
 };

@@ -66,7 +66,10 @@ TEST_F(BoardTouch, TheAxisLocksOnceTheCardHasLeftItsCell) {
 TEST_F(BoardTouch, AnInterruptedDragStrandsNoCard) {
     auto& input = Input::shared();
     const std::pair<const char*, Callback> interruptions[] = {
-        {"a second finger", [&] { input.touchBegan(1, at({1, 0})), input.touchEnded(1, at({1, 0})); }},
+        {"a second finger",
+         [&] {
+             input.touchBegan(1, at({1, 0})), input.touchEnded(1, at({1, 0}));
+         }},
         {"a cancelled touch", [&] { input.cancelAllTouches(); }},
         {"the hint button", [&] { board->clearMapSelect(); }},
         {"another scene", [&] { Director::shared().pushScene(Scene::create()), frame(); }},
@@ -114,7 +117,8 @@ TEST_F(BoardTouch, QueuedAnimationsWaitTheirTurnAndHoldOffTouches) {
 TEST_F(BoardTouch, TheHintButtonIsShakenOnceForEachIdleSpell) {
     lay("5 6");
     int shakes = 0;
-    const auto watch = Notifications::observe(kNoticeShakeTips, [&](const Notice& notice) { shakes += notice.valueOr(false); });
+    const auto watch =
+        Notifications::observe(kNoticeShakeTips, [&](const Notice& notice) { shakes += notice.valueOr(false); });
     wait(11.5f);
     EXPECT_EQ(shakes, 0);
     wait(14);

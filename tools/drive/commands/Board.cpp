@@ -63,7 +63,8 @@ public:
 
     int play(int wanted) {
         int matches = 0;
-        const auto counting = Notifications::observe(kNoticeMergeEnd, [&](const Notice& notice) { matches += notice.get<MergeEndInfo>()->allowAutoMerge; });
+        const auto counting = Notifications::observe(
+            kNoticeMergeEnd, [&](const Notice& notice) { matches += notice.get<MergeEndInfo>()->allowAutoMerge; });
         for (int misses = 0; matches < wanted && awaitTurn();) {
             const int before = matches;
             makeMove();
@@ -95,7 +96,8 @@ private:
         if (!m_board || Director::shared().isChangingScene()) return Turn::Waiting;
         if (GameModel::getInstance()->getIsGameOver() || !m_board->isMapCanMerge()) return Turn::Over;
         if (modal || !m_board->acceptsTouches() || m_board->checkMapEmpty()) return Turn::Waiting;
-        if (GameModel::getInstance()->getShouldGuide() && cellsShowing(*m_board, "guideFrame").empty()) return Turn::Waiting;
+        if (GameModel::getInstance()->getShouldGuide() && cellsShowing(*m_board, "guideFrame").empty())
+            return Turn::Waiting;
         return std::ranges::all_of(m_board->getAllCubes(), &Node::isVisible) ? Turn::Ready : Turn::Waiting;
     }
 
@@ -202,8 +204,10 @@ void touchCell(Session& session, Arguments& arguments, Answer&) {
 }
 
 const Commands kCommands = {
-    {"board", "", "answers the board's cells (0 for empty), their centres, the count of cards, and stuck", describeBoard},
-    {"play", "N [lose]", "makes up to N matches, aiming to clear the board or to get stuck; stops at game over or a dialog", play},
+    {"board", "", "answers the board's cells (0 for empty), their centres, the count of cards, and stuck",
+     describeBoard},
+    {"play", "N [lose]",
+     "makes up to N matches, aiming to clear the board or to get stuck; stops at game over or a dialog", play},
     {"cell", "tap|press|move|release ROW COL", "touches the board; fractions lie between cells", touchCell},
 };
 
