@@ -17,7 +17,7 @@ picture("plexory/paizi.png", 440, 216, at(0, -12, bubble(440, 176, radius=34)))
 
 picture("plexory/heizhe.png", 188, 334, box(188, 334, 0, gradient(("#2a1406", .8, 0), ("#3a1c08", .62, .4), ("#fff3d6", .35, .62), ("#fff3d6", .9, .72), ("#fff3d6", .9, 1))))
 
-surface("plexory/guide/di.png", 650, 600, panel)
+surface("plexory/guide/di.png", 650, 700, panel)
 picture("plexory/guide/fangkuang_di.png", 604, 146,
         clipped(shape("M-302 73V-36q0 -37 37 -37h530q37 0 37 37V73Z", WHITE),
                 box(604, 146, 0, gradient(("#fbd78a", 1), ("#ffeebb", .7, .55), ("#ffeebb", 0))),
