@@ -11,6 +11,7 @@ surface("plexory/v7/btn_chuizi.png", 156, 128, prop_button, "blue", at(0, 2, mal
 picture("plexory/tishi.png", 52, 52, badge(52, "red"))
 picture("plexory/addProp.png", 52, 52, round_button(52, "green", "plus", roundness=.5))
 surface("plexory/blueBar.png", 98, 46, button, "blue")
+picture("plexory/bgMask.png", 32, 32, box(32, 32, 0, "#0b0704"))
 
 # The empty foot lifts the bubble's tail clear of the button under it.
 picture("plexory/paizi.png", 440, 216, at(0, -12, bubble(440, 176, radius=34)))

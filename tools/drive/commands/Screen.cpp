@@ -77,6 +77,8 @@ void find(Session& session, Arguments& arguments, Answer& answer) {
 }
 
 bool isLoading() {
+    // An alert of the host's can hold up the very first frame.
+    if (!engine::runningScene()) return true;
     const auto* loading = engine::runningScene()->getChildByName<UI_LoadingScene>("loading");
     return loading && !loading->isFinished();
 }
