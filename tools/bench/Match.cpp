@@ -26,8 +26,8 @@ GameMapLayer* dealExpertBoard() {
 // A card that sees exactly one partner, or null.
 NumberCube* cardToTap(const GameMapLayer& board) {
     for (NumberCube* card : board.getAllCubes()) {
-        const Cubes partners =
-            board.getAllCanMergeCubes(card->getRow(), card->getCol(), card->getNumber(), {}, {}, card->getSpecialType());
+        const Cubes partners = board.getAllCanMergeCubes(card->getRow(), card->getCol(), card->getNumber(), {}, {},
+                                                         card->getSpecialType());
         if (partners.size() == 1) return card;
     }
     return nullptr;

@@ -54,7 +54,8 @@ protected:
         }
         std::vector<std::string> lines;
         for (const auto& row : rows) lines.push_back(fmt::format("[{}]", fmt::join(row, ",")));
-        Store::shared().setString(kGameDataKey, fmt::format(R"({{{},"cubeMap":[{}]}})", members, fmt::join(lines, ",")));
+        Store::shared().setString(kGameDataKey,
+                                  fmt::format(R"({{{},"cubeMap":[{}]}})", members, fmt::join(lines, ",")));
     }
 
     static void match(int row, int col) {

@@ -53,15 +53,17 @@ TEST_F(SavedGameTest, ADamagedGameGivesWayToANewDeal) {
         Store::shared().setString(kGameDataKey, text);
         expectNewDeal();
     }
-    for (const char* member : {R"("gamePlayModel":4)", R"("gamePlayModel":"1")", R"("mapRowCfg":0)", R"("mapRowCfg":13)",
-                               R"("mapColCfg":11)", R"("mapColCfg":2.5)", R"("isGameOver":true)"}) {
+    for (const char* member :
+         {R"("gamePlayModel":4)", R"("gamePlayModel":"1")", R"("mapRowCfg":0)", R"("mapRowCfg":13)",
+          R"("mapColCfg":11)", R"("mapColCfg":2.5)", R"("isGameOver":true)"}) {
         saveGame("1 1", member);
         expectNewDeal();
     }
 }
 
 TEST_F(SavedGameTest, MembersOfTheWrongTypeCountAsMissing) {
-    saveGame("1 1", R"("score":"many","stageLevel":[4],"isTiping":1,"comboShow":3,"mahjongResTypes":[7,{}],"tapTimes":6)");
+    saveGame("1 1",
+             R"("score":"many","stageLevel":[4],"isTiping":1,"comboShow":3,"mahjongResTypes":[7,{}],"tapTimes":6)");
     enterGame();
     EXPECT_EQ(model.getScore(), 0);
     EXPECT_EQ(model.getStageLevel(), 1);
@@ -83,8 +85,8 @@ TEST_F(SavedGameTest, AnOldRecordIsChasedOnlyWhileItIsTheHigher) {
     using enum GameBestScoreType;
     const auto restoreChasing = [&](GameBestScoreType saved, GameBestScoreType current) {
         model.setNowBestScoreType(current);
-        saved_game::readModel(json::parse(fmt::format(R"({{"nowBestScoreType":{},"breakBestScoreType":0}})", int(saved))),
-                              model);
+        saved_game::readModel(
+            json::parse(fmt::format(R"({{"nowBestScoreType":{},"breakBestScoreType":0}})", int(saved))), model);
         return std::pair{model.getNowBestScoreType(), model.getBreakBestScoreType()};
     };
     player.setGameBestScoreByType(kPlayModelEasy, Day, 100);
