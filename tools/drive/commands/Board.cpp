@@ -94,8 +94,9 @@ private:
             if (modal && node->describe().pressable) return Turn::Over;
         }
         if (!m_board || Director::shared().isChangingScene()) return Turn::Waiting;
-        if (GameModel::getInstance()->getIsGameOver() || !m_board->isMapCanMerge()) return Turn::Over;
+        if (GameModel::getInstance()->getIsGameOver()) return Turn::Over;
         if (modal || !m_board->acceptsTouches() || m_board->checkMapEmpty()) return Turn::Waiting;
+        if (!m_board->isMapCanMerge()) return Turn::Over;
         if (GameModel::getInstance()->getShouldGuide() && cellsShowing(*m_board, "guideFrame").empty())
             return Turn::Waiting;
         return std::ranges::all_of(m_board->getAllCubes(), &Node::isVisible) ? Turn::Ready : Turn::Waiting;
