@@ -59,32 +59,39 @@ TEST_F(BoardDeal, EachSizeIsClearedByTouchAcrossASaveAfterEveryMove) {
     }
 }
 
-TEST_F(BoardDeal, TheFingerCanMakeEveryMoveThatTheRuleFinds) {
-    for (int round = 0; round < 60; ++round) {
-        std::string layout;
-        const std::string signs = "";
-        for (int i = 0; i < 30; ++i) {
-            layout += i > 0 && i % 6 == 0 ? " / " : " ";
-            if (randomInt(0, 2) == 0) {
-                layout += ".";
-                continue;
-            }
-            layout += std::to_string(randomInt(1, 7));
-            if (!signs.empty() && randomInt(0, 5) == 0) layout += signs[randomInt(0, 5)];
-        }
+// Six cells by five, a third of them empty; one card in six carries one of the signs.
+std::string randomPicture(std::string_view signs) {
+    std::string layout;
+    for (int i = 0; i < 30; ++i) {
+        layout += i > 0 && i % 6 == 0 ? " / " : " ";
+        const bool empty = randomInt(0, 2) == 0;
+        layout += empty ? "." : std::to_string(randomInt(1, 7));
+        if (!empty && !signs.empty() && randomInt(0, 5) == 0) layout += signs[randomInt(0, signs.size() - 1)];
+    }
+    return layout;
+}
+
+TEST_F(BoardDeal, TheFingerCanMakeEverySlideThatTheRuleFinds) {
+    int slides = 0;
+    for (int round = 0; round < 200; ++round) {
+        const std::string layout = randomPicture(round % 2 ? "ivbs[~<>^_" : "");
         SCOPED_TRACE(layout);
         startGame(kPlayModelHard);
         lay(layout);
         const IntVec2 cell = board->getAllCubes()[round % 7]->getCell();
         Cells targets, partners;
         board->canCubeMerge(cell, targets, partners, true);
+        std::erase(targets, cell);
         for (IntVec2 target : targets) {
             lay(layout);
-            merges.clear();
+            const Ref<NumberCube> cube = board->cubeAt(cell);
             play({cell, target, board_rules::partnersAfterSlide(board->snapshot(), cell, target).back()});
-            EXPECT_EQ(merges.size(), 1) << testing::PrintToString(cell) << testing::PrintToString(target);
+            EXPECT_EQ(cube->getCell(), target) << testing::PrintToString(cell);
+            expectCardsInTheirCells();
+            ++slides;
         }
     }
+    EXPECT_GT(slides, 100);
 }
 
 TEST_F(BoardDeal, OnlyTheFirstBoardOfAGameIsAnnounced) {

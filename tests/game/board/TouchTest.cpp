@@ -63,6 +63,45 @@ TEST_F(BoardTouch, TheAxisLocksOnceTheCardHasLeftItsCell) {
     input.touchCancelled(0);
 }
 
+TEST_F(BoardTouch, ObstaclesHoldADragAndGlueCarriesIt) {
+    const struct {
+        const char *name, *layout;
+        IntVec2 watched;
+        int cellsMoved;
+    } cases[] = {
+        {"ice stays", "5i . . .", {0, 0}, 0},
+        {"a vine stops the run", "5 6v . .", {0, 0}, 0},
+        {"a wall stops the run", "5 . 6[ .", {0, 0}, 1},
+        {"a box stack is pushed", "5 6b . .", {0, 1}, 2},
+        {"a glued card comes along", "5_ . . . / 6^ . . .", {1, 0}, 2},
+        {"and holds the run back", "5_ . . . / 6^ . 7 .", {0, 0}, 1},
+    };
+    for (const auto& drag : cases) {
+        SCOPED_TRACE(drag.name);
+        lay(drag.layout);
+        Input::shared().touchBegan(0, at({0, 0}));
+        Input::shared().touchMoved(0, at({0, 2}));
+        EXPECT_EQ(board->getRowColByPos(board->cubeAt(drag.watched)->getPosition()),
+                  stepped(drag.watched, CubeMoveDirection::Right, drag.cellsMoved));
+        Input::shared().touchEnded(0, at({0, 2}));
+        settle();
+        expectCardsInTheirCells();
+    }
+}
+
+TEST_F(BoardTouch, OnlyTheFlipCardTappedLastLiesOpen) {
+    model.setIsNewSpecialGamePlay(true);
+    lay("1 2 3");
+    const Cubes cubes = board->getAllCubes();
+    cubes[0]->setCardSpecialType(CubeSpecialType::Flip);
+    cubes[1]->setCardSpecialType(CubeSpecialType::Flip);
+    cubes[2]->setCardSpecialType(CubeSpecialType::FlipLock);
+    for (int col : {0, 1, 2}) {
+        tapCell({0, col});
+        for (int i : {0, 1, 2}) EXPECT_EQ(cubes[i]->isFaceUp(), i == col && col != 2) << col << ", " << i;
+    }
+}
+
 TEST_F(BoardTouch, AnInterruptedDragStrandsNoCard) {
     auto& input = Input::shared();
     const std::pair<const char*, Callback> interruptions[] = {
