@@ -18,7 +18,10 @@ protected:
 
     // An empty board for the game that the model holds, fitted to the window as the game scene fits it.
     void addBoard() {
-        if (board) board->removeFromParent();
+        if (board) {
+            board->clearMapSelect();  // an open choice has a veil outside the board
+            board->removeFromParent();
+        }
         board = stage()->add(GameMapLayer::create());
         board->setPosition(winCentre() - board->centre());
         board->setScale(std::min(730 / board->width(), 1000 / board->height()));
