@@ -79,4 +79,44 @@ public:
 
     // The curve that follows a circle round `centre` from `start` to `end`.
     static Bezier ArcToBezier(Vec2 centre, Vec2 start, Vec2 end, bool clockwise);
+
+    // ---- Motion and effects ----
+
+    static ColorLayer* AddSemiBlackBg(Node* parent, bool fade, float opacity);
+    static void DoPopDialogAnim(Node* content, Callback done);
+    // Unlike its namesake in QHUtilities, it calls back first and waits afterwards.
+    static void DoCloseDialogAnim(Node* content, Callback done, float wait);
+    // With `allToFull` every node fades in fully, not only buttons.
+    static void DoAppearAnim(Node* node, float wait, float seconds, float fromScale, bool allToFull);
+    static void DoVanishAnim(Node* node, float wait, float seconds, float toScale, bool remove);
+    static void DoBreathAnim(Node* node, float halfPeriod, float peakScale);
+    // Between two opacities for ever, resting at each.
+    static void DoFadeAnim(Node* node, bool withChildren, int from, int to, float fadeSeconds, float holdSeconds);
+    static void DoFlipXAnim(Sprite* sprite, const std::string& back, float shrinkSeconds, float growSeconds);
+
+    struct Sweep {
+        std::string mask, light;
+        bool showMask = true;
+        int opacity = 255;
+        Vec2 scale{1, 1};
+        float rotation = 0;
+        // Offsets from just outside the mask's top-left and bottom-right corners.
+        Vec2 start{}, end{};
+        float seconds = 1, returnSeconds = 0, pause = 1;
+    };
+    // A light that sweeps across the opaque parts of a picture, for ever.
+    static Node* CreateSweepLight(const Sweep& sweep);
+    static void ShowReflection(Sprite* sprite, float offset);
+    static Sprite* ShowFinger(Node* parent, Vec2 position, const std::string& picture);
+    static void HideFinger(Sprite* finger);
+
+    static void ShowLogLabel(Node* parent, Vec2 position, const std::string& text, int size, Color color, float wait);
+    static void PrintLongLog(const std::string& tag, const std::string& text, int maxLineLength);
+
+    // ---- The background that the install's advertisement promised ----
+
+    // Decides once per install. An empty text asks the host for the attribution.
+    static void SaveAdBgData(const std::string& attribution);
+    static NineSlice* CreateAdBgSprite(bool large);
+    static NineSlice* CreateSpriteFromData(const Store::Bytes& picture);
 };

@@ -1,6 +1,6 @@
 #include "platform/ZPIAP.h"
 
-#include "common/QHAutoWarnVideo.h"
+#include "common/promo/QHAutoWarnVideo.h"
 #include "engine/core/Notifications.h"
 #include "platform/ZPAD.h"
 #include "platform/jni/DeviceCalls.h"

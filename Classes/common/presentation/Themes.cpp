@@ -1,8 +1,7 @@
 #include "common/Presentation.h"
 #include "common/QHBgLayer.h"
 #include "common/mgr/ZBParticleFactory.h"
-#include "common/sprites/PointLightSprite.h"
-#include "common/sprites/RainSprite.h"
+#include "common/sprites/WeatherSprites.h"
 #include "data/GameDataService.h"
 #include "platform/ZPPlugin.h"
 

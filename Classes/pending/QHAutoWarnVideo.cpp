@@ -1,8 +1,0 @@
-#include "common/QHAutoWarnVideo.h"
-
-QHAutoWarnVideo* QHAutoWarnVideo::getInstance() {
-    static QHAutoWarnVideo instance;
-    return &instance;
-}
-
-void QHAutoWarnVideo::removeWarn() {}
