@@ -94,6 +94,11 @@ private:
     void onNoticeFlyCoinsStart();
     void onNoticeFlyCoinsEnd();
     void onGameScoreTargetLayerColsed(bool announced);
+    void onNoticePropTipsRefresh() { updateLeftPropCnt(); }
+    void onNoticeLeftBottomBarClicked() { onBtnTipsClick(); }
+    void onNoticeGameMapTouchBegan() { showNumberTipsBoard(false); }
+    void onNoticeUpdateCubeMat();
+    void onRefreshLanguageEvent() { refreshLanguage(); }
     void refreshLanguage();
 
     // ---- Matches.cpp ----

@@ -25,8 +25,8 @@ void GameScene::observeApplication() {
     observe(EVENT_DIALOG_POP, [this] { onDialogPopEvent(); });
     observe(EVENT_DIALOG_CLOSE, [this] { onDialogCloseEvent(); });
     observe("EVENT_CHANGE_BG", [this] { onChangeBgEvent(); });
-    observe("EVENT_CHANGE_LANGUAGE", [this] { refreshLanguage(); });
-    observe("EVENT_CHANGE_BLOCK_MAT", [this] { m_mapLayer->updateAllCubeMat(); });
+    observe("EVENT_CHANGE_LANGUAGE", [this] { onRefreshLanguageEvent(); });
+    observe("EVENT_CHANGE_BLOCK_MAT", [this] { onNoticeUpdateCubeMat(); });
     observe("NOTICE_UPDATE_GAME_THEME", [this] { onNoticeUpdateGameTheme(); });
     observe("NOTIFICATION_APP_ENTER_FOREGROUND", [this] { onNoticeAppWillEnterForeground(); });
     observe("NOTIFICATION_ALLTASKEND_CHANGE", [this] { allTaskDisplayFinish(); });
@@ -34,9 +34,9 @@ void GameScene::observeApplication() {
     observe("NOTIFICATION_COINS_NUM_CHANGE", [this] { onNoticeCoinRefresh(); });
     observe("NOTICE_START_TO_FLY_COINS", [this] { onNoticeFlyCoinsStart(); });
     observe("NOTICE_END_TO_FLY_COINS", [this] { onNoticeFlyCoinsEnd(); });
-    observe("NOTIFICATION_PROP_TIPS_NUM_CHANGE", [this] { updateLeftPropCnt(); });
+    observe("NOTIFICATION_PROP_TIPS_NUM_CHANGE", [this] { onNoticePropTipsRefresh(); });
     observe("NOTICE_GAME_PROP_TIPS_SHAKE", [this] { onNoticeGamePropTipsShake(); });
-    observe("NOTCIE_LEFT_BAR_CLICKED", [this] { onBtnTipsClick(); });
+    observe("NOTCIE_LEFT_BAR_CLICKED", [this] { onNoticeLeftBottomBarClicked(); });
     observe("game_show_bonus_layer", [this] { onShowBonusEvent(); });
 
     observe("NOTICE_GAME_GUIDE_SKIP", [this] { onNoticeSkipGameGuide(); });
@@ -54,7 +54,7 @@ void GameScene::observeBoard() {
     });
     observe(kNoticeShakeTips, [this](const Notice& notice) { onNoticeGameTipsShake(notice.valueOr(false)); });
     observe(kNoticeGuideText, [this] { onNoticeUpdateGuideText(); });
-    observe(kNoticeMapTouchBegan, [this] { showNumberTipsBoard(false); });
+    observe(kNoticeMapTouchBegan, [this] { onNoticeGameMapTouchBegan(); });
 
     if (QHUtilities::IsABTestV9_Combo()) {
         observe("NOTICE_COMBOMASTER_LAYER_CLOSED",
@@ -78,6 +78,8 @@ void GameScene::onNoticeUpdateGameTheme() {
     onChangeBgEvent();
     m_mapLayer->updateGameTheme();
 }
+
+void GameScene::onNoticeUpdateCubeMat() { m_mapLayer->updateAllCubeMat(); }
 
 void GameScene::onNoticeAppWillEnterForeground() {
     m_mapLayer->setTouingDelayTime(QHUtils::GetTimeSinceEpoch(TimePrecision::Milliseconds));

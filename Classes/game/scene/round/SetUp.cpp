@@ -1,5 +1,4 @@
 // Putting the scene together, and starting its game.
-#include "game/events/ActivityManager.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/scene/GameAnimLayer.h"
 #include "game/scene/GameUILayer.h"
@@ -14,14 +13,9 @@ namespace {
 
 constexpr float kBeat = 1.0f / 45;
 
-bool isPostcardLevel() {
-    return model().getIsActivityMode() && ActivityManager::instance()->getType() == kPostCardEvent &&
-           (!QHUtilities::IsABTestV3_B() || model().getActivityLevelId() > 0);
-}
-
 // The stored game, if this one continues it; otherwise a null document.
 json::Document gameToContinue() {
-    if (model().getShouldGuide() || model().getIsChallenge() || isPostcardLevel()) return {};
+    if (!model().isNormalGameMode()) return {};
     json::Document saved = saved_game::load();
     if (json::items(saved, "cubeMap").empty()) saved.SetNull();
     return saved;
