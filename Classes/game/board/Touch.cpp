@@ -171,7 +171,7 @@ void GameMapLayer::clearMapSelect() {
     if (partnerCube) partnerCube->showSelect(false);
     selectedCube = partnerCube = nullptr;
     // Without its card a choice could never be made, and its veil would stay.
-    closeChoice();
+    if (isForcingMerge()) closeChoice();
 }
 
 void GameMapLayer::resetBtnTipShake() {
