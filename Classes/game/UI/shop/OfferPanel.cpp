@@ -1,0 +1,121 @@
+#include "game/UI/shop/OfferPanel.h"
+
+#include "common/Kit.h"
+
+namespace {
+
+constexpr Color kDarkBrown{66, 22, 5};
+constexpr char kPriceStrip[] = "UI/specialBuy/Game_frame_jiagedi.png";
+constexpr char kClock[] = "UI/iapnewshop/clock.png";
+
+Label* makeText(const std::string& text, float size, Color color, Outline outline = {},
+                std::optional<Shadow> shadow = {}) {
+    return UIResMgr::creatStringLabel(text, size, 0, color, outline, shadow);
+}
+
+// Store prices may be in any script.
+Label* makePrice(const std::string& text, float size, Color color, Size box = {}) {
+    auto* label = UIResMgr::creatSystemLabel(text, size, color);
+    label->setBox({.size = box, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre, .shrink = true});
+    return label;
+}
+
+Sprite* addCoinHeap(Node* sheet) {
+    auto* ground = sheet->add(Sprite::create("UI/specialBuy/jinbiDi.png"), {.at = sheet->point(0.5f, 0.65f), .z = 1});
+    return ground->add(Sprite::create("UI/specialBuy/jinbi.png"), {.at = ground->centre()});
+}
+
+Sprite* makeBonusBadge(float figureSize, Color color, Outline outline = {}) {
+    auto* badge = Sprite::create("UI/iapnewshop/hongdi.png");
+    badge->add(makeText("100%", figureSize, color, outline), {.at = badge->point(0.5f, 0.65f), .z = 1});
+    badge->add(makeText("More", 24, color, outline), {.at = badge->point(0.5f, 0.45f) - Vec2{0, 5}, .z = 1});
+    return badge;
+}
+
+Node* makeBigSaleGoods() {
+    auto* row = Sprite::create("UI/iapnewshop/NewBundle/libaoDialog/rewardDi.png");
+    row->add(Sprite::create("UI/iapnewshop/jinbi_icon.png"), {.at = row->point(0.15f, 0.5f) - Vec2{0, 2}});
+    row->add(makeText("+800", 40, kWhite, {kDarkBrown, 2}), {.at = row->point(0.38f, 0.5f) + Vec2{0, 2}});
+    row->add(Sprite::create("UI/iapnewshop/NewBundle/gift2.png"), {.at = row->point(0.65f, 0.5f)});
+    row->add(makeText("+5", 40, kWhite, {kDarkBrown, 2}), {.at = row->point(0.8f, 0.5f) + Vec2{0, 2}});
+    return row;
+}
+
+Node* makeBigSalePrices() {
+    auto* strip = Sprite::create(kPriceStrip);
+    const Vec2 sale = strip->point(0.5f, 0.65f), usual = sale - Vec2{0, 30};
+    strip->add(makePrice(QHUtilities::getIapPrice(kBigSaleProduct), 40, title_color_1), {.at = sale});
+    strip->add(makePrice(localized("onsale_price") + QHUtilities::getIapPrice("varnisk.coin1"), 24, {189, 95, 47},
+                         {240, 45}),
+               {.at = usual});
+    strip->add(Sprite::create("UI/specialBuy/xian.png"), {.at = usual, .z = 2});
+    return strip;
+}
+
+}  // namespace
+
+bool OfferPanel::init(bool bigSale, Callback buy) {
+    offerFrame = add(NineSlice::create(UI_RES_DIALOG), {.z = 1});
+    buyButton = offerFrame->add(Button::create(bigSale ? "UI/iapnewshop/anniu.png" : UI_BUTTON_GREEN, std::move(buy)),
+                                {.z = 2, .name = "buy"});
+    bigSale ? buildBigSale() : buildSpecialOffer();
+    return true;
+}
+
+void OfferPanel::showTimeLeft(int seconds) { timeLabel->setText(QHUtilities::GetTimeString(seconds, false)); }
+
+void OfferPanel::buildSpecialOffer() {
+    offerFrame->setInsets({.top = 196, .bottom = 230});
+    offerFrame->setContentSize({offerFrame->width(), 690});
+    offerFrame->setPosition(kSizeDevice.point(0.5f, 0.55f));
+    offerFrame->add(makeTitle("specialBuy_SO", offerFrame->width() * 0.4f),
+                    {.at = offerFrame->point(0.5f, 0.94f), .z = 2});
+
+    auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3),
+                                  {.at = offerFrame->point(0.5f, 0.85f), .anchor = anchor::kTop});
+    auto* coins = addCoinHeap(sheet);
+    coins->add(makeBonusBadge(28, {255, 255, 190}), {.at = coins->point(0.06f, 0.75f)});
+    auto* plate = coins->add(Sprite::create("UI/specialBuy/reward_di.png"), {.at = Vec2{coins->width() / 2, -8}});
+    plate->add(makeText("+3000", 48, {255, 246, 114}, {kDarkBrown, 2}, Shadow{kDarkBrown, {-2, -2}}),
+               {.at = plate->centre() + Vec2{0, 1}});
+
+    auto* bar = offerFrame->add(Sprite::create(kPriceStrip), {.at = offerFrame->point(0.5f, 0.4f), .z = 2});
+    bar->add(Sprite::create(kClock), {.at = Vec2{80, bar->height() / 2}});
+    timeLabel = bar->add(makeText("", 36, title_color_1), {.at = bar->point(0.6f, 0.5f), .name = "timeLeft"});
+
+    buyButton->setPosition(offerFrame->width() / 2, 100);
+    buyButton->add(makePrice(QHUtilities::getIapPrice(kSpecialOfferProduct), 52, kWhite,
+                             {buyButton->width() * 0.8f, buyButton->height() * 0.5f}),
+                   {.at = buyButton->point(0.5f, 0.55f)});
+}
+
+// The poster is one skeleton; the frame, the sheet and the coins are there unseen, to place the texts.
+void OfferPanel::buildBigSale() {
+    add(Skeleton::create("spines/pobing_libao.json", "spines/pobing_libao.atlas"), {.at = kSizeDevice.centre()})
+        ->loop("idle");
+    const float middle = offerFrame->width() / 2;
+    offerFrame->setPosition(kSizeDevice.centre());
+    offerFrame->add(UIResMgr::creatTTFLabel("bigsale_title", 50, {253, 229, 134}, offerFrame->width() * 0.4f, 0, true,
+                                            {kBlack, 2}),
+                    {.at = offerFrame->point(0.5f, 0.95f) - Vec2{0, 15}, .z = 2});
+
+    auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 500}});
+    sheet->add(makeBigSalePrices(), {.at = sheet->point(0.47f, 0)});
+    auto* coins = addCoinHeap(sheet);
+    auto* badge = coins->add(makeBonusBadge(24, {147, 75, 45}, {{253, 249, 232}, 2}),
+                             {.at = Vec2{-105, coins->height() * 0.75f}});
+    QHUtilities::NodePlayFadeIn(badge, 0.5f);
+    coins->add(makeBigSaleGoods(), {.at = Vec2{coins->width() / 2, -80}});
+    coins->add(Sprite::create("UI/iapnewshop/NewBundle/libaoDialog/line.png"), {.at = Vec2{coins->width() / 2, -130}});
+
+    auto* bar = offerFrame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = Vec2{middle, 115}, .z = 2});
+    bar->add(Sprite::create(kClock), {.at = Vec2{60, bar->height() * 0.55f}});
+    timeLabel = bar->add(makeText("", 30, {211, 153, 192}), {.at = bar->point(0.55f, 0.5f), .name = "timeLeft"});
+    for (Node* unseen : std::array<Node*, 6>{offerFrame, sheet, coins->getParent(), coins, badge, bar}) {
+        unseen->setOpacity(0);
+    }
+
+    buyButton->setPosition(middle, 40);
+    buyButton->add(makePrice(QHUtilities::getIapPrice(kBigSaleProduct), 48, kWhite, buyButton->getContentSize() * 0.8f),
+                   {.at = buyButton->centre() + Vec2{0, 3.5f}});
+}
