@@ -10,3 +10,4 @@ Vec2 UI_IAPNewShopDialog::getGiftPackPos(int) const { return {}; }
 Vec2 UI_IAPNewShopDialog::getPropIconPos() const { return {}; }
 Vec2 UI_NewBundleBuyDialog::getGemsIconPos() const { return {}; }
 Vec2 UI_NewBundleBuyDialog::getPropIconPos() const { return {}; }
+UI_IAPNewShopDialog* UI_IAPNewShopDialog::create(Vec2) { return nullptr; }

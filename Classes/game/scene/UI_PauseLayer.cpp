@@ -5,6 +5,7 @@
 #include "commerce/AdMgr.h"
 #include "commerce/IapMgr.h"
 #include "common/Kit.h"
+#include "game/UI/hall/Logo.h"
 #include "game/UI/shop/OfferPanel.h"
 #include "game/scene/VideoOffer.h"
 #include "platform/ZPAD.h"
@@ -53,8 +54,7 @@ bool UI_PauseLayer::init() {
     if (UITaskPromotionBuy::GetTaskLastTime() > 0) {
         addOffer();
     } else {
-        add(Skeleton::create("spines/spine_Logo.skel", "spines/spine_Logo.atlas"), {.at = logoPlace, .z = 1})
-            ->loop("idle");
+        add(makeLogo(), {.at = logoPlace, .z = 1});
     }
 
     auto* title = add(UIResMgr::creatFontLabel("exit_pause", 72, 0, {125, 59, 34}, {}, Shadow{shadow_color, {0, -1}}),
@@ -76,6 +76,8 @@ void UI_PauseLayer::addSwitches() {
 void UI_PauseLayer::addOffer() {
     isBigSale = QHUtilities::canShowNewBundle(false);
     offer = add(OfferPanel::create(isBigSale, [this] { buyItemMenuCallFunc(); }), {.z = 1});
+    // The tall poster makes room for the continue button.
+    if (isBigSale) offer->setPositionY(24);
     refreshTimeLabel();
     scheduleUpdate();
 }

@@ -101,8 +101,8 @@ void UI_ResueLayer::Refresh() {
     if (std::exchange(m_shownDigit, digit) == digit) return;
     m_digit->stopAllActions();
     m_digit->setPicture(digitPicture(digit));
-    m_digit->run(sequence(spawn(fadeIn(0.01f), scaleTo(0.01f, 1)), spawn(scaleTo(0.9f, 1.2f), fadeOut(0.9f)),
-                          scaleTo(0, 1)));
+    m_digit->run(
+        sequence(spawn(fadeIn(0.01f), scaleTo(0.01f, 1)), spawn(scaleTo(0.9f, 1.2f), fadeOut(0.9f)), scaleTo(0, 1)));
 }
 
 bool UI_ResueLayer::showNoAdTips() {

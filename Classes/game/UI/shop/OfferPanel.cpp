@@ -45,9 +45,9 @@ Node* makeBigSalePrices() {
     auto* strip = Sprite::create(kPriceStrip);
     const Vec2 sale = strip->point(0.5f, 0.65f), usual = sale - Vec2{0, 30};
     strip->add(makePrice(QHUtilities::getIapPrice(kBigSaleProduct), 40, title_color_1), {.at = sale});
-    strip->add(makePrice(localized("onsale_price") + QHUtilities::getIapPrice("varnisk.coin1"), 24, {189, 95, 47},
-                         {240, 45}),
-               {.at = usual});
+    strip->add(
+        makePrice(localized("onsale_price") + QHUtilities::getIapPrice("varnisk.coin1"), 24, {189, 95, 47}, {240, 45}),
+        {.at = usual});
     strip->add(Sprite::create("UI/specialBuy/xian.png"), {.at = usual, .z = 2});
     return strip;
 }
@@ -95,9 +95,9 @@ void OfferPanel::buildBigSale() {
         ->loop("idle");
     const float middle = offerFrame->width() / 2;
     offerFrame->setPosition(kSizeDevice.centre());
-    offerFrame->add(UIResMgr::creatTTFLabel("bigsale_title", 50, {253, 229, 134}, offerFrame->width() * 0.4f, 0, true,
-                                            {kBlack, 2}),
-                    {.at = offerFrame->point(0.5f, 0.95f) - Vec2{0, 15}, .z = 2});
+    offerFrame->add(
+        UIResMgr::creatTTFLabel("bigsale_title", 50, {253, 229, 134}, offerFrame->width() * 0.4f, 0, true, {kBlack, 2}),
+        {.at = offerFrame->point(0.5f, 0.95f) - Vec2{0, 15}, .z = 2});
 
     auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 500}});
     sheet->add(makeBigSalePrices(), {.at = sheet->point(0.47f, 0)});

@@ -12,7 +12,8 @@ constexpr int kStageDoneReason = 7;
 
 int stageDoneCoins(int finishedStage) {
     int row = model().getGamePlayModel();
-    if (model().getIsNewSpecialGamePlay()) row = model().getIsEasyNewGamePlayModel() ? kPlayModelHard : kPlayModelExpert;
+    if (model().getIsNewSpecialGamePlay())
+        row = model().getIsEasyNewGamePlayModel() ? kPlayModelHard : kPlayModelExpert;
     const auto& coins = kStageDoneCoins[row >= 0 && row < std::ssize(kStageDoneCoins) ? row : 0];
     return coins[std::clamp<int>(finishedStage - 1, 0, coins.size() - 1)];
 }
@@ -67,7 +68,8 @@ void GameScene::showLevelStageDone() {
 
     const auto payOut = [=, this] {
         model().subBreakTouchCount();
-        QHUtilities::flyGemsToTop({.amount = coins, .from = purse->worldPosition(), .to = counter, .postCoinChange = true});
+        QHUtilities::flyGemsToTop(
+            {.amount = coins, .from = purse->worldPosition(), .to = counter, .postCoinChange = true});
         if (items) showCollectRewardAnimate(items->worldPosition(), true, false, false);
         afterLockedWait(2, [this] { onShowStageLevelOver(); });
     };
@@ -102,9 +104,9 @@ void GameScene::showUpdateLevelAnimate() {
         m_mapLayer->resetBtnTipShake();
     };
     model().addBreakTouchCount();
-    label->run(sequence(
-        scaleTo(0.3f, 1), delay(0.5f),
-        spawn(moveTo(0.5f, m_mapLayer->getTopStageLevelPos()), scaleTo(0.3f, m_mapLayer->getScale() * 0.68f)),
-        call(land), removeSelf()));
+    label->run(
+        sequence(scaleTo(0.3f, 1), delay(0.5f),
+                 spawn(moveTo(0.5f, m_mapLayer->getTopStageLevelPos()), scaleTo(0.3f, m_mapLayer->getScale() * 0.68f)),
+                 call(land), removeSelf()));
     QHUtilities::playEffect("sound/new_level.mp3");
 }
