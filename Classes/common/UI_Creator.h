@@ -21,6 +21,7 @@ class UI_ShareSuccessDelegate;
 class UI_StarBoxDelegate;
 class UI_UpdateRewardDelegate;
 class UI_UpdateTipDelegate;
+class UI_VideoReward;
 class UI_VideoRewardDelegate;
 
 // How the hall opens.
@@ -58,7 +59,7 @@ public:
 
     static Node* createFinishGetStarDialog(UI_FinishGetStarDelegate* delegate);
     static Node* createStarBoxDialog(UI_StarBoxDelegate* delegate, bool full);
-    static Node* createVideoReward(int amount, int kind, Vec2 coinTarget, UI_VideoRewardDelegate* delegate);
+    static UI_VideoReward* createVideoReward(int kind, int amount, Vec2 coinTarget, UI_VideoRewardDelegate* delegate);
     static UI_EndShowReward* createEndShowReward();
     static Node* createUpdateTipDialog(bool forced, Vec2 coinTarget, UI_UpdateTipDelegate* delegate);
     static Node* createUpdateReward(Vec2 coinTarget, UI_UpdateRewardDelegate* delegate);
