@@ -1,6 +1,7 @@
 // The bar under the level-end screen's board: stars towards the star box, or levels towards the next postcard.
 #include "game/UI/finish/UI_GameFinishLayer.h"
 
+#include "app/Overlays.h"
 #include "app/UITaskStarMove.h"
 #include "common/Kit.h"
 #include "game/UI/finish/RewardParts.h"
@@ -65,7 +66,7 @@ void UI_GameFinishLayer::starMove(Vec2 start, Vec2 middle, Vec2 end) {
 void UI_GameFinishLayer::StarProgressMoveEnd() {
     StarBar::endCollecting();
     m_starBoxOpened = StarBar::savedStars() >= QHUtilities::getOpenBoxFullStar();
-    m_starBoxOpened ? openOverScene(UI_Creator::createStarBoxDialog(this, true)) : StartBoxCloseCall();
+    m_starBoxOpened ? showOverScene(UI_Creator::createStarBoxDialog(this, true)) : StartBoxCloseCall();
 }
 
 void UI_GameFinishLayer::StartBoxCloseCall() {
@@ -80,7 +81,7 @@ void UI_GameFinishLayer::StartBoxCloseCall() {
     if (QHUtilities::IsABTestV6_D() && QHUtilities::canPopRateInFinish_V6D()) {
         QHUtilities::showTransparentMask(0.3f);
         GameDataService::getGameInstance()->setRateUsIsTriggerInGame(true);
-        openOverScene(UI_Creator::createRateDialog(nullptr, false));
+        showOverScene(UI_Creator::createRateDialog(nullptr, false));
     }
     showButtons();
 }

@@ -26,10 +26,6 @@ bool showAdFor(Button* button, RewardedAd& ad, ADRewardType purpose, int request
     return true;
 }
 
-void openOverScene(Node* dialog, int z) {
-    if (auto* scene = runningScene()) scene->add(dialog, {.z = z});
-}
-
 void playSoundAfter(Node* node, float wait, const std::string& sound) {
     node->run(sequence(delay(wait), call([sound] { QHUtilities::playEffect(sound); })));
 }

@@ -7,7 +7,6 @@
 
 namespace reward_ui {
 
-inline constexpr int kDialogZ = 198;
 inline constexpr char kStarBoxGlow[] = "UI/starbox/guang.png";
 inline constexpr char kBoxParticles[] = "particles/Box_lizi1.plist";
 inline constexpr char kGiftPicture[] = "UI/activity/reward/lihe.png";
@@ -26,8 +25,6 @@ void flyCoins(int amount, Vec2 from, Vec2 target);
 bool showAdFor(Button* button, RewardedAd& ad, ADRewardType purpose, int request, int level,
                RewardedAd::Outcomes outcomes);
 
-// Null is passed over.
-void openOverScene(Node* dialog, int z = kDialogZ);
 void playSoundAfter(Node* node, float wait, const std::string& sound);
 
 // Named after its key.

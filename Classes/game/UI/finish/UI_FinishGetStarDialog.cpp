@@ -1,8 +1,8 @@
 #include "game/UI/finish/UI_FinishGetStarDialog.h"
 
+#include "app/Overlays.h"
 #include "app/UITaskStarMove.h"
 #include "common/Kit.h"
-#include "game/UI/finish/RewardParts.h"
 #include "game/UI/finish/StarBar.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool UI_FinishGetStarDialog::init(UI_FinishGetStarDelegate* delegate) {
 void UI_FinishGetStarDialog::addFrame() {
     m_frame = add(Sprite::create("UI/getstar/dikuang.png"), {.at = centre(), .z = 1});
     const Vec2 top = m_frame->point(0.5f, 1) - Vec2{0, UI_TITLE_POSY_DIFF + 4};
-    m_frame->add(Sprite::create("UI/getstar/titlebg.png"), {.at = top})->setVisible(false);
+    m_frame->add(Sprite::create("UI/getstar/titlebg.png"), {.at = top});
     m_frame->add(
         UIResMgr::creatTTFLabel("freecoins_congratulations", 50, white_color, 372, 60, true, {outline_color_b1, 2}),
         {.at = top + Vec2{0, 10}, .z = 2});
@@ -95,7 +95,7 @@ void UI_FinishGetStarDialog::StarMoveEnd() {
 void UI_FinishGetStarDialog::StarProgressMoveEnd() {
     if (StarBar::savedStars() < QHUtilities::getOpenBoxFullStar()) return StarBoxClaimCall();
     // Under this pop-up the box could not be claimed.
-    reward_ui::openOverScene(UI_Creator::createStarBoxDialog(this, true), std::max(reward_ui::kDialogZ, getZ()));
+    showOverScene(UI_Creator::createStarBoxDialog(this, true), std::max(kDialogZ, getZ()));
 }
 
 void UI_FinishGetStarDialog::StarBoxClaimCall() {

@@ -1,5 +1,6 @@
 #include "game/UI/finish/UI_GameFinishLayer.h"
 
+#include "app/Overlays.h"
 #include "commerce/AdMgr.h"
 #include "common/Kit.h"
 #include "data/SaGameConfig.h"
@@ -243,13 +244,13 @@ void UI_GameFinishLayer::payVideoCoins() {
 
 void UI_GameFinishLayer::onBtnStaClicked() {
     playButtonSound();
-    openOverScene(UI_Creator::createStatisticsDialog());
+    showOverScene(UI_Creator::createStatisticsDialog());
 }
 
 void UI_GameFinishLayer::showAd() { QHUtilities::playInterAd(AdRequest::AfterRoundInterstitial); }
 
 void UI_GameFinishLayer::onBtnNewGame() {
-    if (!model().isCollectMode()) return openOverScene(DifficultyChoosePop::create());
+    if (!model().isCollectMode()) return showOverScene(DifficultyChoosePop::create());
     m_newGameButton->setEnabled(false);
     handBack();
 }
