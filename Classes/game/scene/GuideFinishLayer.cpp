@@ -58,7 +58,7 @@ void GuideFinishLayer::addChoices() {
                            {.at = point(0.5f, 0.35f), .z = 1});
     fadeInAfter(0.5f, m_continueButton);
 
-    auto* words = UIResMgr::creatFontLabel("guide_replay", 52, 0, {125, 59, 34});
+    auto* words = UIResMgr::creatFontLabel("guide_replay", 52, 0, {125, 59, 34}, {{255, 243, 214}, 4});
     words->setUnderline(true);
     m_replayItem = add(MenuItem::create(words, [this] { onBtnReplay(); }), {.at = point(0.5f, 0.25f), .z = 2});
     QHUtils::ScaleLabel(m_replayItem, width() * 0.7f);

@@ -29,9 +29,9 @@ void openResult(drive::Arguments& arguments) {
         auto* board = dynamic_cast<GameMapLayer*>(node.get());
         if (!board) continue;
         board->setVisible(false);
-        auto* result = UI_GameFinishLayer::create(static_cast<float>(arguments.number(2640)), false,
-                                                  board->getAllCubes(true), board->toWorld(board->topRight()),
-                                                  board->getScale());
+        auto* result =
+            UI_GameFinishLayer::create(static_cast<float>(arguments.number(2640)), false, board->getAllCubes(true),
+                                       board->toWorld(board->topRight()), board->getScale());
         if (model.getIsNewSpecialGamePlay()) result->setGameMapBoardInfo(board->getMapBoardInfo());
         drive::show(result, 198);
     }

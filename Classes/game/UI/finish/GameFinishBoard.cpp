@@ -33,7 +33,8 @@ Vec2 UI_GameFinishLayer::getGridPos(int row, int col) {
 
 void UI_GameFinishLayer::addMiniBoard(const std::vector<NumberCube*>& cubes, Vec2 boardWorldPos, float boardScale) {
     const float scale = boardScale * kShrink;
-    m_miniBoard = add(Sprite::create(kAssetRoot + "mapBoarder.png"), {.at = centre(), .scale = scale, .name = "miniBoard"});
+    m_miniBoard =
+        add(Sprite::create(kAssetRoot + "mapBoarder.png"), {.at = centre(), .scale = scale, .name = "miniBoard"});
     m_miniBoard->setContentSize(model().getMapSize());
     m_boardBox = m_miniBoard->boundingBox();
     addGridLines();

@@ -18,7 +18,8 @@ Node* makeTargetCard(const CollectItemData& target) {
         card->add(UIResMgr::creatStringLabel(std::to_string(missing), 40, 0, white_color, {{99, 35, 9}, 3}),
                   {.at = corner, .z = 60, .scale = 1 / kCardScale});
     } else {
-        card->add(Sprite::create(kAssetRoot + "collect/duihao.png"), {.at = corner, .z = 60, .scale = 0.8f / kCardScale});
+        card->add(Sprite::create(kAssetRoot + "collect/duihao.png"),
+                  {.at = corner, .z = 60, .scale = 0.8f / kCardScale});
     }
     return card;
 }

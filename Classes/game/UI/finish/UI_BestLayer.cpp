@@ -13,9 +13,9 @@ constexpr Vec2 kCoinPlace{-40, 0};
 // White letters in an orange line, in a black one.
 void addLettering(Node* group, const std::string& text, float size, Vec2 at) {
     const Placement place{.at = at};
-    for (auto* label : {UIResMgr::creatFontLabel(text, size, 0, white_color, {kBlack, 4}, Shadow{{0, 0, 0, 100}, {}}),
-                        UIResMgr::creatFontLabel(text, size, 0, white_color, {{238, 141, 27}, 3},
-                                                 Shadow{shadow_color, {0, -1}})}) {
+    for (auto* label :
+         {UIResMgr::creatFontLabel(text, size, 0, white_color, {kBlack, 4}, Shadow{{0, 0, 0, 100}, {}}),
+          UIResMgr::creatFontLabel(text, size, 0, white_color, {{238, 141, 27}, 3}, Shadow{shadow_color, {0, -1}})}) {
         QHUtils::ScaleLabel(group->add(label, place), winSize().width * 0.9f);
     }
 }
@@ -30,7 +30,8 @@ bool UI_BestLayer::init(int score) {
     addLettering(title, QHUtilities::getScoreString(static_cast<float>(score), false), 80, {0, -40});
     QHUtilities::DoAppearAnim(title, 0, 0.3f, 0);
 
-    m_trophy = add(Skeleton::create("spines/jiangbei2.json", "spines/jiangbei2.atlas"), {.at = centre() - Vec2{0, 150}});
+    m_trophy =
+        add(Skeleton::create("spines/jiangbei2.json", "spines/jiangbei2.atlas"), {.at = centre() - Vec2{0, 150}});
     m_trophy->play("jiangbei1");
     m_trophy->addAnimation(0, "jiangbei2", true);
     addFireworks();

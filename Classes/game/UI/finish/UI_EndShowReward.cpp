@@ -96,8 +96,9 @@ void UI_EndShowReward::showLabelEffect() {
     stamp->setScale(10);
     stamp->setOpacity(50);
     const auto replaceLast = [this, stamp] { std::exchange(m_multiplierLabel, stamp)->removeFromParent(); };
-    stamp->run(sequence(spawn(sequence(delay(0.05f), call(replaceLast)), easeIn(scaleTo(0.15f, 0.1f), 2), fadeIn(0.15f)),
-                        call([this] { changeRewardScale(); }), scaleTo(0.2f, 1), call([this] { showLabelEffect(); })));
+    stamp->run(
+        sequence(spawn(sequence(delay(0.05f), call(replaceLast)), easeIn(scaleTo(0.15f, 0.1f), 2), fadeIn(0.15f)),
+                 call([this] { changeRewardScale(); }), scaleTo(0.2f, 1), call([this] { showLabelEffect(); })));
 }
 
 void UI_EndShowReward::changeRewardScale() {
@@ -126,7 +127,8 @@ void UI_EndShowReward::addOffer() {
     const Outline outline{outline_color, 3};
     const TextSpan multiplier{fmt::format(" x{0} ", kTargetMultiplier),
                               UIResMgr::languageStyle(36, kRewardColor, outline)};
-    add(makeNumberSentence("endreward_youget", UIResMgr::languageStyle(30, white_color, outline), multiplier, {700, 120}),
+    add(makeNumberSentence("endreward_youget", UIResMgr::languageStyle(30, white_color, outline), multiplier,
+                           {700, 120}),
         {.at = point(0.5f, 0.72f), .z = 1});
 
     const Placement place{.at = point(0.5f, 0.2f), .z = 6};

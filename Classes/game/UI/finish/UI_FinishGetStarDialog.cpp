@@ -40,11 +40,12 @@ void UI_FinishGetStarDialog::addFrame() {
 
 void UI_FinishGetStarDialog::addStar() {
     const Vec2 row{m_frame->width() / 2, 340};
-    m_bigStar = m_frame->add(Sprite::create("UI/getstar/star_big.png"), {.at = row - Vec2{96, 0}, .z = 2, .scale = 0.3f});
+    m_bigStar =
+        m_frame->add(Sprite::create("UI/getstar/star_big.png"), {.at = row - Vec2{96, 0}, .z = 2, .scale = 0.3f});
     m_bigStar->run(spawn(rotateBy(0.6f, 360), scaleTo(0.4f, kStarScale)));
-    m_plusLabel =
-        m_frame->add(UIResMgr::creatStringLabel(fmt::format("+{0}", kStars), 70, 0, {73, 223, 84}, {{26, 123, 47, 178}, 2}),
-                     {.at = row + Vec2{160, 0}, .z = 2, .scale = 0});
+    m_plusLabel = m_frame->add(
+        UIResMgr::creatStringLabel(fmt::format("+{0}", kStars), 70, 0, {73, 223, 84}, {{26, 123, 47, 178}, 2}),
+        {.at = row + Vec2{160, 0}, .z = 2, .scale = 0});
     m_plusLabel->run(sequence(delay(0.6f), spawn(scaleTo(0.4f, 1), moveBy(0.4f, {-100, 0}))));
 }
 
@@ -102,7 +103,8 @@ void UI_FinishGetStarDialog::StarBoxClaimCall() {
     QHUtils::ChangeParent(m_expIcon, this, 10);
     m_expLabel->setVisible(false);
     const auto finish = [this] { m_delegate ? m_delegate->starGetFinishCall(m_expIcon->worldPosition()) : removeSp(); };
-    m_expIcon->run(sequence(spawn(scaleTo(0.3f, 2), moveTo(0.3f, centre())), scaleTo(0.3f, 0.1f), hide(), call(finish)));
+    m_expIcon->run(
+        sequence(spawn(scaleTo(0.3f, 2), moveTo(0.3f, centre())), scaleTo(0.3f, 0.1f), hide(), call(finish)));
 }
 
 void UI_FinishGetStarDialog::removeSp() { QHUtilities::DoCloseDialogAnim(this); }

@@ -175,7 +175,8 @@ void UI_GameFinishLayer::addTitle() {
     };
     // A won collect game has no board to wait for.
     const float wait = isCollect && m_isWin ? 0 : 1;
-    for (auto* label : {m_levelTypeLabel, m_roundLabel}) QHUtilities::DoAppearAnim(label, wait, 0.3f, label->getScale());
+    for (auto* label : {m_levelTypeLabel, m_roundLabel})
+        QHUtilities::DoAppearAnim(label, wait, 0.3f, label->getScale());
     banner->run(sequence(delay(wait), call(openTitle), delay(0.4f),
                          call([this, isCollect] { isCollect ? revealCollectResult() : revealScore(); })));
 }

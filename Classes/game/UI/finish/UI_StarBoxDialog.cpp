@@ -77,8 +77,8 @@ void UI_StarBoxDialog::initRewardTool() {
 
 void UI_StarBoxDialog::initReWard() {
     initRewardTool();
-    auto* box =
-        m_innerFrame->add(UI_Creator::createNewStarBoxAnimation(1), {.at = Vec2{m_innerFrame->width() / 2, 60}, .z = 5});
+    auto* box = m_innerFrame->add(UI_Creator::createNewStarBoxAnimation(1),
+                                  {.at = Vec2{m_innerFrame->width() / 2, 60}, .z = 5});
     addCards();
 
     const float middle = m_frame->width() / 2;
@@ -118,7 +118,8 @@ void UI_StarBoxDialog::toolPlayAniamtion() {
     for (size_t i = 0; i < m_cards.size(); ++i) {
         const Vec2 place = m_innerFrame->point(0.5f, 0) + kPlaces[i];
         const Action arrived = i + 1 == m_cards.size() ? call([this] { moveToEnd(); }) : nullptr;
-        m_cards[i].picture->run(sequence(delay(0.15f * i), call([] { QHUtilities::playEffect("sound/starBoxCard.mp3"); }),
+        m_cards[i].picture->run(sequence(delay(0.15f * i),
+                                         call([] { QHUtilities::playEffect("sound/starBoxCard.mp3"); }),
                                          spawn(scaleTo(0.3f, 0.9f), moveTo(0.4f, place)), arrived));
     }
 }
@@ -143,7 +144,8 @@ void UI_StarBoxDialog::toVideoDoubleMenuItem() {
 
 void UI_StarBoxDialog::numTextScale() {
     for (Card& card : m_cards) {
-        GameToolsMgr::SaveLocalRewardProp({kPropCoins, card.coins * (kVideoFactor - 1)}, false, false);
+        GameToolsMgr::getGameInstance()->SaveLocalRewardProp({kPropCoins, card.coins * (kVideoFactor - 1)}, false,
+                                                             false);
         card.coins *= kVideoFactor;
         const auto showTripled = [&card] { card.amount->setText(fmt::format("+{}", card.coins)); };
         card.amount->run(sequence(scaleTo(0.6f, 0), call(showTripled), scaleTo(0.6f, 0.9f)));

@@ -26,7 +26,8 @@ bool UI_UpdateReward::init(Vec2 flyTarget, UI_UpdateRewardDelegate* delegate) {
                {.at = Vec2{inner->width() / 2, -70}});
     initRewardInfo(inner);
 
-    m_claimButton = frame->add(makeRewardButton("button_claim", [this] { toDoneMenuItem(); }), {.at = Vec2{top.x, 100}});
+    m_claimButton =
+        frame->add(makeRewardButton("button_claim", [this] { toDoneMenuItem(); }), {.at = Vec2{top.x, 100}});
     playSoundAfter(this, 0.3f, "sound/bonus.mp3");
     QHUtilities::DoPopDialogAnim(this);
     return true;
@@ -44,7 +45,7 @@ void UI_UpdateReward::toDoneMenuItem() {
     m_claimButton->setEnabled(false);
     GameDataService::getGameInstance()->SetLastVersion(ZPSpread::getAppVersion());
     playButtonSound();
-    GameToolsMgr::SaveLocalRewardProp({kPropCoins, m_rewardAmount}, false, true);
+    GameToolsMgr::getGameInstance()->SaveLocalRewardProp({kPropCoins, m_rewardAmount}, false, true);
     flyCoins(m_rewardAmount, m_light->worldPosition(), m_flyTarget);
     run(sequence(delay(0.9f), call([this] { removeSp(); })));
 }

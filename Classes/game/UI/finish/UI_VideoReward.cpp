@@ -48,7 +48,7 @@ void UI_VideoReward::toDoneMenuItem() {
     playButtonSound();
     m_claimButton->setEnabled(false);
     if (m_reward.id != kPropCoins) {
-        GameToolsMgr::SaveLocalRewardProp(m_reward, false, true);
+        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(m_reward, false, true);
         return removeSp();
     }
     payCoins(m_reward.count, m_coinReason, true);
