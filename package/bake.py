@@ -7,7 +7,7 @@ import sys
 from pathlib import Path
 
 from kit.cache import SOURCES, BakeError
-from kit.data import declare_languages, declare_levels
+from kit.data import declare_languages, declare_levels, declare_links
 from kit.fonts import declare_fonts
 from kit.illustrations import illustration, illustration_names
 from kit.outputs import catalogue, is_baked, sources_digest
@@ -23,6 +23,7 @@ MOST_ILLUSTRATIONS_DRAWN = 80
 def load_recipes():
     declare_fonts()
     declare_languages()
+    declare_links()
     declare_levels()
     for folder in RECIPE_FOLDERS:
         for source in sorted((SOURCES / folder).rglob("*.py")):

@@ -105,3 +105,8 @@ def declare_languages():
         texts = _read_texts(source)
         check_translation(source.stem, texts, english)
         plain(f"xdata/{source.name}", texts)
+
+
+def declare_links():
+    """The support address, share links and social pages of this deployment."""
+    plain("xdata/links.json", _parse((SOURCES / "links.json").read_bytes(), "links.json"))

@@ -2,8 +2,6 @@
 
 namespace profile_ui {
 
-void present(Node* dialog, int z) { runningScene()->add(dialog, {.z = z}); }
-
 void playCloseSound() { QHUtilities::playEffect("sound/close_button.mp3"); }
 
 Label* leftLabel(const std::string& key, float size, Color color, float width) {

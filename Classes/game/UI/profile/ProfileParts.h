@@ -1,11 +1,11 @@
 // What the dialogs of the profile, the settings and the statistics have in common.
 #pragma once
 
+#include "app/Overlays.h"
 #include "common/Kit.h"
 
 namespace profile_ui {
 
-constexpr int kDialogZ = 198;
 // Long enough to outlast a dialog's closing animation.
 constexpr float kDoubleTapGuard = 0.5f;
 constexpr Color kLightBrown{181, 125, 87, 255};
@@ -16,8 +16,6 @@ constexpr Shadow kCaptionShadow{shadow_color, {2, -2}};
 
 inline GameDataService& saved() { return *GameDataService::getGameInstance(); }
 
-// Adds a dialog to the running scene.
-void present(Node* dialog, int z = kDialogZ);
 void playCloseSound();
 // A label that starts at its position, shrunk to `width`.
 Label* leftLabel(const std::string& key, float size, Color color, float width = 0);

@@ -45,7 +45,8 @@ void SettingSwitch::showState(bool on) {
 
 void SettingSwitch::showIcon(bool on) {
     const bool crossedOut = m_look == Look::Role && !on;
-    m_icon->setPicture(fmt::format("{}{}{}.png", picturesOf(m_look).folder, m_item->getName(), crossedOut ? "_off" : ""));
+    m_icon->setPicture(
+        fmt::format("{}{}{}.png", picturesOf(m_look).folder, m_item->getName(), crossedOut ? "_off" : ""));
 }
 
 void SettingSwitch::closeUp() { m_item->setPositionX(m_icon->width() / 2); }

@@ -28,7 +28,8 @@ bool UI_ResetData::init(int levelType) {
     const std::string message = localized("resetDataAskContent", localized(fmt::format("LevelType{}", levelType + 1)));
     panel->add(paragraph(message, 40, title_color_1, {600, 160}), {.at = panel->point(0.5f, 0.66f)});
 
-    auto* confirm = answerButton("resetAskBtn1", UI_SETTING_BUTTON_HUANG, {248, 220, 178, 255}, [this] { onResetDataBtn(); });
+    auto* confirm =
+        answerButton("resetAskBtn1", UI_SETTING_BUTTON_HUANG, {248, 220, 178, 255}, [this] { onResetDataBtn(); });
     panel->add(confirm, {.at = Vec2{panel->width() / 2, 250}});
     panel->add(answerButton("resetAskBtn2", UI_SETTING_BUTTON_GREEN, {236, 186, 125, 255}, [this] { onCloseBtn(); }),
                {.at = confirm->getPosition() - Vec2{0, 30 + confirm->height()}});

@@ -52,8 +52,8 @@ void UI_SettingLanguageCell::SetData(const LanguageData& row) {
 
 bool UI_SettingLanguageTitleCell::init() {
     auto* ground = addGround(this, "UI/settinglanguage/tiao_title.png");
-    m_label = ground->add(UIResMgr::creatSystemWhiteBalckTTFLabel("", 40, {380, 38}, kLightBrown),
-                          {.at = ground->centre()});
+    m_label =
+        ground->add(UIResMgr::creatSystemWhiteBalckTTFLabel("", 40, {380, 38}, kLightBrown), {.at = ground->centre()});
     m_label->setShrink(true);
     return true;
 }

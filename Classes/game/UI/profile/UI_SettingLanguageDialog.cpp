@@ -37,11 +37,14 @@ void UI_SettingLanguageDialog::initScrollBg() {
 }
 
 void UI_SettingLanguageDialog::createTableView() {
-    m_table = TableView::create(
-        kTableSize, {.rowCount = [this] { return static_cast<int>(m_rows.size()); },
-                     .rowSize = [this](int row) { return Size{kTableSize.width, m_rows[row].isTitle ? 68.0f : 124.0f}; },
-                     .cellAt = std::bind_front(&UI_SettingLanguageDialog::tableCellAtIndex, this),
-                     .rowTouched = [this](TableCell& cell) { tableCellTouched(cell); }});
+    m_table =
+        TableView::create(kTableSize, {.rowCount = [this] { return static_cast<int>(m_rows.size()); },
+                                       .rowSize =
+                                           [this](int row) {
+                                               return Size{kTableSize.width, m_rows[row].isTitle ? 68.0f : 124.0f};
+                                           },
+                                       .cellAt = std::bind_front(&UI_SettingLanguageDialog::tableCellAtIndex, this),
+                                       .rowTouched = [this](TableCell& cell) { tableCellTouched(cell); }});
     m_innerFrame->add(m_table, {.at = Vec2{0, -10}});
 }
 
@@ -58,7 +61,8 @@ void UI_SettingLanguageDialog::tableCellTouched(TableCell& cell) {
     LanguageData& row = m_rows[cell.getRow()];
     if (row.isTitle || row.isSelected) return;
     static_cast<UI_SettingLanguageCell&>(cell).selectCell();
-    if (auto* previous = m_table->cellAt(m_selectedRow)) static_cast<UI_SettingLanguageCell*>(previous)->disSelectCell();
+    if (auto* previous = m_table->cellAt(m_selectedRow))
+        static_cast<UI_SettingLanguageCell*>(previous)->disSelectCell();
     m_rows[m_selectedRow].isSelected = false;
     m_selectedRow = cell.getRow();
     m_selectedCode = row.code;

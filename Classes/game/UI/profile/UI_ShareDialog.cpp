@@ -75,7 +75,7 @@ void UI_ShareDialog::sysShareMessageCallback(bool shared) {
     if (!shared) return m_closeButton->setEnabled(true);
 
     m_shareButton->cancelSchedule();
-    GameToolsMgr::SaveLocalRewardProp({kPropCoins, kRewardCoins}, false, true);
+    GameToolsMgr::getGameInstance()->SaveLocalRewardProp({kPropCoins, kRewardCoins}, false, true);
     if (m_coinTarget == Vec2{}) m_coinTarget = QHUtilities::getTopGemsIconPtW();
     QHUtilities::flyGemsToTop({.amount = kRewardCoins, .from = m_coin->worldPosition(), .to = m_coinTarget});
     run(sequence(delay(0.9f), call([this] { removeSp(); })));

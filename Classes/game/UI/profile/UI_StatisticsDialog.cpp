@@ -6,8 +6,9 @@ namespace {
 
 void addRecord(Node* parent, const char* key, GameBestScoreType period, Vec2 left, float right) {
     const float score = saved().getGameBestScoreByType(kPlayModelEasy, period);
-    auto* value = parent->add(UIResMgr::creatStringLabel(" " + QHUtilities::getScoreString(score, false), 40, 0, kLightBrown),
-                              {.at = Vec2{right, left.y}, .anchor = anchor::kRight});
+    auto* value =
+        parent->add(UIResMgr::creatStringLabel(" " + QHUtilities::getScoreString(score, false), 40, 0, kLightBrown),
+                    {.at = Vec2{right, left.y}, .anchor = anchor::kRight});
     parent->add(leftLabel(key, 40, title_color_1, right - left.x - value->width()), {.at = left});
 }
 

@@ -26,7 +26,8 @@ const Guide kGuides[] = {
 
 // Hangs a caption from `offset`, which is measured from the piece's centre.
 Label* hangCaption(Sprite* piece, const std::string& key, float size, float lineWidth, Color color, Vec2 offset) {
-    auto* label = UIResMgr::creatFontLabel(key, size, lineWidth, color, {outline_color, 2}, Shadow{shadow_color, {0, -1}});
+    auto* label =
+        UIResMgr::creatFontLabel(key, size, lineWidth, color, {outline_color, 2}, Shadow{shadow_color, {0, -1}});
     if (label->height() > kTallestCaption) label->setFontSize(std::trunc(size * kTallestCaption / label->height()));
     return piece->add(label, {.at = piece->centre() + offset - Vec2{0, label->height() / 2}});
 }
@@ -50,7 +51,8 @@ void UI_TipsDialog::initLayer(TipsType type) {
         auto* caption = hangCaption(piece, fmt::format("{}{}", guide.captionPrefix, step), 36, lineWidth, kCaptionColor,
                                     {captionX, tweak.rise - 100});
         if (tweak.box.width == 0) return;
-        caption->setBox({.size = tweak.box, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre, .shrink = true});
+        caption->setBox(
+            {.size = tweak.box, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre, .shrink = true});
     };
 
     hangCaption(popIn("", {0, 550}, 0), guide.title, 50, 700, kCaptionColor, {});

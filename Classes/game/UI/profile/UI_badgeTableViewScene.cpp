@@ -20,7 +20,8 @@ TableCell* badgeCell(TableView& table, int row) {
 }  // namespace
 
 bool UI_badgeTableViewCell::init() {
-    m_ground = add(Sprite::create("UI/badge/ban2.png"), {.at = Vec2{kCellSize.width / 2, 0}, .anchor = anchor::kBottom});
+    m_ground =
+        add(Sprite::create("UI/badge/ban2.png"), {.at = Vec2{kCellSize.width / 2, 0}, .anchor = anchor::kBottom});
     const Vec2 stand{m_ground->width() / 2, 127};
     m_label = m_ground->add(UIResMgr::creatLabel("", 36, {255, 245, 237, 255}, m_ground->width() * 0.75f),
                             {.at = Vec2{stand.x, 272}});
@@ -81,7 +82,7 @@ float UI_badgeTableViewScene::DoMoveOutAnim() {
 }
 
 void UI_badgeTableViewScene::toAddGemsMenuItem() {
-    present(UI_IAPNewShopDialog::create(QHUtilities::getTopGemsIconPtW()));
+    showOverScene(UI_IAPNewShopDialog::create(QHUtilities::getTopGemsIconPtW()));
 }
 
 void UI_badgeTableViewScene::toBcakMenuItem() {

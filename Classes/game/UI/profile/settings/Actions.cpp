@@ -60,7 +60,7 @@ void UI_SettingDialog::update(float dt) {
 void UI_SettingDialog::toSetLanguageMenuItem() {
     auto* chooser = static_cast<UI_SettingLanguageDialog*>(UI_Creator::createLanguageDialog());
     chooser->delegate = this;
-    present(chooser);
+    showOverScene(chooser);
 }
 
 void UI_SettingDialog::toGuideMenuItem() {
@@ -69,7 +69,7 @@ void UI_SettingDialog::toGuideMenuItem() {
         StartToGuide();
     } else if (auto* tip = dynamic_cast<UI_CommonTipDialog*>(UI_Creator::createCommonTipDialog(kHowToPlayTip))) {
         tip->setDelegate(this);
-        present(tip);
+        showOverScene(tip);
     }
 }
 
@@ -86,13 +86,13 @@ void UI_SettingDialog::StartToGuide() {
 void UI_SettingDialog::toBagMenuItem() {
     QHUtilities::showTransparentMask(kDoubleTapGuard);
     close();
-    present(UI_Creator::createFaceShopScene());
+    showOverScene(UI_Creator::createFaceShopScene());
 }
 
 void UI_SettingDialog::toRateMenuItem() {
     TAData::SendEventButton(TaEventBtnType::SetRate);
     const bool followUp = QHUtilities::IsABTestV1_B();
-    present(UI_Creator::createRateDialog(followUp ? this : nullptr, followUp));
+    showOverScene(UI_Creator::createRateDialog(followUp ? this : nullptr, followUp));
 }
 
 void UI_SettingDialog::UI_RateCloseCall() {
@@ -113,4 +113,4 @@ void UI_SettingDialog::toReplayMenuItem() {
     close();
 }
 
-void UI_SettingDialog::toCalendarMenuItem() { present(UI_Creator::createStatisticsDialog()); }
+void UI_SettingDialog::toCalendarMenuItem() { showOverScene(UI_Creator::createStatisticsDialog()); }

@@ -129,7 +129,8 @@ void UI_SettingDialog::addBottomButtons() {
 Node* UI_SettingDialog::addLink(const std::string& key, Handler handler) {
     auto* label = UIResMgr::creatFontLabel(key, 36, 0, kLightBrown, {}, Shadow{shadow_color, {0, -1}});
     label->setUnderline(true);
-    auto* link = m_panel->add(MenuNoScaleItem::create(label, unlessClosing(handler)), {.at = m_panel->centre(), .z = 2});
+    auto* link =
+        m_panel->add(MenuNoScaleItem::create(label, unlessClosing(handler)), {.at = m_panel->centre(), .z = 2});
     QHUtils::ScaleLabel(link, m_panel->width() * 0.85f);
     link->setVisible(!m_inGame);
     return link;
