@@ -20,8 +20,8 @@ bool ComboMasterReward::init() {
 }
 
 void ComboMasterReward::addPrize(Node* frame) {
-    auto* panel = frame->add(Sprite::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3),
-                             {.at = frame->point(0.5f, 1) - Vec2{0, 145 + 48}, .anchor = anchor::kTop, .scale = 0.0f});
+    auto* panel = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, {620, 480}),
+                             {.at = frame->point(0.5f, 1) - Vec2{0, 130}, .anchor = anchor::kTop, .scale = 0.0f});
     panel->add(Sprite::create(kAssetRoot + "v9/box.png"), {.at = panel->point(0.5f, 0.27f) + Vec2{10, -5}});
     auto* card = panel->add(Sprite::create("UI/common/itemBg.png"),
                             {.at = panel->point(0.5f, 0.7f) + Vec2{0, 5}, .scale = 1.1f});

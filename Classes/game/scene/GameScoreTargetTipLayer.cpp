@@ -14,9 +14,10 @@ bool GameScoreTargetTipLayer::init(int score, bool announcing, Vec2 target) {
     const std::string file = model.isPostCardActivity() ? "spines/spine_open2" : "spines/spine_open";
     auto* banner = add(Skeleton::create(file + ".skel", file + ".atlas"),
                        {.at = winSize().point(0.5f, 0.6f), .scale = winSize().width / 750});
+    // A banner without its files completes at once, before the layer has a parent.
+    banner->onComplete([this](const std::string&) { run(call([this] { leave(); })); });
     banner->play("idle");
     banner->update(0);
-    banner->onComplete([this](const std::string&) { leave(); });
 
     if (auto* slot = banner->getSlotNode("Target")) {
         const char* key = commonStage ? "target_high_score" : announce ? "finish_targetscore" : "target_congtrats";

@@ -49,7 +49,7 @@ QHLockCtlButton* ReviveOffer::makeContinueButton() {
 
 QHLockCtlButton* ReviveOffer::makeFreeButton() {
     auto* button = makeReviveButton(UI_SETTING_BUTTON_HUANG, "reviveForVideo", [this] { OnFreeVideo(); });
-    auto* cost = button->add(UIResMgr::creatFontLabel("button_free", 36, 0, kWhite, {outline_color, 1}, kFaintShadow),
+    auto* cost = button->add(UIResMgr::creatFontLabel("button_free", 36, 0, kWhite, {outline_color, 2}, kFaintShadow),
                              {.at = upperLine(button) + Vec2{0, 2}});
     QHUtils::ScaleLabel(cost, 240);
     addVideoMark(button);

@@ -153,7 +153,7 @@ TEST_F(RoundOverlayTest, TooFewCoinsHoldTheCountdownUntilItIsResumed) {
 TEST_F(RoundOverlayTest, ThePauseScreenOutlastsPurchasesThatAreNotItsOwn) {
     for (const char* error : {"declined", static_cast<const char*>(nullptr)}) {
         auto* pause = stage()->add(UI_PauseLayer::create(false));
-        IapMgr::sEventPurchase(ZBPurchase::build("varnisk.coin1"), error);
+        IapMgr::sEventPurchase.onTrigger(ZBPurchase::build("varnisk.coin1"), error);
         wait(1.5f);
         ASSERT_EQ(UI_PauseLayer::instance, pause);
         EXPECT_FALSE(player.getSpecialIsBuyDone());

@@ -21,7 +21,7 @@ Label* makePrice(const std::string& text, float size, Color color, Size box = {}
 }
 
 Sprite* addCoinHeap(Node* sheet) {
-    auto* ground = sheet->add(Sprite::create("UI/specialBuy/jinbiDi.png"), {.at = sheet->point(0.5f, 0.65f), .z = 1});
+    auto* ground = sheet->add(Sprite::create("UI/specialBuy/jinbiDi.png"), {.at = sheet->point(0.5f, 1) - Vec2{0, 175}, .z = 1});
     return ground->add(Sprite::create("UI/specialBuy/jinbi.png"), {.at = ground->centre()});
 }
 
@@ -71,7 +71,7 @@ void OfferPanel::buildSpecialOffer() {
     offerFrame->add(makeTitle("specialBuy_SO", offerFrame->width() * 0.4f),
                     {.at = offerFrame->point(0.5f, 0.94f), .z = 2});
 
-    auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3),
+    auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, {620, 400}),
                                   {.at = offerFrame->point(0.5f, 0.85f), .anchor = anchor::kTop});
     auto* coins = addCoinHeap(sheet);
     coins->add(makeBonusBadge(28, {255, 255, 190}), {.at = coins->point(0.06f, 0.75f)});
