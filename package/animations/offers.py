@@ -11,7 +11,7 @@ def big_sale(rig):
     heaps = [rig.part(coin_pile(170, 5), 170, at=(x, 118), parent=poster) for x in (-118, 130)]
     hint = rig.part(bulb(120), 120, at=(180, 246), parent=poster, turn=-16)
     present = rig.part(gift(270, "red"), 270, at=(0, 175), parent=poster, pivot=(0, -120))
-    seal = rig.part(rosette(136, "gold"), 140, at=(-255, 97), parent=poster)
+    seal = rig.part(rosette(128, "gold"), 132, at=(-255, 157), parent=poster)
     rig.part(ribbon(620, 130), 620, 130, at=(0, 376), parent=poster)
 
     opening = rig.animation("open", .8).pop_in(poster, 0, .35).drop_in(present, .2, 160).pop_in(hint, .4).pop_in(seal, .3)

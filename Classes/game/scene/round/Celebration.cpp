@@ -26,6 +26,7 @@ void creditQuietly(int coins) {
 
 Node* makeFan(int finishedStage) {
     auto* fan = Skeleton::create("spines/shanzi.skel", "spines/shanzi.atlas");
+    fan->setName("shanzi");
     fan->setScale(1.3f);
     fan->play("idle");
     fan->onComplete([fan](const std::string&) { fan->removeFromParent(); });
