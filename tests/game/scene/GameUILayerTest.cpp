@@ -106,8 +106,8 @@ TEST_F(RoundOverlayTest, TheTargetBannerReportsOnceAndLeavesNothingBehind) {
         if (challenge) startChallenge(12, 3);
         if (!withBanner) Files::setSearchPaths({});
         std::vector<bool> reports;
-        const auto heard = Notifications::observe(GAME_SCORE_TARGET_TIP_LAYER_CLOSED,
-                                                  [&](const Notice& notice) { reports.push_back(*notice.get<bool>()); });
+        const auto heard = Notifications::observe(
+            GAME_SCORE_TARGET_TIP_LAYER_CLOSED, [&](const Notice& notice) { reports.push_back(*notice.get<bool>()); });
         stage()->add(GameScoreTargetTipLayer::create(500, announce, {100, 900}));
         EXPECT_EQ(named("targetScore") != nullptr, withBanner) << what;
         wait(2.3f);

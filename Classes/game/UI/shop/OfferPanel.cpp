@@ -21,7 +21,8 @@ Label* makePrice(const std::string& text, float size, Color color, Size box = {}
 }
 
 Sprite* addCoinHeap(Node* sheet) {
-    auto* ground = sheet->add(Sprite::create("UI/specialBuy/jinbiDi.png"), {.at = sheet->point(0.5f, 1) - Vec2{0, 175}, .z = 1});
+    auto* ground =
+        sheet->add(Sprite::create("UI/specialBuy/jinbiDi.png"), {.at = sheet->point(0.5f, 1) - Vec2{0, 175}, .z = 1});
     return ground->add(Sprite::create("UI/specialBuy/jinbi.png"), {.at = ground->centre()});
 }
 
