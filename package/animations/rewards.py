@@ -13,7 +13,7 @@ def act_out(rig, prize, name):
 
 @skeleton("spines/box_bl.skel", "Box4_A3 Box4_A4", events="1")
 def end_reward_box(rig):
-    act_out(rig, RewardBox(rig, "gift", 320, "red"), "Box4")
+    act_out(rig, RewardBox(rig, "gift", 290, "red", at=(0, 15)), "Box4")
 
 
 @skeleton("spines/xxbx/xxbx.json", "Box4_A3 Box4_A4 3 4", events="1", atlas="spines/xxbx/XXbx.atlas")

@@ -20,12 +20,12 @@ def tutorial_done(rig):
 def result_title(rig):
     """The banner over a game's result, and petals that drift by themselves."""
     title = rig.group(opacity=0)
-    light = rig.part(rays(300), 300, parent=title, scale=1.7, additive=True)
+    light = rig.part(faded(.55, glow(200, "#ffb84d")), 200, at=(0, 30), parent=title, scale=(4.2, 1.5))
     banner = rig.part(ribbon(640, 136), 640, 136, parent=title)
     rig.slot("zi", at=(0, 6), parent=banner)
     opening = rig.animation("open", .9).fade_in(title, 0, .12).pop_in(light, .1, .5).burst(.15, reach=330, count=16)
     opening.scale(banner, (0, (.2, .7)), (.22, (1.1, .94), OUT), (.36, (.97, 1.03)), (.48, 1))
-    rig.animation("idle", 4).hold(title, fade=1).spin(light, 30).pulse(banner, 1.015, 2)
+    rig.animation("idle", 4).hold(title, fade=1).pulse(light, 1.12).pulse(banner, 1.015, 2)
     petal = shape("M0 14C-16 4 -13 -14 -4 -14L0 -9L4 -14C13 -14 16 4 0 14Z", gradient("#fff0f4", "#ff9dbb"), "#f07fa4", 1)
     drift = rig.animation("hualizi", 4)
     for i in range(14):

@@ -16,7 +16,7 @@ picture("plexory/bgMask.png", 32, 32, box(32, 32, 0, "#0b0704"))
 # The empty foot lifts the bubble's tail clear of the button under it.
 picture("plexory/paizi.png", 440, 216, at(0, -12, bubble(440, 176, radius=34)))
 
-picture("plexory/heizhe.png", 188, 334, box(188, 334, 0, radial(("#2b1708", .9), ("#140a03", .95))))
+picture("plexory/heizhe.png", 188, 334, box(188, 334, 0, radial(("#2b1708", .88), ("#140a03", .9))))
 
 surface("plexory/guide/di.png", 650, 700, panel)
 picture("plexory/guide/fangkuang_di.png", 604, 146,

@@ -2,8 +2,8 @@
 
 #include "common/Kit.h"
 
-void addVideoMark(Node* button) {
-    button->add(UI_Creator::createVideoSpine(1), {.at = button->topRight() - Vec2{20, 20}, .z = 1});
+void addVideoMark(Node* button, Vec2 inset) {
+    button->add(UI_Creator::createVideoSpine(1), {.at = button->topRight() - inset, .z = 1});
 }
 
 int placementLevel() { return GameDataService::getGameInstance()->getPlayTimes() + 2; }

@@ -37,10 +37,6 @@ Button* makeRewardButton(const std::string& key, Callback tapped, const std::str
     return button;
 }
 
-void addVideoMark(Button* button, Vec2 fromTopRight) {
-    button->add(UI_Creator::createVideoSpine(1), {.at = button->topRight() + fromTopRight, .z = 1});
-}
-
 Sprite* makeTurningGlow(const std::string& picture) {
     auto* glow = Sprite::create(picture);
     glow->run(forever(rotateBy(0.2f, 15)));

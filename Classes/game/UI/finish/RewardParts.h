@@ -30,7 +30,6 @@ void playSoundAfter(Node* node, float wait, const std::string& sound);
 // Named after its key.
 Button* makeRewardButton(const std::string& key, Callback tapped, const std::string& picture = UI_BUTTON_GREEN,
                          float fontSize = 38);
-void addVideoMark(Button* button, Vec2 fromTopRight);
 Sprite* makeTurningGlow(const std::string& picture);
 // Null when the file is missing.
 ParticleSystem* makeEndlessParticles(const std::string& file);

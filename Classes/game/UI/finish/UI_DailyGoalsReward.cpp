@@ -25,7 +25,7 @@ bool UI_DailyGoalsReward::init(int kind, Vec2 startPoint, UI_DailyGoalsRewardDel
     glow->run(sequence(delay(2), fadeIn(0.3f)));
 
     m_doneButton = stage->add(makeRewardButton("button_done", [this] { toDoneMenuItem(); }), {.z = 6});
-    m_doneButton->setPositionY(-140 - m_doneButton->height() / 2);
+    m_doneButton->setPositionY(-160 - m_doneButton->height() / 2);
     m_doneButton->setVisible(false);
     addReward(stage);
     addBox(stage, stage->toLocal(startPoint));

@@ -3,6 +3,7 @@
 #include "common/Kit.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/scene/GameInterface.h"
+#include "game/scene/VideoOffer.h"
 
 using namespace reward_ui;
 
@@ -133,7 +134,7 @@ void UI_EndShowReward::addOffer() {
 
     const Placement place{.at = point(0.5f, 0.2f), .z = 6};
     m_videoButton = add(makeRewardButton("button_done", [this] { toWatchVideo(); }), place);
-    addVideoMark(m_videoButton, {-20, -20});
+    addVideoMark(m_videoButton);
     m_claimButton = add(makeRewardButton("button_claim", [this] { toClaim(); }), place);
     m_claimButton->setVisible(false);
 }
@@ -149,7 +150,7 @@ void UI_EndShowReward::payVideoCoins() {
     m_claimButton->setVisible(true);
     m_closeButton->setVisible(false);
     payCoins(kCoins, kEndRewardCoins, true);
-    player().setDailyGoalsPlayVideoTimes(player().getDailyGoalsPlayVideoTimes() + 1);
+    countWatchedVideo();
     player().setShowBounsVideoLevel(player().getPlayTimes());
     player().resetBounsVideoType();
     player().resetBounsVideoFailTimes();

@@ -9,6 +9,7 @@
 #include "game/events/ActivityManager.h"
 #include "game/model/GameModel.h"
 #include "game/scene/GameInterface.h"
+#include "game/scene/VideoOffer.h"
 
 using namespace reward_ui;
 
@@ -148,7 +149,7 @@ void UI_GameFinishLayer::addButtons() {
     m_videoButton->add(Sprite::create(kCoinPicture), {.at = face + Vec2{-20, -2}, .anchor = anchor::kRight});
     m_videoButton->add(UIResMgr::creatStringLabel(std::to_string(m_videoCoins), 44, 0, white_color, kCaptionOutline),
                        {.at = face + Vec2{-3, 0}, .anchor = anchor::kLeft});
-    addVideoMark(m_videoButton, {-10, -20});
+    addVideoMark(m_videoButton, {10, 20});
 
     for (auto* button : {m_continueButton, m_newGameButton, m_videoButton}) button->setVisible(false);
 }
@@ -157,8 +158,8 @@ void UI_GameFinishLayer::addTitle() {
     const bool isCollect = model().isCollectMode();
     const float lift = !isCollect ? 170 : !m_isWin ? 100 : model().isCollectTargetScore() ? 170 : 130;
     const Vec2 at{width() / 2, headerY() + lift};
-    auto* banner = add(makeTitleSkeleton(), {.at = at});
     auto* glitter = add(makeTitleSkeleton(), {.at = at});
+    auto* banner = add(makeTitleSkeleton(), {.at = at});
 
     const auto openTitle = [banner, glitter] {
         banner->play("open");
@@ -233,7 +234,7 @@ void UI_GameFinishLayer::onBtnVideo() {
 
 void UI_GameFinishLayer::payVideoCoins() {
     m_videoUnclaimed = false;
-    player().setDailyGoalsPlayVideoTimes(player().getDailyGoalsPlayVideoTimes() + 1);
+    countWatchedVideo();
     payCoins(m_videoCoins, kBonusVideoCoins, true);
     QHUtilities::flyGemsToTop({.amount = m_videoCoins,
                                .from = winCentre(),

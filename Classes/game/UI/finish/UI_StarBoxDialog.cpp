@@ -4,6 +4,7 @@
 #include "app/GameToolsMgr.h"
 #include "common/Kit.h"
 #include "game/UI/finish/RewardParts.h"
+#include "game/scene/VideoOffer.h"
 
 using namespace reward_ui;
 
@@ -88,7 +89,7 @@ void UI_StarBoxDialog::initReWard() {
         makeRewardButton(
             fmt::format("x{}", kVideoFactor), [this] { toVideoDoubleMenuItem(); }, UI_SETTING_BUTTON_HUANG, 48),
         {.at = Vec2{middle, 107}, .z = 3, .name = "tripleVideo"});
-    addVideoMark(m_videoButton, {-30, -20});
+    addVideoMark(m_videoButton, {30, 20});
     m_claimButton->setVisible(false);
     m_videoButton->setVisible(false);
 
