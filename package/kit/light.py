@@ -11,8 +11,9 @@ def glow(size, colour="#ffe9a0"):
 
 
 def rays(size, colour="#ffd75e", count=12):
-    beam = polygon([(0, 0), polar(size / 2, -80 / count), polar(size / 2, 80 / count)], gradient((colour, 0), (colour, .55), (mix(colour, WHITE, .6), 1)))
-    return around(count, 0, beam) + faded(.8, glow(size * .6, colour))
+    # One shape under one radial fill: a gradient on each turned beam would not reach 0 at its tip.
+    beams = "".join("M0 0L{:.1f} {:.1f}L{:.1f} {:.1f}Z".format(*polar(size / 2, (360 * i - 80) / count), *polar(size / 2, (360 * i + 80) / count)) for i in range(count))
+    return shape(beams, radial((mix(colour, WHITE, .6), 1), (colour, .55), (colour, 0))) + faded(.8, glow(size * .6, colour))
 
 
 def halo(size, colour="#ffe9a0"):
