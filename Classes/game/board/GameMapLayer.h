@@ -10,6 +10,9 @@
 #include "game/model/GameTypes.h"
 
 class BoardGrid;
+class WallPicture;
+class ZBImageLabelSpriteFormated;
+struct ComboTier;
 
 using Cubes = std::vector<NumberCube*>;
 using Cells = std::vector<IntVec2>;
@@ -31,6 +34,7 @@ struct GlueLink {
     int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
     CubeGlueDirection side1{}, side2{};
 
+    bool endsAt(IntVec2 cell) const { return cell == IntVec2{row1, col1} || cell == IntVec2{row2, col2}; }
     bool operator==(const GlueLink&) const = default;
 };
 
@@ -147,7 +151,7 @@ public:
     void onGuideNext(int guideIndex, int step);
     void showGuideFlowerOrSeason();
 
-    // ---- Special cards, walls and glue ----
+    // ---- Special cards, walls and glue (special/) ----
 
     Cells getAllGlueCubes() const;
     Cells getAllCubesBySpecialType(CubeSpecialType type) const;
@@ -160,13 +164,13 @@ public:
     void removeMapAllDebuff();
     bool checkShowNewGamePlayDisDialog(float wait);
 
-    // ---- Automatic merges ----
+    // ---- Automatic merges (AutoMerge.cpp) ----
 
     void initAutoMergeCards();
     void checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int number, bool masterShown);
     void showCubeFragmentAni(NumberCube* cube);
 
-    // ---- The top bar ----
+    // ---- The top bar (top/TopBar.cpp) ----
 
     void updateTopStageLevel();
     void updateTopGameModel();
@@ -180,7 +184,7 @@ public:
     Vec2 getTopStageLevelPos() const;
     Vec2 getTargetScoreWorldPos() const;
 
-    // ---- Combo words ----
+    // ---- Combo words (top/Combo.cpp) ----
 
     // These two answer whether the combo master overlay has started.
     bool showComboAni(Vec2 world);
@@ -189,8 +193,10 @@ public:
     void updateComboValue(bool animate);
     void recordComboTaData();
 
-    // ---- Collect cards ----
+    // ---- Collect cards (top/CollectCards.cpp, top/CollectBar.cpp) ----
 
+    // The up to eight cells round a cell, row by row.
+    Cells getCubeRoundRC(IntVec2 cell) const;
     Cubes getAllCubesByNumber(int number) const;
     Cubes getAllCubesByType(int face) const;
     void showTargetCards();
@@ -324,26 +330,76 @@ private:
     void showFingerClickAnim(bool show);
     void showFingerClickAnim_B(bool show);
 
-    // Special cards
+    // special/Glue.cpp
     void updateAllMapGlues();
+    void removeGlueConnections(NumberCube* cube, float delay);
+    bool checkTouchGlue(Vec2 world);
+
+    // special/Walls.cpp
     void initGameMapBoard();
     bool checkTouchMapBoard(Vec2 point);
-    bool checkTouchGlue(Vec2 world);
     void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
+    // Null until the walls are shown.
+    WallPicture* wallPicture(size_t index) const { return index < m_wallPictures.size() ? m_wallPictures[index] : nullptr; }
+    // The wall no longer counts; its picture, if it has one, is the caller's to break.
+    WallPicture* takeWall(size_t index);
+
+    // special/BlockedPush.cpp
     void checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
                            const CubeMovePosRect& range);
+    Cubes unbrokenRun(IntVec2 first, CubeMoveDirection direction) const;
+    WallPicture* wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const;
     void showDebuffTips(NewGameTableType kind);
+
+    // special/SpecialMerge.cpp
+    struct SpecialMerge;
     bool checkSelectedMerge_2();
-    // The hammer's blow on a cell, which may be empty or kNoCell.
+    Cells getAllRoundBox(int row, int col) const;
+    void hitNeighbourBoxes(SpecialMerge& merge);
+    void markObstaclesOfPair(SpecialMerge& merge) const;
+    void breakWallsBetween(SpecialMerge& merge);
+    void finishSpecialMerge(const SpecialMerge& merge);
+    void smashBox(NumberCube* box);
+    void moveVine();
+
+    // special/Fireworks.cpp
+    bool onFirewokMerged(IntVec2 first, IntVec2 second, const Callback& done);
+    void showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast);
+
+    // special/Hammer.cpp. The cell may be empty or kNoCell.
     void strikeCell(IntVec2 cell);
+    void strikeWall(size_t index);
+    void swingHammerAt(Vec2 target);
+    void breakObstacle(NumberCube* cube);
 
-    // Automatic merges: schedules them, and places the cards that are due on this board.
+    // special/Debuffs.cpp
+    void showMergeDebuffAni(const std::vector<Vec2>& positions, int remaining);
+
+    // AutoMerge.cpp. The first schedules the cards, and places those that are due on this board.
     void dealAutoMergeCards();
+    void mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind);
+    std::optional<Pair> findAutoMergePair(IntVec2 near) const;
+    void showAutoMergeBanner(int banner, Vec2 world);
+    void showAutoMergeAni(const std::vector<Vec2>& positions, int kind);
+    void showAutoMergeParticles(Vec2 fromWorld, Vec2 toWorld, const Action& arrived = {});
 
-    // The top bar and collect cards
+    // top/TopBar.cpp
     void initTopLabels();
+    void addTargetScore();
+    void standOnTopEdge(Label* label) const;
+
+    // top/Combo.cpp
+    bool celebrateCombo(const ComboTier* tier, bool master, Vec2 world);
+    void showComboWord(const ComboTier* tier, Vec2 world);
+    const ComboTier* getComboAnisCFG_V14(float mergeValue);
+
+    // top/CollectCards.cpp and top/CollectBar.cpp
     void initMapCollectCardTypes();
+    Cells busyCells() const;
     void updateMapCollectCardColor();
+    void updateAllMapCollectTypes();
+    void addCollectBar();
+    void numberCollectSlots();
     void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);
 
     int m_rows = 0, m_cols = 0;
@@ -388,5 +444,17 @@ private:
     float guideIdleTimer = 0;
 
     std::vector<BoardInfo> m_walls;
+    // Picture i belongs to wall i.
+    std::vector<WallPicture*> m_wallPictures;
+    std::vector<GlueLink> m_glueLinks;
+    NineSlice* debuffTipsBox = nullptr;
+
+    // The top bar. Which of these exist depends on the game's goal and the player's test group.
+    Label *stageLevelLabel = nullptr, *levelTypeLabel = nullptr;
+    ZBImageLabelSpriteFormated *comboTitleLabel = nullptr, *comboValueLabel = nullptr;
+    Label *targetStageLabel = nullptr, *targetScoreLabel = nullptr;
+    Sprite* targetIconBg = nullptr;
+    ProgressBar* targetProgress = nullptr;
+    Sprite* collectBarBg = nullptr;
     std::vector<Ref<NumberCube>> collectCardSlots;
 };

@@ -1,0 +1,179 @@
+#include "common/UIResMgr.h"
+#include "game/board/GameMapLayer.h"
+#include "game/board/rules/MatchRule.h"
+#include "game/model/GameModel.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+// Why the board takes a pair by itself. Each happens once in a game.
+constexpr int kNoAutoMerge = -1, kAfterAutoMergeCards = 0, kLastPairRescue = 2;
+constexpr size_t kFewestCardsForRescue = 12;
+constexpr int kAnnouncementBanner = 1, kRescueBanner = 2;
+
+bool isEligible(const NumberCube* cube) {
+    return cube->getSpecialType() == CubeSpecialType::Normal && cube->getCubeType() == CubeType::None && cube->getNumber() != kAutoMergeNumber;
+}
+
+std::vector<Cubes> twinsAmong(const Cubes& cubes) {
+    std::vector<Cubes> pairs;
+    for (auto one = cubes.begin(); one != cubes.end(); ++one) {
+        for (auto other = one + 1; other != cubes.end(); ++other) {
+            if ((*one)->getNumber() == (*other)->getNumber()) pairs.push_back({*one, *other});
+        }
+    }
+    return pairs;
+}
+
+Node* makeShards(const std::string& file) {
+    auto* shards = QHUtilities::createParticle(file);
+    if (!shards) return nullptr;
+    shards->setBlend(Blend::Normal);
+    shards->setDuration(0.15f);
+    return shards;
+}
+
+// Testers can try three other looks.
+std::vector<Node*> makeShattering() {
+    const int look = QHUtilities::IsTestMode("GameTest") ? GameModel::getInstance()->testMergeEffect : 0;
+    if (look == 1) return {makeShards("particles/v15/2sui_kuai1.plist"), makeShards("particles/v15/2sui_kuai2.plist")};
+    if (look != 2 && look != 3) return {makeShards("particles/v15/sui_kuai.plist")};
+    auto* pieces = Skeleton::create("spines/v15/xc_lz.json", "spines/v15/xc_lz.atlas");
+    pieces->play(look == 2 ? "sui_1" : "sui_2");
+    return {pieces};
+}
+
+}  // namespace
+
+void GameMapLayer::dealAutoMergeCards() {
+    auto* model = GameModel::getInstance();
+    const int playModel = model->getGamePlayModel(), stage = model->getStageLevel();
+    if ((playModel == kPlayModelEasy || playModel == kPlayModelHard) && model->getNextAutoSpecialCardStage() == 0) {
+        const int soonest = stage + (playModel == kPlayModelEasy ? 2 : 1);
+        model->setNextAutoSpecialCardStage(randomInt(1, 100) <= 50 ? soonest + 1 : soonest);
+    }
+    const int pairs = playModel == kPlayModelExpert ? 2 : model->getNextAutoSpecialCardStage() == stage ? 1 : 0;
+    for (int i = 0; i < pairs; ++i) initAutoMergeCards();
+}
+
+void GameMapLayer::initAutoMergeCards() {
+    Cubes usable, stuck;
+    for (NumberCube* cube : getAllCubes()) {
+        const Cubes neighbours = cubesAt(getRoundCubes(cube->getRow(), cube->getCol()));
+        if (!isEligible(cube) || std::ranges::count(neighbours, kAutoMergeNumber, &NumberCube::getNumber) > 0) continue;
+        usable.push_back(cube);
+        if (Cells targets, partners; !canCubeMerge(cube->getCell(), targets, partners, false)) stuck.push_back(cube);
+    }
+    std::vector<Cubes> pairs = twinsAmong(stuck);
+    if (pairs.empty()) pairs = twinsAmong(usable);
+    if (pairs.empty()) return;
+    for (NumberCube* cube : pairs[randomInt(0, std::ssize(pairs) - 1)]) cube->setNumber(kAutoMergeNumber);
+}
+
+void GameMapLayer::checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int number, bool masterShown) {
+    if (!isMapCanMerge()) return;
+    auto* model = GameModel::getInstance();
+    if (number == kAutoMergeNumber && model->getAutoMergeTimes(kAfterAutoMergeCards) == 0 && !masterShown) {
+        model->setNextAutoMergeIndex(kNoAutoMerge);
+        return mergeAutomatically(firstCell, secondCell, kAfterAutoMergeCards);
+    }
+    if (model->getAutoMergeTimes(kLastPairRescue) != 0) return;
+
+    if (const int announced = model->getNextAutoMergeIndex(); announced >= 1) {
+        model->setNextAutoMergeIndex(kNoAutoMerge);
+        if (!masterShown) mergeAutomatically(firstCell, secondCell, announced);
+    } else if (getAllCubes().size() >= kFewestCardsForRescue && getMapCanMergeCount(2) == 1) {
+        model->setNextAutoMergeIndex(kLastPairRescue);
+        showAutoMergeBanner(kAnnouncementBanner, winSize().centre() + Vec2{0, 100});
+    }
+}
+
+// The nearest pair that the player could match, and whose loss does not end the game.
+std::optional<GameMapLayer::Pair> GameMapLayer::findAutoMergePair(IntVec2 near) const {
+    Cubes cubes = getAllCubes();
+    std::ranges::stable_sort(cubes, {}, [from = cellCentre(near)](const NumberCube* cube) { return cube->getPosition().distanceTo(from); });
+    for (NumberCube* cube : cubes) {
+        Cells targets, partnerCells;
+        if (!isEligible(cube) || !canCubeMerge(cube->getCell(), targets, partnerCells, false)) continue;
+        const auto [row, col] = targets.front();
+        for (NumberCube* partner : getAllCanMergeCubes(row, col, cube->getNumber(), {cube->getCell()}, {}, CubeSpecialType::Normal)) {
+            BoardGrid after = snapshot();
+            after.remove(cube->getCell());
+            after.remove(partner->getCell());
+            if (board_rules::hasMoveLeft(after)) return Pair{cube, partner};
+        }
+    }
+    return {};
+}
+
+void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind) {
+    const std::optional<Pair> pair = findAutoMergePair(firstCell);
+    if (!pair) return;
+    const IntVec2 first = pair->first->getCell(), second = pair->second->getCell();
+    const auto world = [this](IntVec2 cell) { return getGridWorldPos(cell.row, cell.col); };
+    emptyCell(first);
+    emptyCell(second);
+    showAutoMergeAni({cellCentre(firstCell), cellCentre(secondCell)}, kind);
+    showAutoMergeParticles(world(firstCell), world(first));
+    showAutoMergeParticles(world(secondCell), world(second));
+
+    auto* model = GameModel::getInstance();
+    model->setAutoMergeTimes(kind, model->getAutoMergeTimes(kind) + 1);
+    const MergeEndInfo info{.firstPos = world(first),
+                            .secondPos = world(second),
+                            .mergeValue = distanceBetween(first, second) + 1.0f,
+                            .allowAutoMerge = false,
+                            .firstCell = first,
+                            .secondCell = second,
+                            .cardNumber = pair->first->getNumber()};
+    const auto shatter = [this, pair] {
+        showCubeFragmentAni(pair->first);
+        showCubeFragmentAni(pair->second);
+    };
+    const auto announce = [model, info] {
+        model->subBreakTouchCount();
+        Notifications::post(kNoticeMergeEnd, info);
+    };
+    model->addBreakTouchCount();
+    run(sequence(delay(0.5f), call(shatter), delay(0.2f), call(announce)));
+}
+
+void GameMapLayer::showAutoMergeBanner(int banner, Vec2 world) {
+    if (!aniLayer) return;
+    const std::string file = fmt::format("spines/v15/autoMerge/teshu_{}", banner);
+    auto* skeleton = aniLayer->add(Skeleton::create(file + ".json", file + ".atlas"), {.at = aniLayer->toLocal(world)});
+    skeleton->play("animation");
+    skeleton->onComplete([skeleton](const std::string&) { skeleton->removeFromParent(); });
+    if (Node* slot = skeleton->getSlotNode("zi")) {
+        const char* key = banner == kAnnouncementBanner ? "special_chanllenge1" : "special_chanllenge2";
+        slot->add(UIResMgr::creatFontLabel(key, 36, 0, {255, 254, 227}, {{149, 77, 45}, 2}));
+    }
+}
+
+void GameMapLayer::showAutoMergeAni(const std::vector<Vec2>& positions, int kind) {
+    if (kind == kLastPairRescue) showAutoMergeBanner(kRescueBanner, gridNode->toWorld(gridNode->topRight() - Vec2{200, 100}));
+    if (kind != kAfterAutoMergeCards) return;
+    for (Vec2 position : positions) {
+        playOnce("spines/v14/spine_dianzan1.json", "animation", position)->setScale(counterScale());
+        QHUtilities::playEffect("sound/v14/debuff_1.mp3");
+    }
+}
+
+void GameMapLayer::showAutoMergeParticles(Vec2 fromWorld, Vec2 toWorld, const Action& arrived) {
+    if (!aniLayer) return;
+    auto* streak = aniLayer->add(MotionStreak::create("plexory/v15/tuowei.png", {.fadeSeconds = 0.3f, .minSegment = 3, .width = 200}),
+                                 {.at = aniLayer->toLocal(fromWorld)});
+    const float seconds = std::clamp(fromWorld.distanceTo(toWorld) / 1000, 0.2f, 0.6f);
+    if (streak) streak->run(sequence(easeIn(moveTo(seconds, aniLayer->toLocal(toWorld)), 1.5f), arrived, removeSelf()));
+}
+
+void GameMapLayer::showCubeFragmentAni(NumberCube* cube) {
+    if (!cube) return;
+    cube->showNumber(false);
+    cube->showSelect(false);
+    cube->showGuideTips(false);
+    cube->showCollectCardMask(false);
+    for (Node* effect : makeShattering()) cube->add(effect, {.at = cube->centre() - Vec2{0, 10}, .z = 60});
+    cube->setZ(kEffectZ);
+    cube->run(sequence(delay(5), removeSelf()));
+}

@@ -1,0 +1,134 @@
+#include "common/RichLabel.h"
+#include "data/GameConstants.h"
+#include "game/board/GameMapLayer.h"
+#include "game/board/special/WallPicture.h"
+#include "game/model/GameModel.h"
+#include "game/model/NewGamePlayManager.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+using enum CubeMoveDirection;
+using Kind = NewGameTableType;
+
+// Things this close touch, and limits that differ by no more than the second are the same.
+constexpr float kTouching = 3, kSameLimit = 5;
+constexpr int kTipsZ = 700;
+constexpr int kMeetingsExplained = 5;
+
+bool isUpright(CubeMoveDirection direction) { return direction == Up || direction == Down; }
+float cellLength(Size cell, CubeMoveDirection direction) { return isUpright(direction) ? cell.height : cell.width; }
+
+// How much of an offset lies in the direction; negative when it lies behind.
+float ahead(Vec2 offset, CubeMoveDirection direction) {
+    return direction == Up ? offset.y : direction == Down ? -offset.y : direction == Right ? offset.x : -offset.x;
+}
+
+bool borders(const BoardInfo& wall, IntVec2 cell) {
+    return cell == IntVec2{wall.row1, wall.col1} || cell == IntVec2{wall.row2, wall.col2};
+}
+
+// Answers whether the obstacle was at rest, and so is worth a tip.
+bool disturb(NumberCube* cube) {
+    const bool atRest = !cube->isSpecialAniBusy();
+    cube->showCardSpecialAni(true, CubeSpecialAniType::Trigger);
+    return atRest;
+}
+
+bool isStillTaught(Kind kind) {
+    const auto* lessons = NewGamePlayManager::getInstance();
+    return QHUtilities::IsTestCANewGamePlay() ? lessons->getNewGamePlayMeetTimes(kind) < kMeetingsExplained : lessons->isCurrentLearnGamePlay();
+}
+
+const char* tipKey(Kind kind) {
+    switch (kind) {
+        case Kind::Ice: return "gameplayInstructions_sTips1";
+        case Kind::Vine: return "gameplayInstructions_sTips2";
+        case Kind::Wall: return "gameplayInstructions_sTips4";
+        case Kind::Glue: return "gameplayInstructions_sTips5";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+Cubes GameMapLayer::unbrokenRun(IntVec2 first, CubeMoveDirection direction) const {
+    Cubes run;
+    for (IntVec2 cell = first; cubeAt(cell); cell = stepped(cell, direction)) run.push_back(cubeAt(cell));
+    return run;
+}
+
+void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
+                                     const CubeMovePosRect& range) {
+    if (!cube || direction == None || (cube->getSpecialType() != CubeSpecialType::Normal && !cube->isGlueType())) return;
+    const IntVec2 cell = getRowColByPos(position), next = stepped(cell, direction);
+    if (!contains(cell) || !contains(next)) return;
+    Kind tip = Kind::Plain;
+
+    const Cubes run = unbrokenRun(cubeAt(next) ? next : stepped(next, direction), direction);
+    if (cell == cube->getCell() && !run.empty() &&
+        run.front()->getPosition().distanceTo(position) - cellLength(m_cellSize, direction) <= kTouching) {
+        for (NumberCube* other : run) {
+            if (other->getSpecialType() == CubeSpecialType::Ice) tip = disturb(other) ? Kind::Ice : Kind::Plain;
+            if (other->getSpecialType() == CubeSpecialType::Vine) tip = disturb(other) ? Kind::Vine : Kind::Plain;
+        }
+    }
+
+    const float limit = range.bound(direction);
+    const auto fallsShortOf = [&](const CubeMovePosRect& reach) { return std::abs(reach.bound(direction) - limit) > kSameLimit; };
+    WallPicture* wall = wallPushedAgainst(cube->getCell(), position, direction);
+    if (wall && fallsShortOf(getCubeMoveRect(cube, true, {})) && wall->shakeUnlessPushed()) {
+        QHUtilities::playEffect("sound/v14/board_click.mp3");
+        tip = Kind::Wall;
+    }
+
+    if (ahead(Vec2{limit, limit} - position, direction) < kTouching && fallsShortOf(getCubeMoveRect(cube, false, chain))) {
+        for (NumberCube* other : chain) {
+            if (other->isGlueType()) tip = disturb(other) ? Kind::Glue : Kind::Plain;
+        }
+    }
+    showDebuffTips(tip);
+}
+
+// The farthest wall within the pushed run or, failing that, the one that its leading card has come up against.
+WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const {
+    const Cubes run = unbrokenRun(stepped(home, direction), direction);
+    const float half = cellLength(m_cellSize, direction) / 2;
+    const Vec2 leader = position + (run.empty() ? Vec2{} : homeOf(run.back()) - cellCentre(home));
+    WallPicture *within = nullptr, *reached = nullptr;
+
+    for (size_t i = 0; i < m_walls.size(); ++i) {
+        const BoardInfo& wall = m_walls[i];
+        WallPicture* picture = wallPicture(i);
+        const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col : !wall.isHorizontal() && wall.row1 == home.row;
+        if (!picture || !inLine) continue;
+        if (std::ranges::any_of(run, [&](const NumberCube* cube) { return borders(wall, cube->getCell()); })) {
+            if (!within || ahead(picture->getPosition() - within->getPosition(), direction) > 0) within = picture;
+        }
+        const float gap = ahead(picture->getPosition() - leader, direction);
+        if (gap > 0 && gap <= half + kTouching) reached = picture;
+    }
+    return within ? within : reached;
+}
+
+void GameMapLayer::showDebuffTips(NewGameTableType kind) {
+    if (kind == Kind::Plain || kind == Kind::LearnEnd) return;
+    auto* model = GameModel::getInstance();
+    model->setRoundDebuffTipsTimes(model->getRoundDebuffTipsTimes() + 1);
+    if (!isStillTaught(kind)) return;
+
+    if (!debuffTipsBox) {
+        debuffTipsBox = gridNode->add(NineSlice::create(kAssetRoot + "v14/debuffTipsBg.png"),
+                                      {.at = gridNode->point(0.5f, 1) + Vec2{0, 18}, .z = kTipsZ, .anchor = anchor::kTop, .name = "debuffTipsBox"});
+        debuffTipsBox->setCascadeOpacity(true);
+    }
+    debuffTipsBox->stopAllActions();
+    debuffTipsBox->removeAllChildren();
+
+    auto* text = RichLabel::createFontLabel(tipKey(kind), std::floor(42 * counterScale()), std::floor(gridNode->width() * 0.95f), kWhite, {kBlack, 2});
+    debuffTipsBox->setContentSize({gridNode->width(), text->height() + 30 * counterScale()});
+    debuffTipsBox->add(text, {.at = debuffTipsBox->centre()});
+    debuffTipsBox->setVisible(true);
+    debuffTipsBox->setOpacity(255);
+    debuffTipsBox->run(sequence(delay(1), fadeOut(0.3f), hide()));
+}

@@ -1,0 +1,98 @@
+#include "game/board/GameMapLayer.h"
+#include "game/board/special/WallPicture.h"
+#include "game/model/GameModel.h"
+#include "game/model/NewGamePlayManager.h"
+#include "game/scene/GameInterface.h"
+#include "game/scene/NewGamePlayDisDialog.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+using enum CubeSpecialType;
+
+constexpr int kExplanationZ = 99;
+
+struct Praise {
+    const char *skeleton, *animation, *sound;
+};
+constexpr Praise kFirstPraise{"spines/v14/spine_dianzan1.json", "animation", nullptr};
+constexpr Praise kLaterPraise{"spines/v14/spine_dianzan2.json", "animation", "sound/v14/debuff_2.mp3"};
+constexpr Praise kApplause{"spines/v14/spine_guzhang.json", "animation_2", "sound/v14/debuff_3.mp3"};
+
+}  // namespace
+
+Cells GameMapLayer::getAllCubesBySpecialType(CubeSpecialType type) const {
+    Cells cells;
+    for (const NumberCube* cube : getAllCubes()) {
+        if (cube->getSpecialType() == type) cells.push_back(cube->getCell());
+    }
+    return cells;
+}
+
+Cells GameMapLayer::getRoundCubes(int row, int col) const {
+    Cells cells{{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}};
+    std::erase_if(cells, [this](IntVec2 cell) { return !cubeAt(cell); });
+    return cells;
+}
+
+// Glued cards count through their links.
+int GameMapLayer::getMapAllDebuffCount() const {
+    const auto isObstacle = [](const NumberCube* cube) { return cube->getSpecialType() != Normal && !cube->isGlueType(); };
+    return std::ranges::count_if(getAllCubes(), isObstacle) + std::ssize(m_walls) + std::ssize(m_glueLinks);
+}
+
+void GameMapLayer::showMergeDebuffAni(const std::vector<Vec2>& positions, int remaining) {
+    auto* model = GameModel::getInstance();
+    int standing = std::ssize(positions) + remaining;
+    for (Vec2 position : positions) {
+        --standing;
+        const int praised = model->getRoundMergeDebuffTimes();
+        if (praised > 0 && standing < 0) continue;
+        const Praise& praise = praised == 0 ? kFirstPraise : standing == 0 ? kApplause : kLaterPraise;
+        playOnce(praise.skeleton, praise.animation, position)->setScale(counterScale());
+        model->setRoundMergeDebuffTimes(praised + 1);
+        if (praise.sound) QHUtilities::playEffect(praise.sound);
+        GameInterface::GetInstance()->SaveGameData();
+    }
+}
+
+void GameMapLayer::removeMapAllDebuff() {
+    clearMapSelect();
+    bool heard = false;
+    for (NumberCube* cube : getAllCubes()) {
+        const CubeSpecialType type = cube->getSpecialType();
+        if (type == Normal) continue;
+        if (type == BoxStack) {
+            cube->setBoxStackNum(0, true);
+            cube->scaleAndRemoveSpecialAni();
+        } else {
+            cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
+        }
+        if (!std::exchange(heard, true)) NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, 1);
+        cube->setCardSpecialType(Normal);
+        cube->deleteAllGlue();
+
+        // These two have no partner, so they could never be cleared as cards.
+        if (type != BoxStack && type != Stone) continue;
+        emptyCell(cube->getCell());
+        cube->showMergeAni(true);
+    }
+
+    m_glueLinks.clear();
+    m_walls.clear();
+    for (WallPicture* picture : std::exchange(m_wallPictures, {})) picture->run(sequence(scaleTo(0.3f, 0), removeSelf()));
+}
+
+bool GameMapLayer::checkShowNewGamePlayDisDialog(float wait) {
+    auto* model = GameModel::getInstance();
+    const NewGameTableType type = model->getNewGamePlayType();
+    if (NewGamePlayManager::getInstance()->getNewGamePlayDisShowed(type)) return false;
+
+    model->addBreakTouchCount();
+    run(sequence(delay(wait), call([model, type] {
+        model->subBreakTouchCount();
+        NewGamePlayManager::getInstance()->setNewGamePlayDisShowed(type, true);
+        runningScene()->add(NewGamePlayDisDialog::create(type), {.z = kExplanationZ});
+    })));
+    return true;
+}

@@ -1,0 +1,69 @@
+#include "common/sprites/RocketSprite.h"
+#include "game/board/GameMapLayer.h"
+#include "game/model/GameModel.h"
+#include "rules/QHUtilities.h"
+
+namespace {
+
+using enum CubeSpecialType;
+
+constexpr float kFlightSeconds = 0.7f;
+
+// Such a card is freed by a rocket; any other is blown away.
+bool isHeld(const NumberCube* cube) {
+    return cube->getSpecialType() == Ice || cube->getSpecialType() == Vine || cube->isGlueType();
+}
+
+ParticleSystem* addBlast(Node* parent, Vec2 at) {
+    auto* blast = ParticleSystem::create("particles/v14/particle_huojian.plist");
+    if (!blast) return nullptr;
+    blast->setRemoveWhenFinished(true);
+    blast->setBlend(Blend::Additive);
+    return parent->add(blast, {.at = at, .z = GameMapLayer::kEffectZ});
+}
+
+}  // namespace
+
+bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Callback& done) {
+    if (getAllCubes().empty()) return false;
+    const Cubes targets = cubesAt(getFireDestroyCubes());
+    if (targets.empty()) {
+        done();
+        return false;
+    }
+
+    auto* model = GameModel::getInstance();
+    for (NumberCube* target : targets) {
+        // Asked first, because ungluing makes the card ordinary.
+        const bool stays = isHeld(target);
+        removeGlueConnections(target, 0.8f);
+        if (!stays) emptyCell(target->getCell());
+
+        const bool isLast = target == targets.back();
+        const auto hit = [card = Ref<NumberCube>(target), model, stays, isLast, done] {
+            if (stays) {
+                card->showCardSpecialAni(true, CubeSpecialAniType::Break);
+                card->setCardSpecialType(Normal);
+            } else {
+                card->removeFromParent();
+            }
+            if (isLast) done();
+            model->subBreakTouchCount();
+        };
+        model->addBreakTouchCount();
+        showFireworks(cellCentre(target == targets.front() ? first : second), homeOf(target), hit, isLast);
+    }
+    return true;
+}
+
+void GameMapLayer::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) {
+    const Action explode = call([this, to, isLast, hit = std::move(hit)] {
+        addBlast(gridNode, to);
+        if (auto* stars = addBlast(gridNode, to)) stars->setPicture("particles/v14/particle_huojian2.png");
+        if (isLast) QHUtilities::playEffect("sound/cubeBreak.mp3");
+        hit();
+    });
+    if (isLast) QHUtilities::playEffect("sound/rocket.mp3");
+    auto* rocket = gridNode->add(RocketSprite::create("plexory/v14/huojian1.png", "particles/v14/t_1.plist"), {.at = from, .z = kEffectZ});
+    rocket ? rocket->startFly(to, kFlightSeconds, explode) : run(sequence(delay(kFlightSeconds), explode));
+}

@@ -1,0 +1,44 @@
+#include "game/board/GameMapLayer.h"
+
+using enum CubeMoveDirection;
+
+Cells GameMapLayer::getAllGlueCubes() const {
+    Cells cells;
+    for (const NumberCube* cube : getAllCubes()) {
+        if (cube->isGlueType()) cells.push_back(cube->getCell());
+    }
+    return cells;
+}
+
+void GameMapLayer::updateAllMapGlues() {
+    m_glueLinks.clear();
+    for (const NumberCube* cube : getAllCubes()) {
+        for (CubeGlueDirection side : {Up, Right, Down, Left}) {
+            if (!cube->hasGlue(side)) continue;
+            const IntVec2 cell = cube->getCell(), other = stepped(cell, side);
+            const GlueLink mirror{other.row, other.col, cell.row, cell.col, opposite(side), side};
+            if (std::ranges::count(m_glueLinks, mirror) > 0) continue;
+            m_glueLinks.push_back({cell.row, cell.col, other.row, other.col, side, opposite(side)});
+        }
+    }
+}
+
+void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay) {
+    if (!cube) return;
+    const auto unlink = [this](IntVec2 cell) {
+        std::erase_if(m_glueLinks, [cell](const GlueLink& link) { return link.endsAt(cell); });
+    };
+    unlink(cube->getCell());
+    for (NumberCube* neighbour : cubesAt(getRoundCubes(cube->getRow(), cube->getCol()))) {
+        const CubeGlueDirection side = directionBetween(cube->getCell(), neighbour->getCell());
+        // A neighbour without glue is left alone: the ice or vine that it may wear must stay in sight.
+        if (cube->hasGlue(side) && !neighbour->isEmptyGlue()) neighbour->deleteGlue(opposite(side), delay);
+        if (neighbour->isEmptyGlue()) unlink(neighbour->getCell());
+    }
+    cube->deleteAllGlue(delay);
+}
+
+bool GameMapLayer::checkTouchGlue(Vec2 world) {
+    const Cubes cubes = getAllCubes();
+    return std::any_of(cubes.rbegin(), cubes.rend(), [world](NumberCube* cube) { return cube->checkTouchGlue(world); });
+}

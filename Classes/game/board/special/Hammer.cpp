@@ -1,0 +1,78 @@
+#include "game/board/GameMapLayer.h"
+#include "game/board/special/WallPicture.h"
+#include "game/model/GameModel.h"
+#include "game/model/NewGamePlayManager.h"
+
+namespace {
+
+using enum CubeSpecialType;
+
+// The time that the game scene's hammer needs to come down.
+constexpr float kSwingSeconds = 1;
+
+bool isHammerTarget(const NumberCube* cube) {
+    const CubeSpecialType type = cube->getSpecialType();
+    return type == Ice || type == Vine || type == BoxStack;
+}
+
+}  // namespace
+
+void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const {
+    const Vec2 half = Size{m_cellSize.width, m_cellSize.height + 8}.centre() * getScale();
+    for (const NumberCube* cube : getAllCubes()) {
+        if (!isHammerTarget(cube)) continue;
+        const Vec2 middle = gridNode->toWorld(homeOf(cube));
+        topLefts.push_back(middle + Vec2{-half.x, 2 + half.y});
+        bottomRights.push_back(middle + Vec2{half.x, 8 - half.y});
+    }
+    for (const WallPicture* wall : m_wallPictures) {
+        const Rect area = wall->area(m_cellSize, 40);
+        topLefts.push_back(gridNode->toWorld({area.x, area.top()}));
+        bottomRights.push_back(gridNode->toWorld({area.right(), area.y}));
+    }
+}
+
+// Takes a count of the input lock, which the blow gives back.
+void GameMapLayer::swingHammerAt(Vec2 target) {
+    GameModel::getInstance()->setIsHammerSelecting(false);
+    Notifications::post(kNoticeHammerMove, gridNode->toWorld(target + Vec2{40, 40}));
+    GameModel::getInstance()->addBreakTouchCount();
+}
+
+void GameMapLayer::strikeWall(size_t index) {
+    WallPicture* wall = takeWall(index);
+    swingHammerAt(wall->getPosition());
+    wall->run(sequence(delay(kSwingSeconds), call([wall] {
+        wall->crumble([] {
+            GameModel::getInstance()->subBreakTouchCount();
+            Notifications::post(kNoticeHammerEnd);
+        });
+    })));
+}
+
+void GameMapLayer::strikeCell(IntVec2 cell) {
+    NumberCube* cube = cubeAt(cell);
+    // No hammer is spent on nothing: it goes on waiting for its target.
+    if (!cube || !(isHammerTarget(cube) || cube->isGlueType())) return;
+    clearMapSelect();
+    swingHammerAt(cube->getPosition());
+    addMapAnimate(this, sequence(delay(kSwingSeconds), call([this, card = Ref<NumberCube>(cube)] {
+        GameModel::getInstance()->subBreakTouchCount();
+        breakObstacle(card);
+        Notifications::post(kNoticeHammerEnd);
+    })));
+}
+
+void GameMapLayer::breakObstacle(NumberCube* cube) {
+    const CubeSpecialType type = cube->getSpecialType();
+    NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, type == BoxStack ? 1 : 0);
+    if (type == BoxStack) {
+        emptyCell(cube->getCell());
+        cube->setBoxStackNum(1, true);
+        return smashBox(cube);
+    }
+    cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
+    removeGlueConnections(cube, 0);
+    cube->setCardSpecialType(Normal);
+    updateAllMapGlues();
+}

@@ -1,0 +1,44 @@
+#include "game/board/special/WallPicture.h"
+
+namespace {
+
+constexpr char kPushedName[] = "BoardTouchAnimation";
+
+}  // namespace
+
+bool WallPicture::init(bool horizontal) {
+    m_horizontal = horizontal;
+    if (!Skeleton::init(load("spines/v14/daoju_mg.json", "spines/v14/daoju_mg.atlas"))) return false;
+    playThenStand(horizontal ? "appear_h" : "appear_s");
+    return true;
+}
+
+Rect WallPicture::area(Size cell, float thickness) const {
+    const Size size = m_horizontal ? Size{cell.width, thickness} : Size{thickness, cell.height};
+    return {getPosition() - size.centre(), size};
+}
+
+void WallPicture::playThenStand(const char* animation) {
+    play(animation);
+    addAnimation(0, m_horizontal ? "idle_h" : "idle_s", true);
+}
+
+void WallPicture::shake() { playThenStand(shakeName()); }
+
+bool WallPicture::shakeUnlessPushed() {
+    if (getName() == kPushedName) return false;
+    setName(kPushedName);
+    shake();
+    onComplete([this](const std::string& animation) {
+        if (animation == shakeName()) setName("");
+    });
+    return true;
+}
+
+void WallPicture::crumble(Callback gone) {
+    play(m_horizontal ? "die_h" : "die_s");
+    onComplete([this, gone = std::move(gone)](const std::string&) {
+        removeFromParent();
+        if (gone) gone();
+    });
+}

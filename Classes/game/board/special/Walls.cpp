@@ -1,0 +1,46 @@
+#include "game/board/GameMapLayer.h"
+#include "game/board/special/WallPicture.h"
+#include "game/model/GameModel.h"
+#include "rules/QHUtilities.h"
+
+void GameMapLayer::initGameMapBoard() {
+    for (WallPicture* picture : std::exchange(m_wallPictures, {})) picture->removeFromParent();
+    for (const BoardInfo& wall : m_walls) {
+        const Vec2 edge = wall.isHorizontal() ? Vec2{0, -m_cellSize.height / 2} : Vec2{m_cellSize.width / 2, 3};
+        m_wallPictures.push_back(gridNode->add(WallPicture::create(wall.isHorizontal()),
+                                               {.at = cellCentre({wall.row1, wall.col1}) + edge, .z = kAboveCardsZ}));
+    }
+}
+
+WallPicture* GameMapLayer::takeWall(size_t index) {
+    WallPicture* picture = wallPicture(index);
+    if (picture) m_wallPictures.erase(m_wallPictures.begin() + index);
+    if (index < m_walls.size()) m_walls.erase(m_walls.begin() + index);
+    return picture;
+}
+
+bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
+    constexpr float kTouchThickness = 60;
+    const auto hit = std::ranges::find_if(m_wallPictures, [&](const WallPicture* wall) { return wall->area(m_cellSize, kTouchThickness).contains(point); });
+    if (hit == m_wallPictures.end()) return false;
+
+    if (GameModel::getInstance()->getIsHammerSelecting()) {
+        strikeWall(hit - m_wallPictures.begin());
+    } else {
+        (*hit)->shake();
+        QHUtilities::playEffect("sound/v14/board_click.mp3");
+    }
+    return true;
+}
+
+// A card that slides back into its cell bumps the wall on the far side.
+void GameMapLayer::checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell) {
+    const Vec2 way = cellCentre(cell) - position;
+    const bool sideways = std::abs(way.x) > 1;
+    if (!sideways && std::abs(way.y) <= 1) return;
+
+    const bool rightOrDown = sideways ? way.x > 0 : way.y < 0;
+    const auto wall = std::ranges::find(m_walls, cell, [rightOrDown](const BoardInfo& each) { return rightOrDown ? IntVec2{each.row1, each.col1} : IntVec2{each.row2, each.col2}; });
+    WallPicture* picture = wall == m_walls.end() ? nullptr : wallPicture(wall - m_walls.begin());
+    if (picture && picture->isHorizontal() != sideways) picture->shake();
+}

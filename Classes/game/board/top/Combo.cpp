@@ -1,0 +1,142 @@
+#include <numeric>
+
+#include "common/Kit.h"
+#include "game/board/GameMapLayer.h"
+#include "game/board/top/ComboTiers.h"
+#include "game/model/GameModel.h"
+#include "game/scene/ComboMasterReward.h"
+
+namespace {
+
+constexpr int kMasterZ = 198;
+constexpr int kMasterRewardHints = 3;
+constexpr int kShortestCombo = 3;
+
+void countPraise(int tier) {
+    using M = GameModel;
+    struct Counter {
+        int (GameState::*get)() const;
+        void (GameState::*set)(int);
+    };
+    static constexpr Counter kRoundAndGame[][2] = {
+        {{&M::getInspiretips1_cnt, &M::setInspiretips1_cnt}, {&M::getInspiretips1_num, &M::setInspiretips1_num}},
+        {{&M::getInspiretips2_cnt, &M::setInspiretips2_cnt}, {&M::getInspiretips2_num, &M::setInspiretips2_num}},
+        {{&M::getInspiretips3_cnt, &M::setInspiretips3_cnt}, {&M::getInspiretips3_num, &M::setInspiretips3_num}},
+        {{&M::getInspiretips4_cnt, &M::setInspiretips4_cnt}, {&M::getInspiretips4_num, &M::setInspiretips4_num}},
+        {{&M::getInspiretips5_cnt, &M::setInspiretips5_cnt}, {&M::getInspiretips5_num, &M::setInspiretips5_num}},
+    };
+    auto* model = GameModel::getInstance();
+    for (const auto [get, set] : kRoundAndGame[tier]) (model->*set)((model->*get)() + 1);
+}
+
+// The first overlay of a player's life leads to a reward, whose dialog then resumes the game.
+void concludeComboMaster() {
+    auto* player = GameDataService::getGameInstance();
+    if (player->getComboMasterShowed()) return Notifications::post(kNoticeComboEnd);
+    player->setComboMasterShowed(true);
+    runningScene()->add(ComboMasterReward::create(), {.z = kMasterZ});
+    player->setGamePropTipsNum(player->getGamePropTipsNum() + kMasterRewardHints);
+}
+
+void showComboMaster() {
+    auto* model = GameModel::getInstance();
+    model->setCombo_master_times(model->getCombo_master_times() + 1);
+    auto* shade = runningScene()->add(ColorLayer::create(kBlack.withAlpha(220)), {.z = kMasterZ, .name = "comboMaster"});
+    shade->add(QHUI::QHPopLayer::createBlocker());
+    QHUtilities::playEffect("sound/v9/master.mp3");
+
+    auto* title = shade->add(Skeleton::create("spines/v9/combo_da.json", "spines/v9/combo_da.atlas"),
+                             {.at = shade->centre(), .z = GameMapLayer::kEffectZ});
+    title->play("animation");
+    title->onComplete([shade, title](const std::string&) {
+        concludeComboMaster();
+        title->removeFromParent();
+        QHUtilities::DoVanishAnim(shade, 0, 0.1f, 1, true);
+    });
+}
+
+void popAndFade(Node* label) {
+    for (Node* node : QHUtilities::GetAllChildren(label, true)) {
+        node->stopAllActions();
+        node->setOpacity(255);
+        node->run(sequence(delay(0.6f), fadeOut(0.2f)));
+    }
+    const float scale = label->getScale();
+    label->setScale(0);
+    label->run(sequence(scaleTo(0.2f, scale * 1.05f), scaleTo(0.05f, scale * 0.95f), scaleTo(0.05f, scale)));
+}
+
+}  // namespace
+
+bool GameMapLayer::showComboAni(Vec2 world) {
+    if (QHUtilities::IsGameVer_10()) return showComboAni_V10(world);
+    const auto [tier, master] = getComboAnisCFG(GameModel::getInstance()->getComboValue(), kEarlyComboThresholds);
+    return celebrateCombo(tier, master, world);
+}
+
+bool GameMapLayer::showComboAni_V10(Vec2 world) {
+    const auto* model = GameModel::getInstance();
+    const auto [tier, master] = getComboAnisCFG(model->getComboValue());
+    return celebrateCombo(tier, master && !model->getIsNewSpecialGamePlay(), world);
+}
+
+bool GameMapLayer::celebrateCombo(const ComboTier* tier, bool master, Vec2 world) {
+    if (master) {
+        showComboMaster();
+        return true;
+    }
+    showComboWord(tier, world);
+    Notifications::post(kNoticeComboEnd);
+    return false;
+}
+
+void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) { showComboWord(getComboAnisCFG_V14(mergeValue), world); }
+
+// Only a dragged pair is praised, and the word chosen counts as shown.
+const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
+    auto* model = GameModel::getInstance();
+    const std::vector<int> shownByTier = model->getComboShow();
+    const int shown = std::max(std::reduce(shownByTier.begin(), shownByTier.end()), 0);
+    if (movedCells < 1 || model->getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
+
+    const int tier = pacedComboTier(shown);
+    if (tier < std::ssize(shownByTier)) model->setComboShow(tier, shownByTier[tier] + 1);
+    countPraise(tier);
+    return &kComboTiers[tier];
+}
+
+void GameMapLayer::showComboWord(const ComboTier* tier, Vec2 world) {
+    if (!tier) return;
+    world.x = std::max(tier->margin, std::min(world.x, winSize().width - tier->margin));
+    playOnce("spines/v9/Combo_zi.json", tier->word, gridNode->toLocal(world) - Vec2{0, 80}, 1.5f)->setScale(counterScale());
+    if (GameDataService::getGameInstance()->getComboVoiceOpen()) QHUtilities::playEffect(fmt::format("sound/v9/{}", tier->voice));
+    if (tier->burst) playOnce("spines/v9/combo_pmh.json", tier->burst, gridNode->centre())->setScale(counterScale());
+}
+
+void GameMapLayer::updateComboValue(bool animate) {
+    if (!comboValueLabel) return;
+    const int count = GameModel::getInstance()->getComboValue();
+    comboValueLabel->setTextWithSpace(fmt::format("x{}", count), -10);
+    comboValueLabel->setScale(0.95f * counterScale());
+    comboTitleLabel->setScale(0.75f * counterScale());
+
+    const Size title = comboTitleLabel->getLableContenSize() * comboTitleLabel->getScale();
+    const Size value = comboValueLabel->getLableContenSize() * comboValueLabel->getScale();
+    const float margin = (width() - (title.width + 10 + value.width)) / 2, y = height() + value.height / 2 - 8;
+    comboTitleLabel->setPosition(margin + title.width / 2, y);
+    comboValueLabel->setPosition(width() - margin - value.width / 2, y);
+
+    for (Node* label : {comboTitleLabel, comboValueLabel}) {
+        label->setVisible(count >= kShortestCombo);
+        if (animate) popAndFade(label);
+    }
+}
+
+void GameMapLayer::recordComboTaData() {
+    auto* model = GameModel::getInstance();
+    const int count = model->getComboValue();
+    if (count < kShortestCombo) return;
+    model->setCombo_num(model->getCombo_num() + 1);
+    model->setCombo_max(std::max(model->getCombo_max(), count));
+    model->setCombo_total(model->getCombo_total() + count);
+}
