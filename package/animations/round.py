@@ -99,23 +99,6 @@ class Lesson:
             self.play.pop_out(part, time)
 
 
-ICE = (box(138, 146, 20, gradient(("#e6faff", .75), ("#7fd0f5", .45), ("#4fb0e8", .7)), "#bdeeff", 6)
-       + faded(.85, stroke("M-50 -20L-20 -54M-52 4L2 -54M26 56L54 26", WHITE, 6)))
-LEAF = shape("M0 0Q4 -20 28 -20Q26 2 0 0Z", paint("green"), FINISHES["green"].lip, 2)
-VINE = ("".join(stroke("M-68 -44Q-10 -76 66 -52M-68 30Q0 76 68 44M-58 -62Q-76 0 -52 64M60 -60Q74 0 56 62", colour, width) for colour, width in (("#2c7415", 13), ("#62bd36", 7)))
-        + "".join(at(x, y, LEAF, turn=turn) for x, y, turn in ((-40, -56, -30), (30, -58, 10), (-64, 0, 60), (62, 10, 170), (-20, 54, 0), (34, 56, 80))))
-GLUE = (shape("M-26 -46Q0 -30 26 -46Q36 -24 22 -12Q40 4 24 18Q36 36 26 48Q0 30 -26 48Q-36 34 -22 16Q-40 2 -24 -14Q-36 -28 -26 -46Z", paint("pink"), FINISHES["pink"].lip, 3)
-        + faded(.7, stroke("M-14 -28q-4 10 2 16", WHITE, 5)))
-FENCE = box(22, 150, 10, gradient("#f0be80", "#a9652f", across=True), FINISHES["wood"].lip) + "".join(at(0, y, box(28, 12, 5, paint("gold"), FINISHES["gold"].lip, 2)) for y in (-48, 48))
-
-
-def crate(cracked):
-    edge = FINISHES["wood"].lip
-    braces = "".join(stroke("M-48 -46L48 46" + ("" if cracked else "M48 -46L-48 46"), colour, width) for colour, width in ((edge, 22), ("#e8b070", 16)))
-    cracks = stroke("M40 -50l-16 22l12 10l-18 20M-44 46l14 -20l-8 -10", edge, 4) if cracked else ""
-    return raised(140, 150, 14, "wood", faded(.4, stroke("M-22 -58v116M22 -58v116", edge, 3)), braces, cracks, box(112, 108, 6, "none", "#e8b070", 13), lip=14, shadow=3)
-
-
 @skeleton("spines/v14/shuoming_ice.json", "animation")
 def ice_lesson(rig):
     board = Lesson(rig, 4.2)

@@ -6,6 +6,7 @@ from .data import plain, table
 from .emitters import ENDLESS, particles
 from .illustrations import illustration
 from .light import *
+from .obstacles import *
 from .motion import BACK, IN, LINEAR, OUT, SMOOTH, STEP
 from .pictures import digits, lettering, picture, surface
 from .scenery import *

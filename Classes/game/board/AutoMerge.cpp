@@ -12,7 +12,8 @@ constexpr size_t kFewestCardsForRescue = 12;
 constexpr int kAnnouncementBanner = 1, kRescueBanner = 2;
 
 bool isEligible(const NumberCube* cube) {
-    return cube->getSpecialType() == CubeSpecialType::Normal && cube->getCubeType() == CubeType::None && cube->getNumber() != kAutoMergeNumber;
+    return cube->getSpecialType() == CubeSpecialType::Normal && cube->getCubeType() == CubeType::None &&
+           cube->getNumber() != kAutoMergeNumber;
 }
 
 std::vector<Cubes> twinsAmong(const Cubes& cubes) {
@@ -91,12 +92,14 @@ void GameMapLayer::checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int 
 // The nearest pair that the player could match, and whose loss does not end the game.
 std::optional<GameMapLayer::Pair> GameMapLayer::findAutoMergePair(IntVec2 near) const {
     Cubes cubes = getAllCubes();
-    std::ranges::stable_sort(cubes, {}, [from = cellCentre(near)](const NumberCube* cube) { return cube->getPosition().distanceTo(from); });
+    std::ranges::stable_sort(
+        cubes, {}, [from = cellCentre(near)](const NumberCube* cube) { return cube->getPosition().distanceTo(from); });
     for (NumberCube* cube : cubes) {
         Cells targets, partnerCells;
         if (!isEligible(cube) || !canCubeMerge(cube->getCell(), targets, partnerCells, false)) continue;
         const auto [row, col] = targets.front();
-        for (NumberCube* partner : getAllCanMergeCubes(row, col, cube->getNumber(), {cube->getCell()}, {}, CubeSpecialType::Normal)) {
+        for (NumberCube* partner :
+             getAllCanMergeCubes(row, col, cube->getNumber(), {cube->getCell()}, {}, CubeSpecialType::Normal)) {
             BoardGrid after = snapshot();
             after.remove(cube->getCell());
             after.remove(partner->getCell());
@@ -151,7 +154,8 @@ void GameMapLayer::showAutoMergeBanner(int banner, Vec2 world) {
 }
 
 void GameMapLayer::showAutoMergeAni(const std::vector<Vec2>& positions, int kind) {
-    if (kind == kLastPairRescue) showAutoMergeBanner(kRescueBanner, gridNode->toWorld(gridNode->topRight() - Vec2{200, 100}));
+    if (kind == kLastPairRescue)
+        showAutoMergeBanner(kRescueBanner, gridNode->toWorld(gridNode->topRight() - Vec2{200, 100}));
     if (kind != kAfterAutoMergeCards) return;
     for (Vec2 position : positions) {
         playOnce("spines/v14/spine_dianzan1.json", "animation", position)->setScale(counterScale());
@@ -161,8 +165,9 @@ void GameMapLayer::showAutoMergeAni(const std::vector<Vec2>& positions, int kind
 
 void GameMapLayer::showAutoMergeParticles(Vec2 fromWorld, Vec2 toWorld, const Action& arrived) {
     if (!aniLayer) return;
-    auto* streak = aniLayer->add(MotionStreak::create("plexory/v15/tuowei.png", {.fadeSeconds = 0.3f, .minSegment = 3, .width = 200}),
-                                 {.at = aniLayer->toLocal(fromWorld)});
+    auto* streak = aniLayer->add(
+        MotionStreak::create("plexory/v15/tuowei.png", {.fadeSeconds = 0.3f, .minSegment = 3, .width = 200}),
+        {.at = aniLayer->toLocal(fromWorld)});
     const float seconds = std::clamp(fromWorld.distanceTo(toWorld) / 1000, 0.2f, 0.6f);
     if (streak) streak->run(sequence(easeIn(moveTo(seconds, aniLayer->toLocal(toWorld)), 1.5f), arrived, removeSelf()));
 }

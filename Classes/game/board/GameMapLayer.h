@@ -160,6 +160,8 @@ public:
     Cells getFireDestroyCubes() const;
     // Appends the world corners of everything that the hammer can break.
     void getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const;
+    // The hammer's blow on a cell, which may be empty or kNoCell.
+    void strikeCell(IntVec2 cell);
     int getMapAllDebuffCount() const;
     void removeMapAllDebuff();
     bool checkShowNewGamePlayDisDialog(float wait);
@@ -340,7 +342,9 @@ private:
     bool checkTouchMapBoard(Vec2 point);
     void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
     // Null until the walls are shown.
-    WallPicture* wallPicture(size_t index) const { return index < m_wallPictures.size() ? m_wallPictures[index] : nullptr; }
+    WallPicture* wallPicture(size_t index) const {
+        return index < m_wallPictures.size() ? m_wallPictures[index] : nullptr;
+    }
     // The wall no longer counts; its picture, if it has one, is the caller's to break.
     WallPicture* takeWall(size_t index);
 
@@ -366,8 +370,7 @@ private:
     bool onFirewokMerged(IntVec2 first, IntVec2 second, const Callback& done);
     void showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast);
 
-    // special/Hammer.cpp. The cell may be empty or kNoCell.
-    void strikeCell(IntVec2 cell);
+    // special/Hammer.cpp
     void strikeWall(size_t index);
     void swingHammerAt(Vec2 target);
     void breakObstacle(NumberCube* cube);

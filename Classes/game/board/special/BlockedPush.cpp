@@ -37,7 +37,8 @@ bool disturb(NumberCube* cube) {
 
 bool isStillTaught(Kind kind) {
     const auto* lessons = NewGamePlayManager::getInstance();
-    return QHUtilities::IsTestCANewGamePlay() ? lessons->getNewGamePlayMeetTimes(kind) < kMeetingsExplained : lessons->isCurrentLearnGamePlay();
+    return QHUtilities::IsTestCANewGamePlay() ? lessons->getNewGamePlayMeetTimes(kind) < kMeetingsExplained
+                                              : lessons->isCurrentLearnGamePlay();
 }
 
 const char* tipKey(Kind kind) {
@@ -60,7 +61,8 @@ Cubes GameMapLayer::unbrokenRun(IntVec2 first, CubeMoveDirection direction) cons
 
 void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
                                      const CubeMovePosRect& range) {
-    if (!cube || direction == None || (cube->getSpecialType() != CubeSpecialType::Normal && !cube->isGlueType())) return;
+    if (!cube || direction == None || (cube->getSpecialType() != CubeSpecialType::Normal && !cube->isGlueType()))
+        return;
     const IntVec2 cell = getRowColByPos(position), next = stepped(cell, direction);
     if (!contains(cell) || !contains(next)) return;
     Kind tip = Kind::Plain;
@@ -75,14 +77,17 @@ void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDi
     }
 
     const float limit = range.bound(direction);
-    const auto fallsShortOf = [&](const CubeMovePosRect& reach) { return std::abs(reach.bound(direction) - limit) > kSameLimit; };
+    const auto fallsShortOf = [&](const CubeMovePosRect& reach) {
+        return std::abs(reach.bound(direction) - limit) > kSameLimit;
+    };
     WallPicture* wall = wallPushedAgainst(cube->getCell(), position, direction);
     if (wall && fallsShortOf(getCubeMoveRect(cube, true, {})) && wall->shakeUnlessPushed()) {
         QHUtilities::playEffect("sound/v14/board_click.mp3");
         tip = Kind::Wall;
     }
 
-    if (ahead(Vec2{limit, limit} - position, direction) < kTouching && fallsShortOf(getCubeMoveRect(cube, false, chain))) {
+    if (ahead(Vec2{limit, limit} - position, direction) < kTouching &&
+        fallsShortOf(getCubeMoveRect(cube, false, chain))) {
         for (NumberCube* other : chain) {
             if (other->isGlueType()) tip = disturb(other) ? Kind::Glue : Kind::Plain;
         }
@@ -100,7 +105,8 @@ WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMo
     for (size_t i = 0; i < m_walls.size(); ++i) {
         const BoardInfo& wall = m_walls[i];
         WallPicture* picture = wallPicture(i);
-        const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col : !wall.isHorizontal() && wall.row1 == home.row;
+        const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col
+                                                 : !wall.isHorizontal() && wall.row1 == home.row;
         if (!picture || !inLine) continue;
         if (std::ranges::any_of(run, [&](const NumberCube* cube) { return borders(wall, cube->getCell()); })) {
             if (!within || ahead(picture->getPosition() - within->getPosition(), direction) > 0) within = picture;
@@ -119,13 +125,17 @@ void GameMapLayer::showDebuffTips(NewGameTableType kind) {
 
     if (!debuffTipsBox) {
         debuffTipsBox = gridNode->add(NineSlice::create(kAssetRoot + "v14/debuffTipsBg.png"),
-                                      {.at = gridNode->point(0.5f, 1) + Vec2{0, 18}, .z = kTipsZ, .anchor = anchor::kTop, .name = "debuffTipsBox"});
+                                      {.at = gridNode->point(0.5f, 1) + Vec2{0, 18},
+                                       .z = kTipsZ,
+                                       .anchor = anchor::kTop,
+                                       .name = "debuffTipsBox"});
         debuffTipsBox->setCascadeOpacity(true);
     }
     debuffTipsBox->stopAllActions();
     debuffTipsBox->removeAllChildren();
 
-    auto* text = RichLabel::createFontLabel(tipKey(kind), std::floor(42 * counterScale()), std::floor(gridNode->width() * 0.95f), kWhite, {kBlack, 2});
+    auto* text = RichLabel::createFontLabel(tipKey(kind), std::floor(42 * counterScale()),
+                                            std::floor(gridNode->width() * 0.95f), kWhite, {kBlack, 2});
     debuffTipsBox->setContentSize({gridNode->width(), text->height() + 30 * counterScale()});
     debuffTipsBox->add(text, {.at = debuffTipsBox->centre()});
     debuffTipsBox->setVisible(true);

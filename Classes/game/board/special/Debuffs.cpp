@@ -37,7 +37,9 @@ Cells GameMapLayer::getRoundCubes(int row, int col) const {
 
 // Glued cards count through their links.
 int GameMapLayer::getMapAllDebuffCount() const {
-    const auto isObstacle = [](const NumberCube* cube) { return cube->getSpecialType() != Normal && !cube->isGlueType(); };
+    const auto isObstacle = [](const NumberCube* cube) {
+        return cube->getSpecialType() != Normal && !cube->isGlueType();
+    };
     return std::ranges::count_if(getAllCubes(), isObstacle) + std::ssize(m_walls) + std::ssize(m_glueLinks);
 }
 
@@ -68,7 +70,8 @@ void GameMapLayer::removeMapAllDebuff() {
         } else {
             cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
         }
-        if (!std::exchange(heard, true)) NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, 1);
+        if (!std::exchange(heard, true))
+            NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, 1);
         cube->setCardSpecialType(Normal);
         cube->deleteAllGlue();
 
@@ -80,7 +83,8 @@ void GameMapLayer::removeMapAllDebuff() {
 
     m_glueLinks.clear();
     m_walls.clear();
-    for (WallPicture* picture : std::exchange(m_wallPictures, {})) picture->run(sequence(scaleTo(0.3f, 0), removeSelf()));
+    for (WallPicture* picture : std::exchange(m_wallPictures, {}))
+        picture->run(sequence(scaleTo(0.3f, 0), removeSelf()));
 }
 
 bool GameMapLayer::checkShowNewGamePlayDisDialog(float wait) {
@@ -90,9 +94,9 @@ bool GameMapLayer::checkShowNewGamePlayDisDialog(float wait) {
 
     model->addBreakTouchCount();
     run(sequence(delay(wait), call([model, type] {
-        model->subBreakTouchCount();
-        NewGamePlayManager::getInstance()->setNewGamePlayDisShowed(type, true);
-        runningScene()->add(NewGamePlayDisDialog::create(type), {.z = kExplanationZ});
-    })));
+                     model->subBreakTouchCount();
+                     NewGamePlayManager::getInstance()->setNewGamePlayDisShowed(type, true);
+                     runningScene()->add(NewGamePlayDisDialog::create(type), {.z = kExplanationZ});
+                 })));
     return true;
 }

@@ -14,7 +14,8 @@ T drawFrom(const std::vector<T>& items) {
 
 Cells obstacle(const GameMapLayer& board) {
     const auto ofType = [&](CubeSpecialType type) { return board.getAllCubesBySpecialType(type); };
-    for (const Cells& cells : {ofType(Stone), ofType(Box), ofType(BoxLock), ofType(BoxStack), board.getAllGlueCubes(), ofType(Vine), ofType(Ice)}) {
+    for (const Cells& cells : {ofType(Stone), ofType(Box), ofType(BoxLock), ofType(BoxStack), board.getAllGlueCubes(),
+                               ofType(Vine), ofType(Ice)}) {
         if (!cells.empty()) return {drawFrom(cells)};
     }
     return {};
@@ -63,12 +64,14 @@ Cells firstTwins(const GameMapLayer& board, const std::function<bool(IntVec2, In
 
 Cells twinsOnBorder(const GameMapLayer& board) {
     return firstTwins(board, [&](IntVec2 a, IntVec2 b) {
-        return (a.row == 0 && b.row == 0 && distanceBetween(a, b) >= 2) || (a.col == b.col && (a.col == 0 || a.col == board.cols() - 1));
+        return (a.row == 0 && b.row == 0 && distanceBetween(a, b) >= 2) ||
+               (a.col == b.col && (a.col == 0 || a.col == board.cols() - 1));
     });
 }
 
 Cells twinsInLine(const GameMapLayer& board) {
-    return firstTwins(board, [](IntVec2 a, IntVec2 b) { return (a.row == b.row || a.col == b.col) && distanceBetween(a, b) >= 2; });
+    return firstTwins(
+        board, [](IntVec2 a, IntVec2 b) { return (a.row == b.row || a.col == b.col) && distanceBetween(a, b) >= 2; });
 }
 
 Cells anyTwins(const GameMapLayer& board) {

@@ -64,6 +64,7 @@ void GameMapLayer::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) 
         hit();
     });
     if (isLast) QHUtilities::playEffect("sound/rocket.mp3");
-    auto* rocket = gridNode->add(RocketSprite::create("plexory/v14/huojian1.png", "particles/v14/t_1.plist"), {.at = from, .z = kEffectZ});
+    auto* rocket = gridNode->add(RocketSprite::create("plexory/v14/huojian1.png", "particles/v14/t_1.plist"),
+                                 {.at = from, .z = kEffectZ});
     rocket ? rocket->startFly(to, kFlightSeconds, explode) : run(sequence(delay(kFlightSeconds), explode));
 }

@@ -43,11 +43,11 @@ void GameMapLayer::strikeWall(size_t index) {
     WallPicture* wall = takeWall(index);
     swingHammerAt(wall->getPosition());
     wall->run(sequence(delay(kSwingSeconds), call([wall] {
-        wall->crumble([] {
-            GameModel::getInstance()->subBreakTouchCount();
-            Notifications::post(kNoticeHammerEnd);
-        });
-    })));
+                           wall->crumble([] {
+                               GameModel::getInstance()->subBreakTouchCount();
+                               Notifications::post(kNoticeHammerEnd);
+                           });
+                       })));
 }
 
 void GameMapLayer::strikeCell(IntVec2 cell) {
@@ -57,10 +57,10 @@ void GameMapLayer::strikeCell(IntVec2 cell) {
     clearMapSelect();
     swingHammerAt(cube->getPosition());
     addMapAnimate(this, sequence(delay(kSwingSeconds), call([this, card = Ref<NumberCube>(cube)] {
-        GameModel::getInstance()->subBreakTouchCount();
-        breakObstacle(card);
-        Notifications::post(kNoticeHammerEnd);
-    })));
+                                     GameModel::getInstance()->subBreakTouchCount();
+                                     breakObstacle(card);
+                                     Notifications::post(kNoticeHammerEnd);
+                                 })));
 }
 
 void GameMapLayer::breakObstacle(NumberCube* cube) {

@@ -74,9 +74,9 @@ bool GameMapLayer::checkSelectedMerge_2() {
     const Action reveal = isFaceDown(first) || isFaceDown(second) ? sequence(call(turnUp), delay(0.5f)) : Action();
     model->addBreakTouchCount();
     first->run(sequence(reveal, call([this, model, merge] {
-        model->subBreakTouchCount();
-        finishSpecialMerge(merge);
-    })));
+                            model->subBreakTouchCount();
+                            finishSpecialMerge(merge);
+                        })));
     return true;
 }
 
@@ -117,7 +117,8 @@ void GameMapLayer::markObstaclesOfPair(SpecialMerge& merge) const {
         for (const NumberCube* cube : merge.cubes()) {
             if (!link.endsAt(cube->getCell())) continue;
             // Where only the neighbour wears the glue, this card has no strip to point at.
-            merge.praisePositions.push_back(cube->isGlueType() ? gridNode->toLocal(cube->getCardSpecialAniWorldPos()) : homeOf(cube));
+            merge.praisePositions.push_back(cube->isGlueType() ? gridNode->toLocal(cube->getCardSpecialAniWorldPos())
+                                                               : homeOf(cube));
             ++merge.glueEnds;
         }
     }
@@ -153,7 +154,8 @@ void GameMapLayer::finishSpecialMerge(const SpecialMerge& merge) {
         cube->showCardSpecialAni(true, Break);
         if (broken == Normal) broken = cube->getSpecialType();
     }
-    if (broken != Normal && merge.ownSounds && !merge.stackHit) NewGamePlayManager::getInstance()->playTypeAniSound(broken, Break, 0);
+    if (broken != Normal && merge.ownSounds && !merge.stackHit)
+        NewGamePlayManager::getInstance()->playTypeAniSound(broken, Break, 0);
     for (NumberCube* cube : merge.cubes()) removeGlueConnections(cube, 0);
     updateAllMapGlues();
 

@@ -21,7 +21,9 @@ WallPicture* GameMapLayer::takeWall(size_t index) {
 
 bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
     constexpr float kTouchThickness = 60;
-    const auto hit = std::ranges::find_if(m_wallPictures, [&](const WallPicture* wall) { return wall->area(m_cellSize, kTouchThickness).contains(point); });
+    const auto hit = std::ranges::find_if(m_wallPictures, [&](const WallPicture* wall) {
+        return wall->area(m_cellSize, kTouchThickness).contains(point);
+    });
     if (hit == m_wallPictures.end()) return false;
 
     if (GameModel::getInstance()->getIsHammerSelecting()) {
@@ -40,7 +42,9 @@ void GameMapLayer::checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell) {
     if (!sideways && std::abs(way.y) <= 1) return;
 
     const bool rightOrDown = sideways ? way.x > 0 : way.y < 0;
-    const auto wall = std::ranges::find(m_walls, cell, [rightOrDown](const BoardInfo& each) { return rightOrDown ? IntVec2{each.row1, each.col1} : IntVec2{each.row2, each.col2}; });
+    const auto wall = std::ranges::find(m_walls, cell, [rightOrDown](const BoardInfo& each) {
+        return rightOrDown ? IntVec2{each.row1, each.col1} : IntVec2{each.row2, each.col2};
+    });
     WallPicture* picture = wall == m_walls.end() ? nullptr : wallPicture(wall - m_walls.begin());
     if (picture && picture->isHorizontal() != sideways) picture->shake();
 }

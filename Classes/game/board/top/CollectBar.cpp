@@ -52,7 +52,8 @@ void GameMapLayer::addCollectBar() {
 
 void GameMapLayer::numberCollectSlots() {
     const std::vector<CollectItemData> targets = GameModel::getInstance()->getCollectItemDatas();
-    for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i) collectCardSlots[i]->setNumber(targets[i].cubeNumber);
+    for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i)
+        collectCardSlots[i]->setNumber(targets[i].cubeNumber);
 }
 
 void GameMapLayer::showTargetCards() {
@@ -62,7 +63,8 @@ void GameMapLayer::showTargetCards() {
 
 void GameMapLayer::updateTopCollectCards() {
     const std::vector<CollectItemData> targets = GameModel::getInstance()->getCollectItemDatas();
-    for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i) refreshSlot(collectCardSlots[i], targets[i]);
+    for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i)
+        refreshSlot(collectCardSlots[i], targets[i]);
 }
 
 void GameMapLayer::updateTopCollectBgScale() {
@@ -80,7 +82,8 @@ void GameMapLayer::showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callba
     if (!trail) return run(call(std::move(arrived)));
     trail->setDuration(ParticleSystem::kEndless);
     runningScene()->add(trail, {.at = fromWorld, .z = 10, .scale = 0.7f});
-    trail->run(sequence(moveTo(0.3f, fromWorld + Vec2{0, -50}), easeIn(moveTo(0.5f, toWorld), 1.5f), call(std::move(arrived)), removeSelf()));
+    trail->run(sequence(moveTo(0.3f, fromWorld + Vec2{0, -50}), easeIn(moveTo(0.5f, toWorld), 1.5f),
+                        call(std::move(arrived)), removeSelf()));
 }
 
 void GameMapLayer::showCollectCardsAllDone(Callback done) {
@@ -100,7 +103,8 @@ void GameMapLayer::showCollectCardsAllDone(Callback done) {
         collectBarBg = nullptr;
         collectCardSlots.clear();
     };
-    addMapAnimate(collectBarBg, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0), call(std::move(done)), call(forget), removeSelf()));
+    addMapAnimate(collectBarBg, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0),
+                                         call(std::move(done)), call(forget), removeSelf()));
 
     playOnce("spines/mahjong/spine_peng.skel", "boom", gridNode->centre() + Vec2{0, 80}, 2.5f);
     QHUtilities::playEffect("sound/collectCardDone.mp3");

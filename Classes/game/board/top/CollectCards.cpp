@@ -69,7 +69,9 @@ Cubes GameMapLayer::getAllCubesByNumber(int number) const {
 
 Cubes GameMapLayer::getAllCubesByType(int face) const {
     Cubes cubes = getAllCubes();
-    std::erase_if(cubes, [face](const NumberCube* cube) { return GameModel::getInstance()->getMahjongResType(cube->getNumber()) != face; });
+    std::erase_if(cubes, [face](const NumberCube* cube) {
+        return GameModel::getInstance()->getMahjongResType(cube->getNumber()) != face;
+    });
     return cubes;
 }
 
@@ -92,7 +94,8 @@ void GameMapLayer::initMapCollectCardTypes() {
     TargetNumbers numbers(getAllCubes());
     std::vector<CollectItemData> targets = model->getCollectItemDatas();
     for (size_t i = 0; i < targets.size(); ++i) {
-        const int number = numbers.take(model->getStageLevel(), i, [&](int drawn) { return busyNumbers.contains(drawn); });
+        const int number =
+            numbers.take(model->getStageLevel(), i, [&](int drawn) { return busyNumbers.contains(drawn); });
         targets[i].cubeNumber = number;
         if (number == 0) continue;
         if (const Cubes wearers = getAllCubesByType(targets[i].resType); !wearers.empty()) {

@@ -41,7 +41,8 @@ void concludeComboMaster() {
 void showComboMaster() {
     auto* model = GameModel::getInstance();
     model->setCombo_master_times(model->getCombo_master_times() + 1);
-    auto* shade = runningScene()->add(ColorLayer::create(kBlack.withAlpha(220)), {.z = kMasterZ, .name = "comboMaster"});
+    auto* shade =
+        runningScene()->add(ColorLayer::create(kBlack.withAlpha(220)), {.z = kMasterZ, .name = "comboMaster"});
     shade->add(QHUI::QHPopLayer::createBlocker());
     QHUtilities::playEffect("sound/v9/master.mp3");
 
@@ -90,7 +91,9 @@ bool GameMapLayer::celebrateCombo(const ComboTier* tier, bool master, Vec2 world
     return false;
 }
 
-void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) { showComboWord(getComboAnisCFG_V14(mergeValue), world); }
+void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) {
+    showComboWord(getComboAnisCFG_V14(mergeValue), world);
+}
 
 // Only a dragged pair is praised, and the word chosen counts as shown.
 const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
@@ -108,8 +111,10 @@ const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
 void GameMapLayer::showComboWord(const ComboTier* tier, Vec2 world) {
     if (!tier) return;
     world.x = std::max(tier->margin, std::min(world.x, winSize().width - tier->margin));
-    playOnce("spines/v9/Combo_zi.json", tier->word, gridNode->toLocal(world) - Vec2{0, 80}, 1.5f)->setScale(counterScale());
-    if (GameDataService::getGameInstance()->getComboVoiceOpen()) QHUtilities::playEffect(fmt::format("sound/v9/{}", tier->voice));
+    playOnce("spines/v9/Combo_zi.json", tier->word, gridNode->toLocal(world) - Vec2{0, 80}, 1.5f)
+        ->setScale(counterScale());
+    if (GameDataService::getGameInstance()->getComboVoiceOpen())
+        QHUtilities::playEffect(fmt::format("sound/v9/{}", tier->voice));
     if (tier->burst) playOnce("spines/v9/combo_pmh.json", tier->burst, gridNode->centre())->setScale(counterScale());
 }
 

@@ -18,7 +18,8 @@ std::string targetStageTitle() {
         const std::string month = localized(fmt::format("chart_month_{}", model->getChallengeMonth()));
         return fmt::format("{0} {1}", month, model->getChallengeDay());
     }
-    return model->isPostCardActivity() ? fmt::format("{0} {1}", localized("level_0"), model->getActivityShowLevel()) : "";
+    return model->isPostCardActivity() ? fmt::format("{0} {1}", localized("level_0"), model->getActivityShowLevel())
+                                       : "";
 }
 
 std::string targetScoreText() {
@@ -48,7 +49,8 @@ void GameMapLayer::initTopLabels() {
     if (model->isCollectTargetScore()) addTargetScore();
     if (model->isCollectCards()) addCollectBar();
 
-    stageLevelLabel = add(UIResMgr::creatLabel(roundTitle(), kFontSize, kCream), {.at = point(0.5f, 1), .name = "stageLevelLabel"});
+    stageLevelLabel =
+        add(UIResMgr::creatLabel(roundTitle(), kFontSize, kCream), {.at = point(0.5f, 1), .name = "stageLevelLabel"});
     stageLevelLabel->setOutline(kDarkBrownOutline.color, kDarkBrownOutline.width);
     updateTopStageLevel();
     if (QHUtilities::IsABTestV9_Combo()) {
@@ -68,14 +70,17 @@ void GameMapLayer::initTopLabels() {
 }
 
 void GameMapLayer::addTargetScore() {
-    targetStageLabel = add(UIResMgr::creatStringLabel(targetStageTitle(), kFontSize, 0, kBrown),
-                           {.at = point(0.5f, 1) + Vec2{0, kInset}, .anchor = anchor::kBottom, .name = "targetStageLabel"});
-    targetScoreLabel = add(UIResMgr::creatStringLabel(targetScoreText(), kFontSize, 0, kBrown),
-                           {.at = topRight() + Vec2{-5, kInset}, .anchor = anchor::kBottomRight, .name = "targetScoreLabel"});
+    targetStageLabel =
+        add(UIResMgr::creatStringLabel(targetStageTitle(), kFontSize, 0, kBrown),
+            {.at = point(0.5f, 1) + Vec2{0, kInset}, .anchor = anchor::kBottom, .name = "targetStageLabel"});
+    targetScoreLabel =
+        add(UIResMgr::creatStringLabel(targetScoreText(), kFontSize, 0, kBrown),
+            {.at = topRight() + Vec2{-5, kInset}, .anchor = anchor::kBottomRight, .name = "targetScoreLabel"});
     targetScoreLabel->setVisible(false);
 
     const bool postcard = GameModel::getInstance()->isPostCardActivity();
-    targetIconBg = add(Sprite::create(kAssetRoot + (postcard ? "targetIconBg2.png" : "targetIconBg.png")), {.anchor = anchor::kBottomRight});
+    targetIconBg = add(Sprite::create(kAssetRoot + (postcard ? "targetIconBg2.png" : "targetIconBg.png")),
+                       {.anchor = anchor::kBottomRight});
     const std::string icon = kAssetRoot + (postcard ? "targetIcon2.png" : "targetIcon.png");
     targetProgress = targetIconBg->add(ProgressBar::create(icon, ProgressBar::Fill::BottomToTop),
                                        {.at = targetIconBg->centre(), .name = "targetProgress"});
@@ -92,7 +97,8 @@ void GameMapLayer::updateTopStageLevel() {
     rewrite(stageLevelLabel, roundTitle());
     standOnTopEdge(stageLevelLabel);
     // The combo counter takes the middle.
-    if (QHUtilities::IsABTestV9_Combo()) stageLevelLabel->setPositionX(width() - stageLevelLabel->scaledSize().width / 2 - kInset);
+    if (QHUtilities::IsABTestV9_Combo())
+        stageLevelLabel->setPositionX(width() - stageLevelLabel->scaledSize().width / 2 - kInset);
 }
 
 void GameMapLayer::updateTopGameModel() {
@@ -113,7 +119,8 @@ void GameMapLayer::updateTargetScorePos() {
     targetScoreLabel->setScale(counterScale());
     targetScoreLabel->setPositionY(height() + (isArabic() ? -13 : kInset));
     targetIconBg->setScale(counterScale());
-    targetIconBg->setPosition(targetScoreLabel->getPositionX() - targetScoreLabel->scaledSize().width - 5, height() + kInset);
+    targetIconBg->setPosition(targetScoreLabel->getPositionX() - targetScoreLabel->scaledSize().width - 5,
+                              height() + kInset);
 }
 
 void GameMapLayer::updateTargetProgress() {
