@@ -1,9 +1,19 @@
-// The queue of pop-ups after a game. Its end is posted as "NOTIFICATION_ALLTASKEND_CHANGE".
+// The pop-ups that may follow a game: the daily bonus, an offer, the request for a rating. Each is asked once, in turn;
+// after the last, "NOTIFICATION_ALLTASKEND_CHANGE" is posted.
 #pragma once
+
+#include <cstddef>
 
 class UITaskMgr {
 public:
     static UITaskMgr* getGameInstance();
+
+    // Starts the queue anew.
     void initTask();
+    // Shows the next task that wants to show, or ends the queue.
     void ShowTaskUI();
+
+private:
+    std::size_t m_nextIndex = 0;
+    bool m_isQueueEnded = false;
 };

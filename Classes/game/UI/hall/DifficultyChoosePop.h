@@ -1,9 +1,24 @@
-// Asks for the play model of a new game.
+// Slides up to ask for the play model of a new game. In the hall it starts the game itself; after a game it only
+// records the choice and posts "NOTICE_DIFFCULTY_CHOOSE_LAYER_CLOSED".
 #pragma once
 
 #include "Prelude.h"
 
 class DifficultyChoosePop : public Layer {
 public:
-    static DifficultyChoosePop* create() { return nullptr; }
+    static DifficultyChoosePop* create() { return make<DifficultyChoosePop>(); }
+    bool init();
+
+    static void goToGame(bool clearSavedGame);
+
+private:
+    void addPanel();
+    Button* makeRow(int model);
+    void choose(int model, Button* row);
+    void playEnterAnim();
+    void playLeaveAnim();
+
+    NineSlice* m_panel = nullptr;
+    Vec2 m_restPos;
+    bool m_hasSpecialRow = false;
 };

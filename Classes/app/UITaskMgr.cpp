@@ -1,0 +1,34 @@
+#include "app/UITaskMgr.h"
+
+#include "app/Overlays.h"
+#include "app/UITaskDailyBonus.h"
+#include "app/UITaskPromotionBuy.h"
+#include "app/UITaskRateUs.h"
+
+void UITaskBase::TaskUIEnd() { UITaskMgr::getGameInstance()->ShowTaskUI(); }
+
+void UITaskBase::present(Node* dialog) {
+    if (!dialog) return TaskUIEnd();
+    showOverScene(dialog);
+}
+
+UITaskMgr* UITaskMgr::getGameInstance() {
+    static UITaskMgr instance;
+    return &instance;
+}
+
+void UITaskMgr::initTask() {
+    m_nextIndex = 0;
+    m_isQueueEnded = false;
+}
+
+void UITaskMgr::ShowTaskUI() {
+    if (m_isQueueEnded) return;
+    UITaskBase* const tasks[] = {UITaskDailyBonus::getInstance(), UITaskPromotionBuy::getInstance(),
+                                 UITaskRateUs::getInstance()};
+    while (m_nextIndex < std::size(tasks)) {
+        if (UITaskBase* task = tasks[m_nextIndex++]; task->bShowPopTaskUI()) return task->ShowTaskUI();
+    }
+    m_isQueueEnded = true;
+    Notifications::post("NOTIFICATION_ALLTASKEND_CHANGE");
+}

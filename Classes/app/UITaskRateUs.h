@@ -1,0 +1,14 @@
+// The after-game task that asks for a rating.
+#pragma once
+
+#include "app/UITaskBase.h"
+#include "game/UI/profile/UI_RateDelegate.h"
+
+class UITaskRateUs : public UITaskBase, public plinvo::Singleton<UITaskRateUs>, private UI_RateDelegate {
+public:
+    bool bShowPopTaskUI() override;
+    void ShowTaskUI() override;
+
+private:
+    void UI_RateCloseCall() override { TaskUIEnd(); }
+};
