@@ -38,6 +38,7 @@ def preview(scene):
 
 for number, (theme, scene) in enumerate((("green", bamboo_valley()), (None, golden_hills()), ("red", autumn_temple()), ("blue", lotus_lake()))):
     picture("bg/bg0.jpg", W, H, scene, theme=theme)
+    picture("UI/hall/hall_bg.png", W, H, scene, theme=theme)
     picture(f"shopBg/s{number}.png", 176, 176, preview(scene))
 picture("shopBg/s999.png", 176, 176, at(-26, 0, tile(21), turn=-12, scale=.72), at(24, 4, tile(45), turn=10, scale=.76))
 picture("UI/loading/bgnew1.JPG", W, H, landscape(W, H, "blossom", 3))

@@ -1,3 +1,0 @@
-#include "app/UITaskDailyGoals.h"
-
-int UITaskDailyGoals::todoTasks() { return 4; }
