@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/UITaskBase.h"
-#include "game/UI/daily/UI_DailyBonusDelegate.h"
+#include "game/UI/daily/UI_DailyBonusDialog.h"
 
 class UITaskDailyBonus : public UITaskBase, public plinvo::Singleton<UITaskDailyBonus>, private UI_DailyBonusDelegate {
 public:

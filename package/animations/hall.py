@@ -6,11 +6,11 @@ from kit import *
 def game_logo(rig):
     light = rig.part(glow(200, "#fff6d0"), 200, at=(0, 50), scale=(2.7, 1.9), opacity=.7)
     tiles = [rig.part(scaled(size, tile(tile_id)), 140 * size, 150 * size, at=place, turn=turn, pivot=(0, -60))
-             for tile_id, size, place, turn in ((46, 1.02, (-104, 58), 15), (21, 1.02, (104, 58), -15), (45, 1.16, (0, 84), 0))]
+             for tile_id, size, place, turn in ((46, 1.02, (-104, 52), 15), (21, 1.02, (104, 52), -15), (45, 1.16, (0, 76), 0))]
     name = rig.part(wordmark(120), 470, 140, at=(0, -42))
     idle = rig.animation("idle", 4.8).pulse(light, 1.08, 2).twinkle(420, 220, 7, at=(0, 30))
     for start, piece in zip((.5, .82, .66), tiles):
-        idle.hop(piece, start, 16)
+        idle.hop(piece, start, 12)
     idle.scale(name, (1, 1), (1.18, (1.035, .96), OUT), (1.4, (.99, 1.015)), (1.6, 1))
 
 
@@ -51,3 +51,11 @@ def spin_entry(rig):
     wheel = rig.part(disc(55, paint("gold"), gold.lip) + around(12, 50.5, disc(2.6, WHITE)) + slices + coin(28), 116, at=(0, 6))
     needle = rig.part(shape("M-9 -11h18L0 13Z", paint("red"), FINISHES["red"].lip), 30, at=(0, 58), pivot=(0, 9))
     rig.animation("idle", 4).turn(wheel, (.4, 0), (2.6, -720)).shake(needle, .8, 1.4, 16).twinkle(100, 90, 3, size=28)
+
+
+@skeleton("spines/v15/collect/yaoshi_icon.json", "idle_1 idle_2 idle_3")
+def contest_entry(rig):
+    light = rig.part(rays(140), 140, at=(0, 28))
+    for theme, name in enumerate(("key", "gem-stone", "four-leaf-clover"), 1):
+        token = rig.part(sticker(name, 92), 96, at=(-8, 32), opacity=0)
+        rig.animation(f"idle_{theme}", 3).hold(token, fade=1).spin(light, 60).float(token, 5, 2).sway(token, 6)

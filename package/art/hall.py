@@ -44,27 +44,27 @@ def signboard(roof):
     ribs = "".join(stroke(f"M{x * .84} -178L{x} -124", colours.lip, 2.5) for x in range(-126, 127, 21))
     tiles = shape(eaves, paint(roof), colours.lip, 3) + clipped(shape(eaves, WHITE), faded(.45, ribs))
     crest = at(0, -179, box(240, 13, 6, paint("gold"), FINISHES["gold"].lip, 2))
-    return at(0, 24, card(296, 332)) + shadowed(tiles, crest, drop=4, blur=2)
+    return at(0, 24, card(296, 342)) + at(0, -4, shadowed(tiles, crest, drop=4, blur=2))
 
 
-picture("UI/hall/display_ban.png", 320, 380, signboard("jade"))
-picture("UI/hall/displayBanNew.png", 320, 380, signboard("red"))
+picture("UI/hall/display_ban.png", 320, 390, signboard("jade"))
+picture("UI/hall/displayBanNew.png", 320, 390, signboard("red"))
 
 
 def window(path, *scene):
     """The page sets these pictures 3 points left of the card's middle."""
-    picture(path, 270, 204, at(3, 0, clipped(box(258, 198, 18, WHITE), *scene)))
+    picture(path, 270, 214, at(3, 0, clipped(box(258, 208, 18, WHITE), *scene)))
 
 
-picture("UI/hall/centerPicBg.png", 270, 204, at(3, 0, box(264, 204, 21, "#e6c795")))
-window("UI/hall/daliyChallengeCenterPic.png", box(260, 200, 0, gradient("#bfe3d0", "#e9f6dc")), at(0, 16, faded(.9, rays(380, WHITE))),
+picture("UI/hall/centerPicBg.png", 270, 214, at(3, 0, box(264, 214, 21, "#e6c795")))
+window("UI/hall/daliyChallengeCenterPic.png", box(260, 210, 0, gradient("#bfe3d0", "#e9f6dc")), at(0, 16, faded(.9, rays(380, WHITE))),
        at(0, 104, oval(330, 70, "#9fd0a8")), at(0, 16, sparkles(240, 120, 6, 28)))
-window("UI/hall/matchCenterBg.png", box(260, 200, 0, gradient("#5aa8ea", "#c4e6fb")), at(0, 20, faded(.7, rays(380, WHITE))), at(0, 16, confetti(250, 150, 18)))
+window("UI/hall/matchCenterBg.png", box(260, 210, 0, gradient("#5aa8ea", "#c4e6fb")), at(0, 20, faded(.7, rays(380, WHITE))), at(0, 16, confetti(250, 150, 18)))
 picture("UI/hall/matchIcon.png", 150, 150, medal(150, "gold", disc(37, paint("gold"))))
-picture("UI/hall/centerTitleBg.png", 272, 52, raised(272, 52, 16, "wood", box(256, 34, 11, gradient("#7a4420", "#96592a")), lip=5, shadow=3))
-surface("UI/hall/center_small_btn.png", 210, 70, button, "paper")
-surface("UI/hall/center_join_small_btn.png", 210, 70, button, "orange")
-picture("UI/hall/clockBg.png", 176, 48, at(0, -4, box(172, 38, 19, gradient("#7a4420", "#5b2f12"), "#d99a58", 2.5)))
+picture("UI/hall/centerTitleBg.png", 272, 48, raised(272, 48, 16, "wood", box(256, 31, 11, gradient("#7a4420", "#96592a")), lip=5, shadow=3))
+surface("UI/hall/center_small_btn.png", 210, 70, button, "gold")
+surface("UI/hall/center_join_small_btn.png", 210, 70, button, "red")
+picture("UI/hall/clockBg.png", 176, 68, at(0, -10, box(172, 48, 19, gradient("#7a4420", "#5b2f12"), "#d99a58", 2.5)))
 picture("UI/hall/clockIcon.png", 36, 44, at(0, -4, disc(13, CREAM, GOLD, 3), stroke("M0 -7v7l5 4", INK, 2.6)))
 
 picture("UI/hall/bottom_wood_btn.png", 480, 140,
@@ -97,3 +97,7 @@ for name, face in (("easy", "smiling-face-with-smiling-eyes"), ("normal", "think
 # The tip that there is no video
 picture("UI/freecoin/heidi.png", 460, 340, well(460, 340, MINT, 30), at(-10, 8, shadowed(illustration("television", 240))),
         at(140, -92, text("z", 64, CREAM, INK), at(38, -30, text("z", 44, CREAM, INK))), at(-130, 92, illustration("sleeping-face", 104)))
+picture("UI/freecoin/dikuang.png", 460, 340, well(460, 340, PAPER, 30), faded(.7, rays(330, GOLD)))
+
+# The contest's entry
+picture("UI/activity/collectAct/open/paiming.png", 70, 48, badge(48, "red"))

@@ -7,5 +7,7 @@ enum class E_CollectActOpenType { FromHall, AfterGame };
 
 class UI_CollectActRankDialog : public Layer {
 public:
+    static inline UI_CollectActRankDialog* instance = nullptr;
+
     static UI_CollectActRankDialog* create(E_CollectActOpenType type);
 };

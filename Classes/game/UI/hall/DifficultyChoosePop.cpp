@@ -62,8 +62,9 @@ void DifficultyChoosePop::addPanel() {
     m_panel->setContentSize({width(), plainHeight + (m_hasSpecialRow ? kSpecialRowHeight : 0)});
 
     const Vec2 top = m_panel->point(0.5f, 1);
-    m_panel->add(UIResMgr::creatTTFLabel("button_new_game", 48, {240, 193, 137}, width() * 0.8f, 0, true, {hall::kButtonInk, 3}),
-                 {.at = top - Vec2{0, 0.12f * plainHeight}});
+    m_panel->add(
+        UIResMgr::creatTTFLabel("button_new_game", 48, {240, 193, 137}, width() * 0.8f, 0, true, {hall::kButtonInk, 3}),
+        {.at = top - Vec2{0, 0.12f * plainHeight}});
     Vec2 at = top - Vec2{0, 0.3f * plainHeight};
     for (int model = 0; model <= (m_hasSpecialRow ? kPlayModelSpecial : kPlayModelExpert); ++model) {
         at.y -= m_panel->add(makeRow(model), {.at = at, .tag = model})->height() / 2 + kRowGap;
@@ -74,7 +75,8 @@ Button* DifficultyChoosePop::makeRow(int model) {
     auto* row = Button::create(picture("choose_btn"));
     row->onTap([this, model, row] { choose(model, row); });
     const bool locked = isLocked(model);
-    auto* caption = UIResMgr::creatLabel(hall::playModelKey(model), 42, hall::kButtonInk, locked ? 0 : row->width() / 2);
+    auto* caption =
+        UIResMgr::creatLabel(hall::playModelKey(model), 42, hall::kButtonInk, locked ? 0 : row->width() / 2);
     row->add(caption, {.at = row->centre() + Vec2{0, 3}});
     if (model != kPlayModelSpecial) row->add(Sprite::create(picture(kFaces[model])), {.at = row->point(0.12f, 0.5f)});
 
@@ -85,8 +87,9 @@ Button* DifficultyChoosePop::makeRow(int model) {
         addNote(row, caption, "unlockTips", 0.64f);
         QHUtils::ScaleLabel(caption, row->width() * 0.42f);
         row->add(Sprite::create(picture("heizhe")), {.at = row->centre()});
-        row->add(Sprite::create(picture("suo")),
-                 {.at = caption->getPosition() - Vec2{caption->scaledSize().width / 2 + 15, 0}, .anchor = anchor::kRight});
+        row->add(
+            Sprite::create(picture("suo")),
+            {.at = caption->getPosition() - Vec2{caption->scaledSize().width / 2 + 15, 0}, .anchor = anchor::kRight});
     } else if (model == current && GameInterface::GetInstance()->IsInGame()) {
         addNote(row, caption, "LevelType4", 0.5f);
     }
@@ -127,5 +130,6 @@ void DifficultyChoosePop::playEnterAnim() {
 void DifficultyChoosePop::playLeaveAnim() {
     QHUtilities::showTransparentMask(0.2f);
     m_panel->setPosition(m_restPos);
-    m_panel->run(sequence(easeIn(moveTo(0.2f, m_restPos - Vec2{0, m_panel->height()}), 3), call([this] { removeFromParent(); })));
+    m_panel->run(sequence(easeIn(moveTo(0.2f, m_restPos - Vec2{0, m_panel->height()}), 3),
+                          call([this] { removeFromParent(); })));
 }

@@ -38,7 +38,9 @@ bool isMatchStartDue() {
            !player().getIsJoinMatchGame(matches.getID());
 }
 
-bool hasSpinWindowOpened() { return std::abs(player().getDailySpinTriggerTime()) >= std::numeric_limits<double>::epsilon(); }
+bool hasSpinWindowOpened() {
+    return std::abs(player().getDailySpinTriggerTime()) >= std::numeric_limits<double>::epsilon();
+}
 
 void showEndOf(const EventCalendar& calendar) {
     showOverScene(UI_ActivityEndDialog::create(calendar.getID(), calendar.getType() != kPostCardEvent));

@@ -19,7 +19,8 @@ constexpr Outline kLetteringEdge{outline_color_name, 2};
 
 void openCoinShop() {
     constexpr int kReasonHall = 5;
-    if (QHUtilities::IsTestSpecialAdChannel()) return showOverScene(UI_Creator::createFreeCoinsDialog(kReasonHall, -1, {}));
+    if (QHUtilities::IsTestSpecialAdChannel())
+        return showOverScene(UI_Creator::createFreeCoinsDialog(kReasonHall, -1, {}));
     showOverScene(UI_IAPNewShopDialog::create({}));
 }
 
@@ -27,14 +28,16 @@ void openCoinShop() {
 
 void UI_HallScene::CreatTopUI() {
     m_topBarPos = point(0.5f, 1);
-    m_topBar = add(NineSlice::create("UI/hall/dingbar.png"), {.at = m_topBarPos, .z = 6, .anchor = anchor::kTop, .name = "topBar"});
+    m_topBar = add(NineSlice::create("UI/hall/dingbar.png"),
+                   {.at = m_topBarPos, .z = 6, .anchor = anchor::kTop, .name = "topBar"});
     m_topBar->setInsets({.left = 100, .top = 10, .right = 10, .bottom = 20});
     m_topBar->setContentSize({width(), QHUtilities::GetSafeHeightTop() + m_topBar->height()});
     m_topBar->setOpacity(0);
 
     QHUtilities::aotuoLevelUp();
     addExperience();
-    m_avatarDot = m_topBar->add(Sprite::create("UI/common/yuandian.png"), {.at = Vec2{90, 96}, .z = 4, .name = "avatarDot"});
+    m_avatarDot =
+        m_topBar->add(Sprite::create("UI/common/yuandian.png"), {.at = Vec2{90, 96}, .z = 4, .name = "avatarDot"});
     refreshHeadEventCall();
     auto* profile = hall::makeHitArea("UI/start/touxiang.png", [] { showOverScene(UI_HeadSculptureDialog::create()); });
     profile->setContentSize({240, 70});
@@ -53,11 +56,14 @@ void UI_HallScene::addExperience() {
     const int needed = std::max(1, QHUtilities::getUpgradeNeedEx(-1));
     fill->setPercentage(static_cast<float>(player().getExperUpdateNum() * 100.0 / needed));
 
-    auto* level = Label::create(localized("start_lv") + std::to_string(player().getPlayerLevel()),
-                                UIResMgr::languageStyle(24, kLettering, kLetteringEdge),
-                                {.size = {170, 45}, .verticalAlign = VerticalAlign::Centre, .wrap = false, .shrink = true});
+    auto* level =
+        Label::create(localized("start_lv") + std::to_string(player().getPlayerLevel()),
+                      UIResMgr::languageStyle(24, kLettering, kLetteringEdge),
+                      {.size = {170, 45}, .verticalAlign = VerticalAlign::Centre, .wrap = false, .shrink = true});
     m_topBar->add(level, {.at = m_xpBar->getPosition() - Vec2{0, m_xpBar->height() / 2 + 16},
-                          .z = 1, .anchor = anchor::kLeft, .name = "level"});
+                          .z = 1,
+                          .anchor = anchor::kLeft,
+                          .name = "level"});
 }
 
 void UI_HallScene::refreshHeadEventCall() {
@@ -72,7 +78,8 @@ void UI_HallScene::refreshHeadEventCall() {
     m_nameLabel = UIResMgr::creatSystemLabel(name.empty() ? localized("start_player") : name, 24, kLettering,
                                              kLetteringEdge, Shadow{shadow_color, {0, -1}});
     m_topBar->add(m_nameLabel, {.at = m_xpBar->getPosition() + Vec2{0, m_xpBar->height() / 2 + 16},
-                                .anchor = anchor::kLeft, .name = "playerName"});
+                                .anchor = anchor::kLeft,
+                                .name = "playerName"});
     QHUtils::ScaleLabel(m_nameLabel, 202);
 }
 

@@ -24,7 +24,9 @@ constexpr int kChallengePlacement = 13;
 
 bool usesJoinStyle() { return QHUtilities::IsABTestV3_B() && !QHUtilities::IsABTestV14_C(); }
 
-bool isEventUnfinished() { return ActivityManager::instance()->getIsOpen() && !ActivityManager::instance()->isComplete(); }
+bool isEventUnfinished() {
+    return ActivityManager::instance()->getIsOpen() && !ActivityManager::instance()->isComplete();
+}
 
 // The three-tab hall has one calendar for both kinds of event.
 const EventCalendar& matchCalendar() {
@@ -32,7 +34,9 @@ const EventCalendar& matchCalendar() {
     return *ActivityManager::instance();
 }
 
-bool isChallengeDone(const plinvo::Sta::Date& date) { return StatisticsMgr::getIsChallenge(date.year, date.month, date.day); }
+bool isChallengeDone(const plinvo::Sta::Date& date) {
+    return StatisticsMgr::getIsChallenge(date.year, date.month, date.day);
+}
 
 std::string countdown(const EventCalendar& calendar) {
     return EventCalendar::GetActivityTimeString(std::max(0L, static_cast<long>(calendar.getNowActivityLeftTime())));
@@ -43,7 +47,8 @@ std::string postcardPath(int set, int number) {
 }
 
 Label* addClockLine(Node* panel, bool countsDown) {
-    auto* line = panel->add(Sprite::create("UI/hall/clockBg.png"), {.at = Vec2{panel->width() / 2, 16}, .anchor = anchor::kTop});
+    auto* line =
+        panel->add(Sprite::create("UI/hall/clockBg.png"), {.at = Vec2{panel->width() / 2, 16}, .anchor = anchor::kTop});
     auto* text = UIResMgr::creatTTFLabel("", 26, white_color, countsDown ? 100 : 0, 0, true, {black_color, 2});
     if (countsDown) {
         line->add(Sprite::create("UI/hall/clockIcon.png"), {.at = line->point(0.15f, 0.5f)});
@@ -68,27 +73,33 @@ void UI_HallPageStart::initCenterUI() {
     refreshPostCard();
 }
 
-UI_HallPageStart::Entry UI_HallPageStart::makeEntry(const std::string& title, const std::string& caption, bool countsDown,
-                                                    const Callback& open) {
+UI_HallPageStart::Entry UI_HallPageStart::makeEntry(const std::string& title, const std::string& caption,
+                                                    bool countsDown, const Callback& open) {
     const char* board = QHUtilities::IsABTestV14_C() ? "UI/hall/displayBanNew.png" : "UI/hall/display_ban.png";
     const bool join = usesJoinStyle();
     Entry entry{.panel = hall::makeHolder(board)};
     auto* frame = entry.panel->add(Sprite::create(board), {.at = entry.panel->centre(), .z = 1});
 
-    entry.pictureBg = frame->add(Sprite::create("UI/hall/centerPicBg.png"), {.at = frame->point(0.5f, 0.55f) - Vec2{3, 2}});
-    entry.pictureButton = entry.pictureBg->add(hall::makeHitArea("UI/hall/centerPicBg.png", open), {.at = entry.pictureBg->centre()});
+    entry.pictureBg =
+        frame->add(Sprite::create("UI/hall/centerPicBg.png"), {.at = frame->point(0.5f, 0.55f) - Vec2{3, 2}});
+    entry.pictureButton =
+        entry.pictureBg->add(hall::makeHitArea("UI/hall/centerPicBg.png", open), {.at = entry.pictureBg->centre()});
     entry.pictureButton->setEnabled(!join);
 
-    auto* band = frame->add(Sprite::create("UI/hall/centerTitleBg.png"), {.at = frame->point(0.5f, 0.8f) + Vec2{0, 8}, .anchor = anchor::kTop});
-    entry.title = band->add(UIResMgr::creatLabel(title, 25, {255, 244, 234}, band->width() * (countsDown ? 0.8f : 0.9f)),
-                            {.at = band->centre() + Vec2{0, 4}});
+    auto* band = frame->add(Sprite::create("UI/hall/centerTitleBg.png"),
+                            {.at = frame->point(0.5f, 0.8f) + Vec2{0, 8}, .anchor = anchor::kTop});
+    entry.title =
+        band->add(UIResMgr::creatLabel(title, 25, {255, 244, 234}, band->width() * (countsDown ? 0.8f : 0.9f)),
+                  {.at = band->centre() + Vec2{0, 4}});
 
-    auto* play = frame->add(Button::create(join ? kJoinButton : kPlainButton, open), {.at = frame->point(0.5f, 0.15f), .name = "play"});
+    auto* play = frame->add(Button::create(join ? kJoinButton : kPlainButton, open),
+                            {.at = frame->point(0.5f, 0.15f), .name = "play"});
     const float captionWidth = play->width() * 0.8f;
     entry.playButton = play;
-    entry.caption = play->add(join ? UIResMgr::creatTTFLabel(caption, 30, kJoinInk, captionWidth, 0, true, {kJoinEdge, 2})
-                                   : hall::makeEmbossedLabel(caption, 30, hall::kButtonInk, captionWidth),
-                              {.at = play->centre() + Vec2{0, 2}});
+    entry.caption =
+        play->add(join ? UIResMgr::creatTTFLabel(caption, 30, kJoinInk, captionWidth, 0, true, {kJoinEdge, 2})
+                       : hall::makeEmbossedLabel(caption, 30, hall::kButtonInk, captionWidth),
+                  {.at = play->centre() + Vec2{0, 2}});
     entry.clock = addClockLine(entry.panel, countsDown);
     return entry;
 }
@@ -108,12 +119,14 @@ void UI_HallPageStart::makePostcardEntry() {
     window->setAlphaThreshold(0);
     m_postcardPicture = window->add(Sprite::create(postcardPath(0, 1)));
     const Size card = m_postcardPicture->getContentSize();
-    if (card.height > 0) m_postcardPicture->setScale(std::max(stencil->height() / card.height + 0.1f, stencil->width() / card.width));
+    if (card.height > 0)
+        m_postcardPicture->setScale(std::max(stencil->height() / card.height + 0.1f, stencil->width() / card.width));
 }
 
 void UI_HallPageStart::makeMatchEntry() {
     m_match = makeEntry("rank_title", "joinBtn", true, toMatchCallBack);
-    auto* picture = m_match.pictureBg->add(Sprite::create("UI/hall/matchCenterBg.png"), {.at = m_match.pictureBg->centre()});
+    auto* picture =
+        m_match.pictureBg->add(Sprite::create("UI/hall/matchCenterBg.png"), {.at = m_match.pictureBg->centre()});
     auto* icon = picture->add(Sprite::create("UI/hall/matchIcon.png"), {.at = picture->centre() - Vec2{0, 22}});
     m_matchRankLabel = icon->add(hall::makeEmbossedLabel("", 40, {157, 69, 7}, 60, {255, 237, 131}),
                                  {.at = icon->point(0.5f, 0.6f) - Vec2{2, 0}, .name = "place"});
@@ -171,7 +184,8 @@ void UI_HallPageStart::placeEntries(Vec2 topCentre) {
 
 int UI_HallPageStart::postcardNumber(const std::vector<int>& levelFlags) {
     const auto wonInARow = std::ranges::find(levelFlags, 0) - levelFlags.begin();
-    return 1 + static_cast<int>(std::ranges::count_if(std::array{7, 21, 35, 49}, [&](int step) { return wonInARow >= step; }));
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(std::array{7, 21, 35, 49}, [&](int step) { return wonInARow >= step; }));
 }
 
 void UI_HallPageStart::refreshPostCard() {
@@ -196,7 +210,8 @@ void UI_HallPageStart::refreshChallengeInfo() {
 
 void UI_HallPageStart::refreshMatchRank() {
     if (!m_match.panel->isVisible()) return;
-    m_matchRankLabel->setText(getRankStr(MatchGameManager::getInstance()->getSelfCurMatchGameOrder(MatchSortType::TotalScore)));
+    m_matchRankLabel->setText(
+        getRankStr(MatchGameManager::getInstance()->getSelfCurMatchGameOrder(MatchSortType::TotalScore)));
     if (rules::player().getIsJoinMatchGame(matchCalendar().getID())) hall::setCaption(m_match.caption, "set_button3");
 }
 

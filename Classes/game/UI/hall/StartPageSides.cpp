@@ -55,14 +55,16 @@ void UI_HallPageStart::addOfferEntry() {
     auto* button = addSideEntry(m_promotionBase, "offerEntry", [this] { toPromotionCallBack(); });
     Vec2 clockAt{0, 5};
     if (QHUtilities::IsABTestV1_C()) {
-        m_isNewBundle ? addIcon(button, "spines/pobing_icon.json", "idle") : addIcon(button, "spines/v1/spine_xzzs.json", "xz", 0.5f);
+        m_isNewBundle ? addIcon(button, "spines/pobing_icon.json", "idle")
+                      : addIcon(button, "spines/v1/spine_xzzs.json", "xz", 0.5f);
         const Vec2 barAt = m_isNewBundle ? Vec2{10, 30} : Vec2{0, -10};
         addCaptionBar(button, barAt, "start_onsale", 110);
         clockAt = barAt - Vec2{0, 25};
     } else {
         button->getBackground()->setVisible(true);
     }
-    auto* clock = button->add(Sprite::create("UI/hall/new/clockBg.png"), {.at = button->point(0.5f, 0) + clockAt, .z = 1});
+    auto* clock =
+        button->add(Sprite::create("UI/hall/new/clockBg.png"), {.at = button->point(0.5f, 0) + clockAt, .z = 1});
     m_promotionTimeLabel = clock->add(UIResMgr::creatTTFLabel("", 20, {255, 168, 75}, 100, 0, true, {black_color, 2}),
                                       {.at = clock->centre(), .name = "clock"});
     refreshOffer();
@@ -120,9 +122,11 @@ void UI_HallPageStart::addContestEntry() {
     m_collectBase->setVisible(false);
     m_collectSpine = addIcon(button, "spines/v15/collect/yaoshi_icon.json", contest->getCollectActThemeIdleName());
     m_collectTimeLabel = addCaptionBar(button, {0, 25}, "0", 100);
-    m_collectRankBg = button->add(hall::makeHolder("UI/activity/collectAct/open/paiming.png"), {.at = button->point(0.7f, 0.5f) - Vec2{0, 2}});
-    m_collectRankLabel = m_collectRankBg->add(UIResMgr::creatTTFLabel("#0", 28, {255, 245, 93}, 60, 0, true, {black_color, 2}),
-                                              {.at = m_collectRankBg->centre() + Vec2{0, 4}});
+    m_collectRankBg = button->add(hall::makeHolder("UI/activity/collectAct/open/paiming.png"),
+                                  {.at = button->point(0.7f, 0.5f) - Vec2{0, 2}});
+    m_collectRankLabel =
+        m_collectRankBg->add(UIResMgr::creatTTFLabel("#0", 28, {255, 245, 93}, 60, 0, true, {black_color, 2}),
+                             {.at = m_collectRankBg->centre() + Vec2{0, 4}});
     hall::addRedDot(button);
     refreshCollectActTime();
     refreshCollectActInfo();
@@ -144,7 +148,8 @@ void UI_HallPageStart::refreshCollectActTime() {
 }
 
 void UI_HallPageStart::refreshFunctionButton() {
-    const bool contest = CollectActConfigManager::instance()->isCollectActRuning(), spin = QHUtilities::isDailySpinUnlock();
+    const bool contest = CollectActConfigManager::instance()->isCollectActRuning(),
+               spin = QHUtilities::isDailySpinUnlock();
     m_spinBase->setVisible(spin);
     m_spinBase->setPositionY(height() / 2 - (contest ? 70 : 0));
     m_collectBase->setVisible(contest);
@@ -152,11 +157,13 @@ void UI_HallPageStart::refreshFunctionButton() {
 }
 
 void UI_HallPageStart::tickContest() {
-    const bool wasRunning = std::exchange(m_collectActRunning, CollectActConfigManager::instance()->isCollectActRuning());
+    const bool wasRunning =
+        std::exchange(m_collectActRunning, CollectActConfigManager::instance()->isCollectActRuning());
     if (m_collectActRunning) refreshCollectActTime();
     refreshFunctionButton();
     if (wasRunning && !m_collectActRunning &&
-        !isAnyOnScreen<UI_CollectActRewardDialog, UI_DailySpinDialog, UI_CollectActRankDialog, UI_CollectActOpenDialog>()) {
+        !isAnyOnScreen<UI_CollectActRewardDialog, UI_DailySpinDialog, UI_CollectActRankDialog,
+                       UI_CollectActOpenDialog>()) {
         Notifications::post("EVENT_PROCESS_HALL_NEXT_POP");
     }
 }

@@ -12,21 +12,25 @@ bool UI_CommonTipDialog::init(int type) {
     addModalBackdrop(this);
     auto* frame = add(makeDialogFrame({.title = "commontip_TIPS"}), {.z = 2});
     const Vec2 top = frame->point(0.5f, 1), foot = frame->point(0.5f, 0);
-    auto* sheet = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_0), {.at = top - Vec2{0, 110}, .anchor = anchor::kTop});
-    auto* text = UIResMgr::creatFontLabel(type == kNoVideo ? "commontip_novideo" : "how_to_play", 42, sheet->width() * 0.9f,
-                                          {181, 125, 87}, {}, Shadow{shadow_color, {0, -1}});
+    auto* sheet = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_0),
+                             {.at = top - Vec2{0, 110}, .anchor = anchor::kTop});
+    auto* text = UIResMgr::creatFontLabel(type == kNoVideo ? "commontip_novideo" : "how_to_play", 42,
+                                          sheet->width() * 0.9f, {181, 125, 87}, {}, Shadow{shadow_color, {0, -1}});
     text->setLineHeight(42);
     sheet->add(text, {.at = sheet->centre(), .z = 2});
 
     if (type == kHowToPlay) {
-        frame->add(makeButton("button_play", [this] { toOKMenuItem(); }, {.fontSize = 42, .outline = {}}), {.at = foot + Vec2{0, 150}});
+        frame->add(makeButton("button_play", [this] { toOKMenuItem(); }, {.fontSize = 42, .outline = {}}),
+                   {.at = foot + Vec2{0, 150}});
         frame->add(makeCloseButton([this] { toCloseMenuItem(); }), {.at = frame->topRight() + UI_POS_CLOSE_DIFF_B});
     } else if (type == kNoVideo) {
         sheet->setContentSize({sheet->width(), sheet->height() + 115});
         text->setPositionY(62);
-        auto* holder = frame->add(hall::makeHolder("UI/freecoin/dikuang.png"), {.at = top - Vec2{0, 140}, .z = 2, .anchor = anchor::kTop});
+        auto* holder = frame->add(hall::makeHolder("UI/freecoin/dikuang.png"),
+                                  {.at = top - Vec2{0, 140}, .z = 2, .anchor = anchor::kTop});
         holder->add(Sprite::create("UI/freecoin/heidi.png"), {.at = holder->centre(), .z = 2});
-        frame->add(makeButton("button_done", [this] { toCloseMenuItem(); }, {.fontSize = 38, .outline = {}}), {.at = foot + Vec2{0, 140}});
+        frame->add(makeButton("button_done", [this] { toCloseMenuItem(); }, {.fontSize = 38, .outline = {}}),
+                   {.at = foot + Vec2{0, 140}});
     }
     QHUtilities::DoPopDialogAnim(this);
     return true;
@@ -39,6 +43,7 @@ void UI_CommonTipDialog::close(bool okPressed) {
 }
 
 void UI_CommonTipDialog::exitFinishCall(bool okPressed) {
-    if (m_type == kNoVideo && !UI_FreeCoinsDialog::instance && UI_ResueLayer::instance) UI_ResueLayer::instance->resumeTimer();
+    if (m_type == kNoVideo && !UI_FreeCoinsDialog::instance && UI_ResueLayer::instance)
+        UI_ResueLayer::instance->resumeTimer();
     if (okPressed && m_delegate) m_delegate->OKCall();
 }

@@ -89,19 +89,24 @@ void UI_HallPageStart::addGameButtons(float top) {
     refreshContinueInfo();
 
     m_newGameBtn = Button::create("UI/hall/bottom_green_btn.png", StartCallBack);
-    m_newGameBtn->add(hall::makeEmbossedLabel("button_new_game", 44, hall::kButtonInk, m_newGameBtn->width() * 0.88f, {236, 186, 125}),
+    m_newGameBtn->add(hall::makeEmbossedLabel("button_new_game", 44, hall::kButtonInk, m_newGameBtn->width() * 0.88f,
+                                              {236, 186, 125}),
                       {.at = m_newGameBtn->point(0.5f, 0.53f)});
 
     const float needed = m_continueBtn->height() + m_newGameBtn->height() + kGap, room = top - kTabBarTop;
-    auto* both = add(Node::create(), {.at = Vec2{width() / 2, kTabBarTop + room / 2}, .z = 5, .anchor = anchor::kCentre,
+    auto* both = add(Node::create(), {.at = Vec2{width() / 2, kTabBarTop + room / 2},
+                                      .z = 5,
+                                      .anchor = anchor::kCentre,
                                       .scale = std::min(1.0f, room / needed)});
     both->setContentSize({width(), needed});
     both->add(m_continueBtn, {.at = both->point(0.5f, 1), .anchor = anchor::kTop, .name = "continue"});
-    both->add(m_newGameBtn, {.at = Vec2{width() / 2, m_newGameBtn->height()}, .anchor = anchor::kTop, .name = "newGame"});
+    both->add(m_newGameBtn,
+              {.at = Vec2{width() / 2, m_newGameBtn->height()}, .anchor = anchor::kTop, .name = "newGame"});
 }
 
 void UI_HallPageStart::addTestButton() {
-    auto* button = add(Button::create("UI/common/anniuGreen.png", onTestButtonCallBack), {.at = point(0.1f, 0.2f), .z = 2});
+    auto* button =
+        add(Button::create("UI/common/anniuGreen.png", onTestButtonCallBack), {.at = point(0.1f, 0.2f), .z = 2});
     button->setRotation(270);
     button->setTitle(Label::create("TestButton ", {.font = "Arial", .size = 30}));
 }
@@ -119,7 +124,8 @@ void UI_HallPageStart::ContinueCallBack() {
     playButtonSound();
     m_continueBtn->setEnabled(false);
     TAData::SendEventButton(TaEventBtnType::Continue);
-    if (const auto saved = saved_game::load(); !saved.IsNull()) GameDelegate::gamePlayModel = json::getInt(saved, "gamePlayModel");
+    if (const auto saved = saved_game::load(); !saved.IsNull())
+        GameDelegate::gamePlayModel = json::getInt(saved, "gamePlayModel");
     QHUtilities::GoToGame();
     UI_HallScene::playInterAd(kContinuePlacement);
 }

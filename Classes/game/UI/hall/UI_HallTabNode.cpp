@@ -93,7 +93,8 @@ UI_HallTabNode::Tab UI_HallTabNode::makeTab(int index) {
         hall::maskTabChange();
         changeTab(index);
     };
-    tab.button = m_bar->add(hall::makeHitArea("UI/hall/ditiao1.png", choose), {.z = 3, .tag = index, .name = look.name});
+    tab.button =
+        m_bar->add(hall::makeHitArea("UI/hall/ditiao1.png", choose), {.z = 3, .tag = index, .name = look.name});
     auto* frame = tab.button->add(hall::makeHolder("UI/hall/kuang.png"), {.name = "frame"});
     tab.icon = frame->add(Sprite::create(iconPath(index, false)), {.at = frame->centre() + Vec2{0, 13}});
     tab.spine = tab.icon->add(Skeleton::create("spines/hallItem.json", "spines/hallItem.atlas"),
@@ -153,4 +154,6 @@ void UI_HallTabNode::refreshStatisticsDot() {
                                   (QHUtilities::IsABTestV3_B() && MatchManager::instance()->getIsTips()));
 }
 
-void UI_HallTabNode::refreshHomeDot() { m_tabs[hall::homeTab()].dot->setVisible(QHUtilities::canShowDailySpinRedDot()); }
+void UI_HallTabNode::refreshHomeDot() {
+    m_tabs[hall::homeTab()].dot->setVisible(QHUtilities::canShowDailySpinRedDot());
+}
