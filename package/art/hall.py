@@ -97,7 +97,6 @@ for name, face in (("easy", "smiling-face-with-smiling-eyes"), ("normal", "think
 # The tip that there is no video
 picture("UI/freecoin/heidi.png", 460, 340, well(460, 340, MINT, 30), at(-10, 8, shadowed(illustration("television", 240))),
         at(140, -92, text("z", 64, CREAM, INK), at(38, -30, text("z", 44, CREAM, INK))), at(-130, 92, illustration("sleeping-face", 104)))
-picture("UI/freecoin/dikuang.png", 460, 340, well(460, 340, PAPER, 30), faded(.7, rays(330, GOLD)))
 
 # The contest's entry
 picture("UI/activity/collectAct/open/paiming.png", 70, 48, badge(48, "red"))

@@ -6,12 +6,12 @@ picture("UI/specialBuy/jinbi.png", 300, 120, at(-84, -2, coin_pile(124, 4)), at(
 surface("UI/specialBuy/reward_di.png", 240, 60, raised, 24, "red", lip=3, shadow=1)
 picture("UI/specialBuy/Game_frame_jiagedi.png", 320, 84, box(316, 80, 30, paint("cream"), "#e8b565", 3))
 picture("UI/specialBuy/xian.png", 170, 10, stroke("M-82 2L82 -2", RED, 2.5))
-picture("UI/specialBuy/biao.png", 240, 50, box(240, 50, 25, "#fbeccb"))
+picture("UI/specialBuy/biao.png", 240, 50, box(240, 50, 25, "#4a2810"))
 
 picture("UI/iapnewshop/hongdi.png", 124, 124, at(0, -4, rosette(120, "red")))
 picture("UI/iapnewshop/clock.png", 44, 44, illustration("alarm-clock", 42))
 picture("UI/iapnewshop/jinbi_icon.png", 48, 48, coin(48))
-surface("UI/iapnewshop/anniu.png", 240, 92, button, "green")
+surface("UI/iapnewshop/anniu.png", 250, 78, button, "green")
 picture("UI/iapnewshop/NewBundle/gift2.png", 60, 60, bulb(58))
 surface("UI/iapnewshop/NewBundle/libaoDialog/rewardDi.png", 440, 76, pill, "#2c1250", .6)
 picture("UI/iapnewshop/NewBundle/libaoDialog/line.png", 480, 12,

@@ -1,17 +1,14 @@
-// The offer of a bundle of coins and props.
+// The timed offer of the big sale: coins and hints.
 #pragma once
 
-#include "Prelude.h"
+#include "game/UI/shop/OfferDialog.h"
 
-class UI_PromotionBuyDelegate;
-
-class UI_NewBundleBuyDialog : public Layer {
+class UI_NewBundleBuyDialog : public OfferDialog {
 public:
     static inline UI_NewBundleBuyDialog* instance = nullptr;
 
-    static UI_NewBundleBuyDialog* create(Vec2 coinTarget, bool startPeriod, UI_PromotionBuyDelegate* delegate) {
-        return nullptr;
-    }
+    static UI_NewBundleBuyDialog* create(Vec2 openedFrom, bool startPeriod, UI_PromotionBuyDelegate* delegate);
+    ~UI_NewBundleBuyDialog() override;
 
     // Both in the world.
     Vec2 getGemsIconPos() const;

@@ -6,5 +6,6 @@
 class UI_PromotionBuyDelegate {
 public:
     virtual ~UI_PromotionBuyDelegate() = default;
-    virtual void PromotionBuyCloseCall(Vec2 coinsAt, bool bought) = 0;
+    // `clock` is where the countdown stood, in the world.
+    virtual void PromotionBuyCloseCall(Vec2 clock, bool nothingBought) {}
 };

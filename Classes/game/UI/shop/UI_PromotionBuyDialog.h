@@ -1,13 +1,15 @@
-// The timed offer of coins.
+// The timed offer of the fun pack.
 #pragma once
 
-#include "Prelude.h"
+#include "game/UI/shop/OfferDialog.h"
 
-class UI_PromotionBuyDelegate;
-
-class UI_PromotionBuyDialog : public Layer {
+class UI_PromotionBuyDialog : public OfferDialog {
 public:
-    static UI_PromotionBuyDialog* create(Vec2 coinTarget, bool startPeriod, UI_PromotionBuyDelegate* delegate) {
-        return nullptr;
-    }
+    static UI_PromotionBuyDialog* create(Vec2 openedFrom, bool startPeriod, UI_PromotionBuyDelegate* delegate);
+};
+
+// The same pack as a one-time offer, with no period. No screen opens it.
+class UI_SpecialBuyDialog : public OfferDialog {
+public:
+    static UI_SpecialBuyDialog* create();
 };

@@ -1,0 +1,114 @@
+#include "game/UI/shop/UI_FreeCoinsDialog.h"
+
+#include "common/Kit.h"
+#include "game/scene/UI_ResueLayer.h"
+#include "rules/Player.h"
+
+using rules::player;
+
+namespace {
+
+constexpr int kFreeCoins = 100, kCoinsKind = 1;
+
+}  // namespace
+
+Node* UI_Creator::createFreeCoinsDialog(int reason, int level, Vec2 coinTarget) {
+    return UI_FreeCoinsDialog::create(reason, level, coinTarget);
+}
+
+UI_FreeCoinsDialog* UI_FreeCoinsDialog::create(int, int level, Vec2 coinTarget) {
+    return make<UI_FreeCoinsDialog>(level, coinTarget);
+}
+
+UI_FreeCoinsDialog::~UI_FreeCoinsDialog() {
+    if (instance == this) instance = nullptr;
+}
+
+bool UI_FreeCoinsDialog::init(int level, Vec2 coinTarget) {
+    instance = this;
+    m_level = level >= 1 ? level : player().getPlayTimes() + 2;
+    m_coinTarget = coinTarget;
+    addModalBackdrop(this);
+    m_frame = add(makeDialogFrame({.title = "freecoins_biaoti"}), {.z = 2});
+    m_closeButton = m_frame->add(makeCloseButton([this] { toCloseMenuItem(); }),
+                                 {.at = m_frame->topRight() - Vec2{50, 92}, .z = 3});
+    addOffer();
+
+    m_playButton = m_frame->add(makeButton("button_free", [this] { toPlayMenuItem(); }, {.fontSize = 38}),
+                                {.at = Vec2{m_frame->width() / 2, 120}});
+    m_playButton->add(UI_Creator::createVideoSpine(1), {.at = m_playButton->topRight() - Vec2{20, 20}});
+
+    if (const std::string picture = kAssetRoot + std::string("noAdTipsBg.png"); Files::exists(picture)) {
+        m_notice = m_frame->add(Sprite::create(picture), {.z = 4});
+        m_notice->setVisible(false);
+        m_notice->setCascadeOpacity(true);
+        m_notice->add(
+            UIResMgr::creatTTFLabel("no_rewardsAd_tips", 42, kWhite, m_notice->width() * 0.9f, 0, true, {kBlack, 2}),
+            {.at = m_notice->centre()});
+    }
+    QHUtilities::DoPopDialogAnim(this);
+    return true;
+}
+
+void UI_FreeCoinsDialog::addOffer() {
+    auto* inner = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_0, {620, 570}),
+                               {.at = m_frame->point(0.5f, 1) - Vec2{0, 115}, .z = 2, .anchor = anchor::kTop});
+    auto* dish = inner->add(Sprite::create("UI/freecoin/dikuang.png"), {.at = Vec2{inner->width() / 2, 360}});
+    const float size = LocalizedMgr::getLanguageCode() == "ja" ? 34 : 38;
+    dish->add(UIResMgr::creatLabel("prize_watch", size, title_color_1, inner->width() * 0.9f, size * 3.2f),
+              {.at = Vec2{dish->width() / 2, -105}})
+        ->setWrap(true);
+    auto* coins = dish->add(Sprite::create("UI/dailybonus/jinbi.png"), {.at = dish->centre() - Vec2{70, 0}, .z = 1});
+    dish->add(UIResMgr::creatLabel(fmt::format("+{}", kFreeCoins), 50, green_color_B2),
+              {.at = coins->getPosition() + Vec2{coins->width() / 2 + 5, 0}, .z = 2, .anchor = anchor::kLeft});
+}
+
+void UI_FreeCoinsDialog::toPlayMenuItem() {
+    playButtonSound();
+    const auto shown = m_ad.showBest(ADRewardType::GoodInterstitial, AdRequest::FreeCoinsVideo, m_level,
+                                     {.onWatched = QHUtilities::resetBounsPara,
+                                      .onEarned = [this] { CreateVideoReward(); },
+                                      .onSkipped = [this] { m_playButton->setEnabled(true); }});
+    if (shown != RewardedAd::Shown::Nothing) {
+        m_playButton->setEnabled(false);
+    } else if (QHUtilities::IsTestSpecialAdChannel()) {
+        showNoAdTips();
+    } else {
+        runningScene()->addChild(UI_Creator::createCommonTipDialog(0), 199);
+    }
+}
+
+void UI_FreeCoinsDialog::CreateVideoReward() {
+    player().setDailyGoalsPlayVideoTimes(player().getDailyGoalsPlayVideoTimes() + 1);
+    m_closeButton->setEnabled(false);
+    auto* reward = UI_Creator::createVideoReward(kCoinsKind, kFreeCoins, m_coinTarget, this);
+    reward->setCoinReason(1, 1);
+    runningScene()->addChild(reward, 200);
+}
+
+void UI_FreeCoinsDialog::showNoAdTips() {
+    if (!m_notice) return;
+    m_notice->stopAllActions();
+    m_notice->setPosition(m_frame->centre() + Vec2{0, 50});
+    m_notice->setScale(0);
+    m_notice->setOpacity(0);
+    m_notice->run(sequence(show(), spawn(scaleTo(0.2f, 1), fadeIn(0.2f)), delay(1.5f),
+                           spawn(moveBy(0.3f, {0, 165}), fadeOut(0.3f)), hide()));
+}
+
+void UI_FreeCoinsDialog::toCloseMenuItem() {
+    QHUtilities::playEffect("sound/close_button.mp3");
+    if (m_notice) m_notice->setVisible(false);
+    removeSp();
+}
+
+void UI_FreeCoinsDialog::removeSp() {
+    m_closeButton->setEnabled(false);
+    m_playButton->setEnabled(false);
+    m_ad.cancel();
+    QHUtilities::DoCloseDialogAnim(this, resumeReviveCountdown);
+}
+
+void UI_FreeCoinsDialog::resumeReviveCountdown() {
+    if (UI_ResueLayer* offer = UI_ResueLayer::instance) offer->resumeTimer();
+}
