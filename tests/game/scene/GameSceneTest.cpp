@@ -46,9 +46,9 @@ TEST_F(GameSceneTest, AClearedBoardPaysByModelAndStage) {
 
 TEST_F(GameSceneTest, AGameIsBookedOnceAndRaisesOneLevelAtMost) {
     player.setPlayTimes(0);
-    player.setExperUpdateNum(40);
     saveGame(kStuck + std::string(" / . / 1 1"));
     enterGame();
+    player.setExperUpdateNum(40);
     match(2, 0);
     wait(6);
     EXPECT_TRUE(find<UI_GameFinishLayer>());
@@ -57,6 +57,7 @@ TEST_F(GameSceneTest, AGameIsBookedOnceAndRaisesOneLevelAtMost) {
     EXPECT_EQ(model.getLeftNumberNum(), 4);
     EXPECT_EQ(model.getBreakTouchCount(), 0);
     EXPECT_EQ(player.getPlayerLevel(), 2);
+    EXPECT_EQ(player.getExperUpdateNum(), 45);
 }
 
 TEST_F(GameSceneTest, ExperienceStopsAtTheTopLevel) {
