@@ -62,9 +62,12 @@ void GameScene::showLevelStageDone() {
     auto* banner = add(Node::create(), {.at = m_winSize.centre(), .z = scene_z::kBoard, .name = "stageDone"});
     banner->add(makeFan(finished));
     auto& contest = *CollectActConfigManager::instance();
-    Node* items = contest.isInCollectActMode() ? addReward(banner, {-150, -200}, contest.getCurCollectActResPath(),
-                                                           model().getCollectActResCfgNum(true, finished))
-                                               : nullptr;
+    Node* items = nullptr;
+    if (contest.isInCollectActMode()) {
+        const int won = model().getCollectActResCfgNum(true, finished);
+        model().setCollectActResNum(model().getCollectActResNum() + won);
+        items = addReward(banner, {-150, -200}, contest.getCurCollectActResPath(), won);
+    }
     Node* purse = addReward(banner, {0, items ? -50 : -200}, kCoinPicture, coins);
 
     const auto payOut = [=, this] {
