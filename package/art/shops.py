@@ -26,7 +26,7 @@ def shelf(w, h):
     return at(0, -3, shadowed(box(w + 40, 24, 0, paint("wood"))) + at(0, -9, box(w, 6, 0, FINISHES["wood"].light)))
 
 
-picture(SHOP + "cao2.png", 225, 280, card(225, 280) + at(0, -46, well(197, 156, MINT, 20)))
+picture(SHOP + "cao2.png", 225, 280, card(225, 280) + at(0, -40, well(201, 172, MINT, 20)) + at(0, 24, pill(201, 46)))
 for pack in range(1, 7):
     picture(SHOP + f"jinbi{pack}.png", 180, 140, faded(.8, glow(140)) + coin_pile(108 + 5 * pack, pack))
 picture(SHOP + "jinbi7.png", 260, 190, rays(190) + at(0, -6, coin_pile(180, 5)) + sparkles(240, 170, 5))

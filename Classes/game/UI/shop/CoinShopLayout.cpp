@@ -118,7 +118,7 @@ void UI_IAPNewShopDialog::addCard(int row) {
             ->run(forever(sequence(scaleTo(0.9f, 0.7f), scaleTo(0.9f, 0.9f))));
     }
     if (pack.ribbon) card->add(makeRibbon(pack), {.at = card->point(0.83f, 0.87f)});
-    addAmountWithCoin(card, makeAmount(pack.coins), card->centre() + Vec2{22, -23}, 28);
+    addAmountWithCoin(card, makeAmount(pack.coins), card->centre() + Vec2{22, -23}, 24);
     addBuyButton(card, row, card->point(0.5f, 0.2f) - Vec2{0, 5});
 }
 

@@ -151,7 +151,7 @@ void OfferPanel::buildBigSale() {
     coins->add(Sprite::create("UI/iapnewshop/NewBundle/libaoDialog/line.png"), {.at = Vec2{coins->width() / 2, -130}});
 
     auto* bar = offerFrame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = Vec2{middle, 115}, .z = 2});
-    bar->add(Sprite::create(kClock), {.at = Vec2{60, bar->height() * 0.55f}});
+    bar->add(Sprite::create(kClock), {.at = Vec2{38, bar->height() * 0.55f}});
     timeLabel = bar->add(makeText("", 30, {211, 153, 192}), {.at = bar->point(0.55f, 0.5f), .name = "timeLeft"});
     for (Node* unseen : std::array<Node*, 6>{offerFrame, sheet, coins->getParent(), coins, badge, bar}) {
         unseen->setOpacity(0);
