@@ -25,7 +25,7 @@ picture("UI/activity/reward/lihe.png", 220, 220, gift(216))
 picture("UI/activity/reward/tishi.png", 110, 110, bulb(108))
 picture("UI/activity/postcard/card_boarder.png", 402, 278, raised(402, 278, 22, "cream", box(372, 242, 6, PAPER), lip=4))
 
-picture("UI/getstar/dikuang.png", 620, 680, at(0, -38, panel(620, 604)), at(0, 62, well(520, 270)))
+picture("UI/getstar/dikuang.png", 620, 680, at(0, -38, panel(620, 604)), at(0, 62, well(520, 270)), at(0, -205, sparkles(500, 100, 9, 40, "#ffd75e")))
 picture("UI/getstar/titlebg.png", 520, 116, ribbon(520, 116))
 picture("UI/getstar/star_big.png", 76, 76, star(76))
 picture("UI/newgame/xingxing1.png", 68, 68, star(68))

@@ -1,4 +1,5 @@
 // The end of a game, and the reward dialogs.
+#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/finish/UI_BestLayer.h"
 #include "game/UI/finish/UI_DailyGoalsReward.h"
@@ -33,25 +34,25 @@ void openResult(drive::Arguments& arguments) {
             UI_GameFinishLayer::create(static_cast<float>(arguments.number(2640)), false, board->getAllCubes(true),
                                        board->toWorld(board->topRight()), board->getScale());
         if (model.getIsNewSpecialGamePlay()) result->setGameMapBoardInfo(board->getMapBoardInfo());
-        drive::show(result, 198);
+        showOverScene(result);
     }
 }
 
 void openStarBox(drive::Arguments& arguments) {
-    drive::show(UI_Creator::createStarBoxDialog(nullptr, whole(arguments, 1) != 0));
+    showOverScene(UI_Creator::createStarBoxDialog(nullptr, whole(arguments, 1) != 0));
 }
 
 void openVideoReward(drive::Arguments& arguments) {
     const int kind = whole(arguments, kPropCoins);
-    drive::show(UI_VideoReward::create(kind, whole(arguments, 100), {}, nullptr));
+    showOverScene(UI_VideoReward::create(kind, whole(arguments, 100), {}, nullptr));
 }
 
 void openUpdateTip(drive::Arguments& arguments) {
-    drive::show(UI_Creator::createUpdateTipDialog(whole(arguments, 0) != 0, {}, nullptr));
+    showOverScene(UI_Creator::createUpdateTipDialog(whole(arguments, 0) != 0, {}, nullptr));
 }
 
 void openDailyGoalsChest(drive::Arguments& arguments) {
-    drive::show(UI_DailyGoalsReward::create(whole(arguments, 1), winSize().point(0.8f, 0.8f), nullptr, {}));
+    showOverScene(UI_DailyGoalsReward::create(whole(arguments, 1), winSize().point(0.8f, 0.8f), nullptr, {}));
 }
 
 const drive::Screens kScreens = {
@@ -60,11 +61,11 @@ const drive::Screens kScreens = {
     {"UI_VideoReward", openVideoReward},           // [PROP] [AMOUNT]
     {"UI_UpdateTipDialog", openUpdateTip},         // [FORCED]
     {"UI_DailyGoalsReward", openDailyGoalsChest},  // [CHEST]
-    {"UI_EndShowReward", [] { drive::show(UI_EndShowReward::create()); }},
-    {"UI_BestLayer", [] { drive::show(UI_BestLayer::create(3480)); }},
-    {"UI_FinishGetStarDialog", [] { drive::show(UI_Creator::createFinishGetStarDialog(nullptr), 594); }},
-    {"UI_UpdateReward", [] { drive::show(UI_Creator::createUpdateReward({}, nullptr)); }},
-    {"UI_NoMoreMoves", [] { drive::show(UI_NoMoreMoves::create()); }},
+    {"UI_EndShowReward", [] { showOverScene(UI_EndShowReward::create()); }},
+    {"UI_BestLayer", [] { showOverScene(UI_BestLayer::create(3480)); }},
+    {"UI_FinishGetStarDialog", [] { showOverScene(UI_Creator::createFinishGetStarDialog(nullptr), kCoverZ); }},
+    {"UI_UpdateReward", [] { showOverScene(UI_Creator::createUpdateReward({}, nullptr)); }},
+    {"UI_NoMoreMoves", [] { showOverScene(UI_NoMoreMoves::create()); }},
 };
 
 }  // namespace

@@ -126,10 +126,11 @@ void UI_GameFinishLayer::addHeader() {
 
 void UI_GameFinishLayer::addScore() {
     const Vec2 at{width() / 2, headerY() + 60};
-    m_scoreLabel =
-        add(UIResMgr::creatStringLabel("", 72, 0, kScoreColor, {}, kDeepShadow), {.at = at, .name = "finalScore"});
+    m_scoreLabel = add(UIResMgr::creatStringLabel("", 72, 0, kScoreColor, {}, kDeepShadow),
+                       {.at = at, .z = 1, .name = "finalScore"});
     showScore(m_score);
-    m_captionLabel = add(UIResMgr::creatFontLabel("finish_score1", 21, 0, kScoreColor), {.at = at + Vec2{0, 45}});
+    m_captionLabel =
+        add(UIResMgr::creatFontLabel("finish_score1", 21, 0, kScoreColor), {.at = at + Vec2{0, 45}, .z = 1});
     m_scoreLabel->setVisible(false);
     m_captionLabel->setVisible(false);
     m_targetMark = add(Sprite::create(kAssetRoot + "gamefinish/targetMark.png"), {.anchor = anchor::kLeft, .scale = 0});
