@@ -1,6 +1,7 @@
 #include "game/UI/finish/FinishTest.h"
 #include "game/UI/finish/UI_GameFinishLayer.h"
 #include "game/UI/finish/UI_StarBoxDialog.h"
+#include "game/UI/hall/UI_HallScene.h"
 #include "game/board/NumberCube.h"
 
 namespace {
@@ -132,13 +133,13 @@ TEST_F(LevelEnd, PostcardLevelsCountFromTheFirstAndEarnNoStar) {
     EXPECT_EQ(closeCalls, 1);
 }
 
-TEST_F(LevelEnd, TheSeventhPostcardLevelPaysThreeHintsAndOffersNoNextGame) {
+TEST_F(LevelEnd, TheSeventhPostcardLevelPaysThreeHintsAndLeavesForTheHall) {
     const int hints = player.getGamePropTipsNum();
     endPostcardLevel(7, true);
     EXPECT_EQ(player.getGamePropTipsNum(), hints + 3);
     EXPECT_TRUE(model.getIsGetActReward());
     wait(4);
-    EXPECT_FALSE(shown("newGame"));
+    EXPECT_TRUE(find<UI_HallScene>());
     EXPECT_EQ(closeCalls, 0);
 }
 
