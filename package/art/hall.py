@@ -63,7 +63,7 @@ window("UI/hall/matchCenterBg.png", box(260, 210, 0, gradient("#5aa8ea", "#c4e6f
 picture("UI/hall/matchIcon.png", 150, 150, medal(150, "gold", disc(37, paint("gold"))))
 picture("UI/hall/centerTitleBg.png", 272, 48, raised(272, 48, 16, "wood", box(256, 31, 11, gradient("#7a4420", "#96592a")), lip=5, shadow=3))
 surface("UI/hall/center_small_btn.png", 210, 70, button, "gold")
-surface("UI/hall/center_join_small_btn.png", 210, 70, button, "red")
+surface("UI/hall/center_join_small_btn.png", 210, 70, button, "blue")
 picture("UI/hall/clockBg.png", 176, 68, at(0, -10, box(172, 48, 19, gradient("#7a4420", "#5b2f12"), "#d99a58", 2.5)))
 picture("UI/hall/clockIcon.png", 36, 44, at(0, -4, disc(13, CREAM, GOLD, 3), stroke("M0 -7v7l5 4", INK, 2.6)))
 
