@@ -31,8 +31,9 @@ protected:
 };
 
 TEST(StartPage, WritesPlacesAsOrdinals) {
-    const std::pair<int, const char*> cases[] = {{0, ""},      {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},    {11, "11th"},
-                                                 {13, "13th"}, {21, "21st"}, {22, "22nd"}, {33, "33rd"}, {100, "100th"}};
+    const std::pair<int, const char*> cases[] = {{0, ""},      {1, "1st"},   {2, "2nd"},    {3, "3rd"},
+                                                 {4, "4th"},   {11, "11th"}, {13, "13th"},  {21, "21st"},
+                                                 {22, "22nd"}, {33, "33rd"}, {100, "100th"}};
     for (const auto& [place, text] : cases) EXPECT_EQ(UI_HallPageStart::getRankStr(place), text);
 }
 
@@ -52,7 +53,8 @@ TEST_F(Hall, CountsCoinsTowardsTheBalance) {
     std::vector<std::string> shown;
     for (int i = 0; i < 40; ++i) {
         frame(0.01f);
-        if (const auto text = find("coins")->describe().text; shown.empty() || shown.back() != text) shown.push_back(text);
+        if (const auto text = find("coins")->describe().text; shown.empty() || shown.back() != text)
+            shown.push_back(text);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"999", "998", "997", "996", "995", "990"}));
 }

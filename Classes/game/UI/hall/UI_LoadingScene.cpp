@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kNoGroupYet = -1, kGroupUnanswered = -2, kRandomGroupTag = 1000;
 constexpr int kDataVersion = 16;
-constexpr int kTexturesPerFrame = 6;
+constexpr int kTexturesPerFrame = 6, kPixelsPerFrame = 1'000'000;
 constexpr float kGroupPollSeconds = 0.1f, kTimePollSeconds = 0.25f;
 constexpr double kDay = 86400;
 
@@ -54,6 +54,16 @@ std::string takeFront(std::deque<std::string>& files) {
     std::string file = std::move(files.front());
     files.pop_front();
     return file;
+}
+
+// A frame takes one picture whatever its size, and more only while they stay small together.
+void preloadSomeTextures(std::deque<std::string>& files) {
+    int pixels = 0;
+    for (int count = 0; count < kTexturesPerFrame && !files.empty(); ++count) {
+        if (const auto texture = TextureCache::get(files.front())) pixels += texture->width() * texture->height();
+        if (count > 0 && pixels > kPixelsPerFrame) return;
+        TextureCache::preload(takeFront(files));
+    }
 }
 
 void settleTestVersion() {
@@ -189,9 +199,7 @@ void UI_LoadingScene::preparLoadingRes() {
 void UI_LoadingScene::loadResByFrame() {
     if (m_isAllLoaded) return;
     if (!m_textureList.empty()) {
-        for (int i = 0; i < kTexturesPerFrame && !m_textureList.empty(); ++i) {
-            TextureCache::preload(takeFront(m_textureList));
-        }
+        preloadSomeTextures(m_textureList);
     } else if (!m_soundList.empty()) {
         Audio::preload(takeFront(m_soundList));
     } else if (!m_particleList.empty()) {
