@@ -1,0 +1,30 @@
+#include "game/UI/events/EventParts.h"
+
+#include "common/Kit.h"
+
+std::string postcardPath(int resId, int number, bool fourTabs) {
+    return fmt::format("UI/activity/{}/{}/bg{}.png", fourTabs ? "res_new" : "res", resId, number);
+}
+
+std::string postcardPath(int resId, int number) { return postcardPath(resId, number, QHUtilities::IsABTestV3_B()); }
+
+Sprite* mountPicture(Node* frame, const std::string& picture) {
+    return frame->add(Sprite::create(picture), {.at = frame->centre() + Vec2{0, 5}});
+}
+
+Label* addClockPlate(Node* parent, Vec2 top, float iconX) {
+    auto* plate = parent->add(Sprite::create("UI/activity/match/clockBg.png"), {.at = top, .anchor = Vec2{0.5f, 1}});
+    plate->add(Sprite::create("UI/iapnewshop/clock.png"), {.at = Vec2{iconX, plate->height() / 2}});
+    return plate->add(UIResMgr::creatLabel("0h0m0s", 30, {255, 238, 195}),
+                      {.at = plate->centre() - Vec2{5, 0}, .z = 1, .name = "timeLeft"});
+}
+
+Button* makeEventButton(const std::string& key, Callback tapped) {
+    return makeButton(key, std::move(tapped), {.picture = UI_SETTING_BUTTON_GREEN, .fontSize = 52});
+}
+
+Sprite* addRedDot(Node* button, bool shown) {
+    auto* dot = button->add(Sprite::create(kRedDot), {.at = button->topRight() - Vec2{10, 10}, .name = "redDot"});
+    dot->setVisible(shown);
+    return dot;
+}
