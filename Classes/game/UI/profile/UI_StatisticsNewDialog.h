@@ -8,6 +8,7 @@ public:
     static inline UI_StatisticsNewDialog* instance = nullptr;
 
     static UI_StatisticsNewDialog* create(int tab, int subTab) { return make<UI_StatisticsNewDialog>(); }
+    void setTabIdx(int, int) {}
     void setSubIdx(int) {}
     void refreshStatisticsData() {}
     void updateUI() {}
