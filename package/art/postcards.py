@@ -12,8 +12,19 @@ def meadow(w, h):
         (-400, "#b5dcc0", "#eef6d4", 3), (-230, "#a4d69c", "#e8f4c8", 8), (-20, "#98d288", "#dff0b8", 5), (190, "#86c878", "#c6e6a0", 12), (440, "#4fa866", "#2f8a5a", 6)))
     plants = "".join(at(x, y, illustration(name, size)) for name, x, y, size in (
         ("evergreen-tree", -338, -270, 84), ("deciduous-tree", 346, -262, 76), ("deciduous-tree", -346, -40, 104), ("blossom", 338, 60, 30), ("tulip", -340, 150, 44),
-        ("evergreen-tree", 352, 160, 100), ("blossom", -322, 300, 34), ("mushroom", 340, 350, 38), ("tulip", -318, 486, 60), ("blossom", -262, 520, 40), ("tulip", 312, 500, 60)))
+        ("evergreen-tree", 352, 160, 100), ("blossom", -322, 300, 34), ("mushroom", 340, 350, 38)))
     return at(0, -420, sky(w, 500, "#a9def2", "#fdf6dc")) + at(250, -470, sun(90)) + at(-180, -480, cloud(150)) + slopes + plants
+
+
+@picture(FOLDER + "bg/hedge.png", 750, 560)
+def hedge(w, h):
+    def bushes(top, colours, first):
+        return "".join(at(x, top + 46 + x * 7 % 13, disc(46, gradient(*colours))) for x in range(first - 400, 420, 68))
+
+    flowers = "".join(at(x, y - h / 2, illustration(name, size)) for name, x, y, size in (
+        ("tulip", -318, 130, 62), ("blossom", -256, 164, 36), ("cherry-blossom", -214, 56, 28), ("blossom", 226, 52, 28), ("tulip", 320, 138, 58), ("cherry-blossom", 258, 170, 34)))
+    ground = at(0, 50, box(w, h - 100, 0, gradient("#2f8f58", "#1f6f48")))
+    return bushes(-h / 2, ("#7fd06a", "#3f9f58"), 0) + ground + bushes(26 - h / 2, ("#52b45e", ("#2f8f58", 1, .7)), 34) + flowers
 
 
 picture(FOLDER + "topBar.png", 750, 120, box(750, 120, 0, paint("wood")), at(0, 56, box(750, 8, 0, FINISHES["wood"].lip)), at(0, 50, box(750, 3, 0, "#efc188")))
@@ -61,7 +72,7 @@ for number, colour in enumerate(("#e8604c", "#3f9be6", "#58b84a", "#f5a623"), 1)
 picture(FOLDER + "yuan.png", 22, 22, disc(9, "#e6cfa4"))
 picture(FOLDER + "yuan1.png", 26, 26, disc(11, paint("orange"), WHITE, 2))
 
-picture("UI/activity/match/clockBg.png", 240, 46, at(-8, 0, box(220, 42, 21, paint("dark"), "#d99a58", 3)))
+picture("UI/activity/match/clockBg.png", 270, 46, at(-8, 0, box(250, 42, 21, paint("dark"), "#d99a58", 3)))
 picture("UI/activity/reward/yuandi.png", 64, 40, box(62, 38, 19, "#fbdf9f"))
 picture("UI/activity/end/bandi.png", 300, 240, faded(.55, rays(240, GOLD)), at(0, 96, oval(190, 30, radial((SHADE, .25), (SHADE, 0)))))
 picture("UI/activity/end/shalou.png", 190, 190, illustration("hourglass-done", 184))

@@ -32,7 +32,8 @@ bool UI_ActivityEndDialog::init(int eventId, EActivityType kind) {
     auto* frame = add(makeDialogFrame({.title = allCollected ? "activity_title2" : "activity_title3",
                                        .onClose = [this] { toCloseMenuItem(); }}),
                       {.z = 2});
-    createTableView(frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, kEventPanelSize), {.at = Vec2{frame->width() / 2, 520}}));
+    createTableView(frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, kEventPanelSize),
+                               {.at = Vec2{frame->width() / 2, 520}}));
     addPageDots(frame);
     addTexts(frame, allCollected);
     frame->add(makeEventButton("button_ok", [this] { toDoneMenuItem(); }), {.at = Vec2{frame->width() / 2, 130}});
@@ -45,9 +46,11 @@ bool UI_ActivityEndDialog::init(int eventId, EActivityType kind) {
 
 void UI_ActivityEndDialog::addTexts(Node* frame, bool allCollected) {
     if (!allCollected) {
-        frame->add(UIResMgr::creatLabel("activity_timeover", 36, title_color_1, frame->width() * 0.8f), {.at = Vec2{frame->width() * 0.52f, 360}});
+        frame->add(UIResMgr::creatLabel("activity_timeover", 36, title_color_1, frame->width() * 0.8f),
+                   {.at = Vec2{frame->width() * 0.52f, 360}});
     }
-    auto* tips = UIResMgr::creatLabel(tipsKey(m_outcome, allCollected), 30, kEventTipColor, frame->width() * 0.85f, 100);
+    auto* tips =
+        UIResMgr::creatLabel(tipsKey(m_outcome, allCollected), 30, kEventTipColor, frame->width() * 0.85f, 100);
     frame->add(tips, {.at = frame->point(0.5f, 0.28f)})->setWrap(true);
 }
 
@@ -55,7 +58,8 @@ void UI_ActivityEndDialog::addPageDots(Node* frame) {
     const int pages = m_outcome.pageCount();
     for (int page = 0; page < pages; ++page) {
         const int x = pages == 2 ? 60 * page - 30 : 40 * page - 40;
-        auto* dot = frame->add(Sprite::create("UI/activity/postcard/yuan.png"), {.at = frame->point(0.5f, 0.46f) + Vec2{static_cast<float>(x), 0}});
+        auto* dot = frame->add(Sprite::create("UI/activity/postcard/yuan.png"),
+                               {.at = frame->point(0.5f, 0.46f) + Vec2{static_cast<float>(x), 0}});
         dot->setVisible(pages > 1);
         m_dotHighlights.push_back(dot->add(Sprite::create("UI/activity/postcard/yuan1.png"), {.at = dot->centre()}));
     }
@@ -67,8 +71,9 @@ void UI_ActivityEndDialog::createTableView(Node* panel) {
         cell->SetData(page, m_outcome);
         return cell;
     };
-    m_pager = ActivityEndTableView::create(
-        kPageSize, {.rowCount = [this] { return m_outcome.pageCount(); }, .rowSize = [](int) { return kPageSize; }, .cellAt = pageAt});
+    m_pager = ActivityEndTableView::create(kPageSize, {.rowCount = [this] { return m_outcome.pageCount(); },
+                                                       .rowSize = [](int) { return kPageSize; },
+                                                       .cellAt = pageAt});
     m_pager->setGuideDialog(this);
     m_pager->setTouchEnabled(m_outcome.pageCount() > 1);
     panel->add(m_pager, {.at = Vec2{(panel->width() - kPageSize.width) / 2, -40}, .z = 1});
@@ -89,7 +94,8 @@ void UI_ActivityEndDialog::scrollToRow(int page) {
 }
 
 void UI_ActivityEndDialog::refreshUI() {
-    for (int page = 0; page < std::ssize(m_dotHighlights); ++page) m_dotHighlights[page]->setVisible(page == m_pageIndex);
+    for (int page = 0; page < std::ssize(m_dotHighlights); ++page)
+        m_dotHighlights[page]->setVisible(page == m_pageIndex);
 }
 
 void UI_ActivityEndDialog::toDoneMenuItem() { close("sound/button.mp3"); }

@@ -23,7 +23,9 @@ private:
 
 class UI_ActivityEndDialog : public Layer {
 public:
-    static UI_ActivityEndDialog* create(int eventId, EActivityType kind) { return make<UI_ActivityEndDialog>(eventId, kind); }
+    static UI_ActivityEndDialog* create(int eventId, EActivityType kind) {
+        return make<UI_ActivityEndDialog>(eventId, kind);
+    }
     bool init(int eventId, EActivityType kind);
 
     void toDoneMenuItem();

@@ -22,13 +22,16 @@ bool UI_ActivityOpenDialog::init(EActivityOpenType type) {
     auto* frame = add(makeDialogFrame({.title = "newEventTitle", .onClose = [this] { toCloseMenuItem(); }}));
     m_closeButton = frame->getChildByName<Button>("close");
 
-    m_innerFrame = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {645, 421}), {.at = frame->point(0.5f, 0.85f), .anchor = Vec2{0.5f, 1}});
-    auto* pictureFrame = m_innerFrame->add(Sprite::create("UI/activity/open/topXiangKuang.png"), {.at = m_innerFrame->centre(), .z = 2});
+    m_innerFrame = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {645, 421}),
+                              {.at = frame->point(0.5f, 0.85f), .anchor = Vec2{0.5f, 1}});
+    auto* pictureFrame =
+        m_innerFrame->add(Sprite::create("UI/activity/open/topXiangKuang.png"), {.at = m_innerFrame->centre(), .z = 2});
     m_timeLabel = addClockPlate(pictureFrame, pictureFrame->point(0.52f, 0.09f), 40);
 
     const float middle = m_innerFrame->width() / 2;
     m_innerFrame->add(UIResMgr::creatLabel("newEventTips", 30, kEventTipColor, kTextWidth), {.at = Vec2{middle, -110}});
-    m_joinButton = m_innerFrame->add(makeEventButton("joinBtn", [this] { toDoneMenuItem(); }), {.at = Vec2{middle, -220}});
+    m_joinButton =
+        m_innerFrame->add(makeEventButton("joinBtn", [this] { toDoneMenuItem(); }), {.at = Vec2{middle, -220}});
 
     if (m_isMatch) {
         initMatchOpenInfo();
@@ -44,7 +47,9 @@ void UI_ActivityOpenDialog::initActivityOpenInfo() {
     showEvent(calendar, postcardPath(calendar.getResId(), 1, true), 1.6f);
 }
 
-void UI_ActivityOpenDialog::initMatchOpenInfo() { showEvent(*MatchManager::instance(), "UI/activity/open/matchDisplay.png", 1); }
+void UI_ActivityOpenDialog::initMatchOpenInfo() {
+    showEvent(*MatchManager::instance(), "UI/activity/open/matchDisplay.png", 1);
+}
 
 void UI_ActivityOpenDialog::showEvent(const EventCalendar& calendar, const std::string& picture, float scale) {
     m_innerFrame->add(Sprite::create(picture), {.at = m_innerFrame->centre(), .scale = scale});

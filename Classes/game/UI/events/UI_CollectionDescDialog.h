@@ -12,7 +12,9 @@ public:
     // The lists open no second one while this is set.
     static inline UI_CollectionDescDialog* instance = nullptr;
 
-    static UI_CollectionDescDialog* create(const S_DescCollectionData& item) { return make<UI_CollectionDescDialog>(item); }
+    static UI_CollectionDescDialog* create(const S_DescCollectionData& item) {
+        return make<UI_CollectionDescDialog>(item);
+    }
     UI_CollectionDescDialog() { instance = this; }
     ~UI_CollectionDescDialog() override;
     bool init(const S_DescCollectionData& item);

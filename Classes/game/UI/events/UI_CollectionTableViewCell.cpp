@@ -26,8 +26,9 @@ bool UI_CollectionTableViewCell::init() {
 }
 
 UI_CollectionTableViewCell::Slot UI_CollectionTableViewCell::addSlot(int index) {
-    auto* board = add(NineSlice::create("UI/hall/collection/challenge/jiangbeiban.png"),
-                      {.at = Vec2{winCentre().x + (static_cast<float>(index) - 0.5f) * 340, 30}, .anchor = Vec2{0.5f, 0}});
+    auto* board =
+        add(NineSlice::create("UI/hall/collection/challenge/jiangbeiban.png"),
+            {.at = Vec2{winCentre().x + (static_cast<float>(index) - 0.5f) * 340, 30}, .anchor = Vec2{0.5f, 0}});
     board->setVisible(false);
     board->add(Sprite::create("UI/hall/collection/challenge/yun.png"), {.at = board->centre()});
     auto* picture = board->add(Sprite::create(postcardPath(0, 1)), {.at = board->point(0.5f, 0.62f), .scale = 0.7f});
@@ -42,7 +43,8 @@ UI_CollectionTableViewCell::Slot UI_CollectionTableViewCell::addSlot(int index) 
     return {.board = board,
             .picture = picture,
             .name = board->add(UIResMgr::creatLabel("", 24, kEventAccentColor, 240), {.at = Vec2{middle, 68}}),
-            .date = board->add(UIResMgr::creatLabel("", 20, title_color_1, picture->width() * 0.9f), {.at = Vec2{middle, 42}})};
+            .date = board->add(UIResMgr::creatLabel("", 20, title_color_1, picture->width() * 0.9f),
+                               {.at = Vec2{middle, 42}})};
 }
 
 void UI_CollectionTableViewCell::SetData(std::vector<CollectionData> entries) {
@@ -52,8 +54,9 @@ void UI_CollectionTableViewCell::SetData(std::vector<CollectionData> entries) {
         slot.board->setVisible(index < m_entries.size());
         if (index >= m_entries.size()) continue;
         const CollectionData& entry = m_entries[index];
-        slot.picture->setPicture(entry.resId == kMedalResId ? QHUtilities::getMatchCollectionPath(entry.activityId, entry.level)
-                                                            : postcardPath(entry.resId, entry.level + 1));
+        slot.picture->setPicture(entry.resId == kMedalResId
+                                     ? QHUtilities::getMatchCollectionPath(entry.activityId, entry.level)
+                                     : postcardPath(entry.resId, entry.level + 1));
         slot.name->setText(localized(entry.name));
         slot.date->setText(entry.date);
     }

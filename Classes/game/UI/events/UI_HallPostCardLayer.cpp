@@ -30,7 +30,12 @@ Node* makeFlyingPostcard(const std::string& picture) {
 }  // namespace
 
 UI_HallPostCardLayer::UI_HallPostCardLayer()
-    : PostcardScreen(*this, {.isPage = true, .homeTab = 0, .collectionTab = 3, .backPicture = "UI/common/fanhui.png", .barLift = 60}) {
+    : PostcardScreen(*this, {.isPage = true,
+                             .homeTab = 0,
+                             .collectionTab = 3,
+                             .backPicture = "UI/common/fanhui.png",
+                             .barLift = 60,
+                             .barFloor = 200}) {
     instance = this;
 }
 
@@ -47,7 +52,8 @@ void UI_HallPostCardLayer::onEnter() {
     observeEvent();
     observe("NOTIFICATION_FLY_POSTCARD", [this] { showPostCardFly(); });
     observe("NOTIFICATION_REFRESH_HALL_POSTCARD", [this] { refreshLayer(); });
-    observe("NOTIFICATION_ACTIVITY_OPEN_JUMP_POSTCARD", [this](const Notice& notice) { setIsAutoJumpFlag(notice.valueOr(false)); });
+    observe("NOTIFICATION_ACTIVITY_OPEN_JUMP_POSTCARD",
+            [this](const Notice& notice) { setIsAutoJumpFlag(notice.valueOr(false)); });
 }
 
 void UI_HallPostCardLayer::onPageEnter() {
@@ -84,7 +90,8 @@ void UI_HallPostCardLayer::showPostCardFly() {
     const Vec2 from = toLocal(m_path->postcardPosition(number)), to = toLocal(m_cupButton->worldPosition());
     auto* postcard = add(makeFlyingPostcard(postcardPath(calendar->getActivityResId(calendar->getID()), number, true)),
                          {.at = from, .z = kDialogZ, .name = "pintuSp"});
-    postcard->run(sequence(delay(2), spawn(bezierTo(0.8f, {from, {from.x, to.y}, to}), scaleTo(0.8f, 0.1f), rotateBy(0.8f, 360)),
+    postcard->run(sequence(delay(2),
+                           spawn(bezierTo(0.8f, {from, {from.x, to.y}, to}), scaleTo(0.8f, 0.1f), rotateBy(0.8f, 360)),
                            removeSelf(), call([this] { removeFlyLayer(); })));
 }
 

@@ -12,7 +12,12 @@ constexpr float kSlideSeconds = 0.3f;
 }  // namespace
 
 UI_PostCardLayer::UI_PostCardLayer()
-    : PostcardScreen(*this, {.isPage = false, .homeTab = 1, .collectionTab = 2, .backPicture = "UI/challenge/new/fanhui.png", .barLift = 0}) {}
+    : PostcardScreen(*this, {.isPage = false,
+                             .homeTab = 1,
+                             .collectionTab = 2,
+                             .backPicture = "UI/challenge/new/fanhui.png",
+                             .barLift = 0,
+                             .barFloor = 36}) {}
 
 bool UI_PostCardLayer::init(bool showRewardAfterBuild, bool fromGame) {
     ZPAD::hideBanner();

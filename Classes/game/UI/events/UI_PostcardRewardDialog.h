@@ -6,7 +6,9 @@
 class UI_PostcardRewardDialog : public Layer {
 public:
     // Groups count from 0. With `giftOnly` there are hints but no postcard.
-    static UI_PostcardRewardDialog* create(int group, bool giftOnly) { return make<UI_PostcardRewardDialog>(group, giftOnly); }
+    static UI_PostcardRewardDialog* create(int group, bool giftOnly) {
+        return make<UI_PostcardRewardDialog>(group, giftOnly);
+    }
     bool init(int group, bool giftOnly);
 
     void toDoneMenuItem();

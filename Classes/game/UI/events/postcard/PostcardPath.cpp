@@ -22,9 +22,9 @@ struct Step {
 };
 
 constexpr Step kSteps[kLevelsPerGroup] = {
-    {{157, 189}, 1, {0, 1}, {11, 11}, {2, 3}},    {{0, 189}, 2, {0, 0.5f}, {}, {}},
-    {{-168, 189}, 2, {0, 0.5f}, {}, {}},          {{-168, 365}, 3, {1, 1}, {-11, 11}, {-2, 0}},
-    {{0, 365}, 2, {1, 0.5f}, {11, 0}, {}},        {{168, 365}, 2, {1, 0.5f}, {11, 0}, {}},
+    {{157, 189}, 1, {0, 1}, {11, 11}, {2, 3}},     {{0, 189}, 2, {0, 0.5f}, {}, {}},
+    {{-168, 189}, 2, {0, 0.5f}, {}, {}},           {{-168, 365}, 3, {1, 1}, {-11, 11}, {-2, 0}},
+    {{0, 365}, 2, {1, 0.5f}, {11, 0}, {}},         {{168, 365}, 2, {1, 0.5f}, {11, 0}, {}},
     {{253, 546.3f}, 4, {1, 1}, {11, 11}, {2, -2}},
 };
 
@@ -52,8 +52,9 @@ void markAsCurrent(Node* level, const Node* button, bool gift) {
                             {.at = button->getPosition(), .z = 1});
     glow->setOpacity(0);
     glow->run(forever(sequence(fadeTo(1, 60), fadeTo(1, 255))));
-    auto* arrow = level->add(Sprite::create(inFolder("arrow")),
-                             {.at = button->getPosition() + Vec2{0, button->height() / 2}, .z = 3, .anchor = Vec2{0.5f, 0}});
+    auto* arrow =
+        level->add(Sprite::create(inFolder("arrow")),
+                   {.at = button->getPosition() + Vec2{0, button->height() / 2}, .z = 3, .anchor = Vec2{0.5f, 0}});
     arrow->run(forever(sequence(moveBy(0.5f, {0, -20}), moveBy(0.5f, {0, 20}))));
 }
 
@@ -106,12 +107,14 @@ void PostcardPath::addCardSlot(int group, const Setup& setup) {
     auto* lock = picture->add(Sprite::create(inFolder("card_lock")), {.at = picture->centre(), .name = "cardLock"});
     lock->add(Sprite::create(inFolder("suo")), {.at = lock->centre()});
     lock->setVisible(locked);
-    auto* glitter = picture->add(Skeleton::create("spines/spine_hddj.skel", "spines/spine_hddj.atlas"), {.at = picture->centre()});
+    auto* glitter =
+        picture->add(Skeleton::create("spines/spine_hddj.skel", "spines/spine_hddj.atlas"), {.at = picture->centre()});
     glitter->setVisible(locked);
     glitter->loop(locked ? "idle" : "idle_wusuo");
 }
 
 Vec2 PostcardPath::postcardPosition(int number) const {
-    const auto slot = std::ranges::find_if(m_slotPictures, [number](Node* picture) { return picture->getTag() == number; });
+    const auto slot =
+        std::ranges::find_if(m_slotPictures, [number](Node* picture) { return picture->getTag() == number; });
     return slot == m_slotPictures.end() ? winCentre() : (*slot)->worldPosition();
 }

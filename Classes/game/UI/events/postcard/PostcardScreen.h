@@ -38,8 +38,8 @@ protected:
         bool isPage;
         int homeTab, collectionTab;
         const char* backPicture;
-        // Room for the hall's tab bar.
-        float barLift;
+        // The bottom bar stands `barLift` above the banner, and with no banner still `barFloor` above the safe area.
+        float barLift, barFloor;
     };
 
     PostcardScreen(Node& host, const Form& form) : m_host(host), m_form(form) {}

@@ -29,7 +29,8 @@ void PostcardScreen::build(bool showRewardAfterBuild, bool fromGame) {
     auto* calendar = ActivityManager::instance();
     m_activityId = calendar->getID();
     m_lastDoneLevel = postcards::lastDoneLevel(calendar->getCurrActivityData());
-    m_remainingSeconds = static_cast<int>(static_cast<double>(calendar->getEndTime()) - calendar->getNowTime(m_activityId));
+    m_remainingSeconds =
+        static_cast<int>(static_cast<double>(calendar->getEndTime()) - calendar->getNowTime(m_activityId));
     m_fromGame = fromGame;
     m_inputEnabled = true;
 
@@ -72,15 +73,16 @@ void PostcardScreen::addTopBar() {
                                 {.at = Vec2{window.width - inset, kTopBarMiddle}, .name = "postcardCup"});
     m_cupRedDot = addRedDot(m_cupButton, ActivityManager::instance()->getIsTips());
 
-    auto* plate = m_topBar->add(Sprite::create("UI/challenge/new/biaoti.png"), {.at = Vec2{window.width / 2, kTopBarMiddle}});
+    auto* plate =
+        m_topBar->add(Sprite::create("UI/challenge/new/biaoti.png"), {.at = Vec2{window.width / 2, kTopBarMiddle}});
     plate->setOpacity(0);
     const float room = std::min(plate->width() * 0.8f, window.width - 4 * inset);
-    plate->add(UIResMgr::creatTTFLabel(ActivityManager::instance()->getActivityName(m_activityId), 60, {251, 214, 156}, room, 0,
-                                       true, {{57, 19, 8}, 3}),
+    plate->add(UIResMgr::creatTTFLabel(ActivityManager::instance()->getActivityName(m_activityId), 60, {251, 214, 156},
+                                       room, 0, true, {{57, 19, 8}, 3}),
                {.at = plate->centre() + Vec2{0, 4}, .name = "eventName"});
 
     auto* help = m_host.add(Button::create("UI/activity/postcard/bangzhu.png", [this] { toGuideMenuItem(); }),
-               {.z = 2, .name = "postcardHelp"});
+                            {.z = 2, .name = "postcardHelp"});
     help->setPosition(60, m_topBar->getPositionY() - 15 - help->height() / 2);
 }
 
@@ -88,9 +90,13 @@ Node* PostcardScreen::addBottomBar() {
     auto* bar = NineSlice::create("UI/activity/postcard/bottomBar.png", {winSize().width + 30, 158});
     bar->setCapInsets({52, 110, 636, 120});
     bar->setOpacity(0);
-    m_host.add(bar, {.at = Vec2{winCentre().x, QHUtilities::GetBannerAndSafeHeight(false) + m_form.barLift},
-                     .z = 1,
-                     .anchor = Vec2{0.5f, 0}});
+    const float bottom = std::max(QHUtilities::GetBannerAndSafeHeight(false) + m_form.barLift,
+                                  QHUtilities::GetSafeHeightBottom() + m_form.barFloor);
+    // The path disappears behind a hedge.
+    auto* hedge = m_host.add(Sprite::create("UI/activity/postcard/bg/hedge.png"),
+                             {.at = Vec2{winCentre().x, bottom + bar->height() + 34}, .z = 1, .anchor = anchor::kTop});
+    hedge->setScaleX(winSize().width / hedge->width());
+    m_host.add(bar, {.at = Vec2{winCentre().x, bottom}, .z = 1, .anchor = anchor::kBottom});
 
     m_timeLabel = addClockPlate(bar, bar->point(0.5f, 1), 30);
     m_timeLabel->setText(ActivityManager::GetActivityTimeString(m_remainingSeconds));
@@ -102,8 +108,8 @@ Node* PostcardScreen::addBottomBar() {
 
     if (m_lastDoneLevel >= postcards::kLevels - 1) {
         m_startButton->setVisible(false);
-        bar->add(UIResMgr::creatTTFLabel("activity_challenge", 36, white_color, bar->width() * 0.9f, 0, true, {{77, 77, 78}, 2},
-                                         kCaptionShadow),
+        bar->add(UIResMgr::creatTTFLabel("activity_challenge", 36, white_color, bar->width() * 0.9f, 0, true,
+                                         {{77, 77, 78}, 2}, kCaptionShadow),
                  {.at = bar->centre()});
     } else if (QHUtilities::IsTestMode("GameTest")) {
         addTesterButton(bar);
@@ -112,8 +118,9 @@ Node* PostcardScreen::addBottomBar() {
 }
 
 void PostcardScreen::addTesterButton(Node* bar) {
-    auto* button = makeButton("Next", [this] { onBtnTestNext(); },
-                              {.picture = "plexory/blueBar.png", .size = {90, 56}, .fontSize = 18, .shadow = kCaptionShadow});
+    auto* button =
+        makeButton("Next", [this] { onBtnTestNext(); },
+                   {.picture = "plexory/blueBar.png", .size = {90, 56}, .fontSize = 18, .shadow = kCaptionShadow});
     bar->add(button, {.at = Vec2{winSize().width - 50, m_startButton->getPositionY()}, .name = "skipLevel"});
 }
 
