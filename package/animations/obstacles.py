@@ -19,7 +19,7 @@ particles("particles/v14/suikuai_3_2.plist", ICE_SHARD, 36, count=150, duration=
 def vine(rig):
     plant = rig.group()
     stems = rig.part(VINE_STEMS, 156, parent=plant)
-    leaves = [rig.part(LEAF, 68, at=(x, -y), turn=-turn, scale=.85, parent=plant) for x, y, turn in VINE_LEAVES]
+    leaves = [rig.part(LEAF, 68, at=(x, -y), turn=-turn, parent=plant) for x, y, turn in VINE_LEAVES]
     growing = rig.animation("appear_1", .8).scale(stems, (0, 1.5), (.25, .94, IN), (.4, 1)).turn(stems, (0, 35), (.3, 0, OUT)).fade_in(stems, 0, .2)
     leaving = rig.animation("appear_2", .5).scale(plant, (0, 1), (.15, .92), (.5, 1.4, IN)).fade_out(plant, .2, .3)
     idle = rig.animation("idle", 3)
@@ -98,8 +98,8 @@ picture("plexory/v14/huojian1.png", 130, 70,
         polygon([(-14, 0), (-44, -30), (-38, 0), (-44, 30)], paint("gold"), FINISHES["gold"].lip),
         at(-4, 0, box(66, 38, 9, paint("red"), FINISHES["red"].lip), faded(.9, stroke("M-20 15L-8 -15M2 15L14 -15", CREAM, 7))),
         shape("M26 -24Q46 -16 61 0Q46 16 26 24Z", paint("gold"), FINISHES["gold"].lip))
-particles("particles/v14/t_1.plist", sparkle(48), 48, count=50, duration=ENDLESS, life=(.35, .1), speed=(50, 30), area=(8, 8), size=(52, 16), end_size=8,
-          colour="#ffe9a0", end_colour="#ff6b2a", additive=True)
+particles("particles/v14/t_1.plist", sparkle(48), 48, count=50, duration=ENDLESS, life=(.35, .1), speed=(50, 30), area=(8, 8), size=(14, 6), end_size=56,
+          colour="#ffe9a0", end_colour="#ff6b2a")
 particles("particles/v14/particle_huojian.plist", glow(64, "#ffb040"), 64, count=260, duration=.08, life=(.55, .2), speed=(380, 200), gravity=(0, -420),
           size=(52, 20), end_size=10, colour_variance=.25, additive=True)
 picture("particles/v14/particle_huojian2.png", 64, 64, sparkle(64))

@@ -27,11 +27,12 @@ ICE_SHARD = polygon([(-13, 6), (-4, -16), (14, -6), (7, 16)], gradient(WHITE, "#
 LEAF = shape("M0 0Q2 -24 30 -22Q30 4 0 0Z", paint("green"), _LEAF.lip, 2) + faded(.7, stroke("M3 -2L21 -16", _LEAF.lip, 1.5))
 # x, y and turn of each leaf along the stems.
 VINE_LEAVES = ((-52, -58, 5), (2, -62, 35), (50, -60, 110), (-62, -8, -50), (62, 4, 105), (-58, 46, 40), (-8, 60, 215), (26, 62, 10))
-VINE_STEMS = (shadowed(_cord("M-62 -56Q-70 -20 -60 4T-60 58M60 -58Q70 -24 60 0T62 56", 13, "#1f5c10", "#4cae26"),
-                       _cord("M-66 -46Q-44 -70 -10 -60T66 -56M-66 52Q-30 70 4 60T66 50", 13, "#1f5c10", "#62c234"),
+VINE_STEMS = (box(126, 124, 18, radial(("#c8f060", .15), ("#9be04f", .35, .7), ("#62c234", .7)))
+              + shadowed(_cord("M-62 -56Q-70 -20 -60 4T-60 58M60 -58Q70 -24 60 0T62 56", 16, "#4a2a0c", "#9a6a2c"),
+                       _cord("M-66 -46Q-44 -70 -10 -60T66 -56M-66 52Q-30 70 4 60T66 50", 16, "#4a2a0c", "#b07c34"),
                        _cord("M-68 -30Q-50 -40 -38 -66M68 26Q50 38 40 66", 11, "#1f5c10", "#8ad848"), drop=2, blur=1.5)
               + at(-54, -54, around(5, 7, disc(6, "#ffd0e4", "#ec6398", 1.5)), disc(4.5, GOLD)))
-VINE = VINE_STEMS + "".join(at(x, y, LEAF, turn=turn, scale=.85) for x, y, turn in VINE_LEAVES)
+VINE = VINE_STEMS + "".join(at(x, y, LEAF, turn=turn) for x, y, turn in VINE_LEAVES)
 
 GLUE = (shadowed(shape("M-18 -50Q0 -38 18 -50Q28 -44 19 -32Q11 -24 19 -15Q30 -2 19 8Q11 18 19 28Q29 44 17 50Q0 38 -17 50Q-29 44 -19 29Q-11 19 -19 9"
                        "Q-30 -2 -19 -14Q-11 -23 -19 -32Q-28 -44 -18 -50Z", gradient(_GLUE.light, _GLUE.base, across=True), _GLUE.lip, 3), drop=2, blur=1.5)

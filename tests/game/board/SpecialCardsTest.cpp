@@ -1,0 +1,285 @@
+// Obstacles under real touches: what a match, a push, a rocket and the hammer do to them.
+#include "game/board/DressedBoardTest.h"
+#include "support/NoticeCounter.h"
+#include "tools/levels/Game.h"
+
+namespace {
+
+using enum CubeSpecialType;
+
+class SpecialCardsTest : public DressedBoardTest {
+protected:
+    void laySpecial(const std::string& picture) {
+        model.setIsNewSpecialGamePlay(true);
+        lay(picture);
+        m_laid = {pictured(picture).rows(), pictured(picture).cols()};
+        wait(1);
+    }
+
+    // Only the corner of the board that was laid out.
+    std::string picture() const {
+        std::string text;
+        for (int i = 0; i < m_laid.row * m_laid.col; ++i) {
+            const NumberCube* cube = board->cubeAt({i / m_laid.col, i % m_laid.col});
+            text += i == 0 ? "" : i % m_laid.col == 0 ? " / " : " ";
+            text += cube ? std::to_string(cube->getNumber()) : ".";
+        }
+        return text;
+    }
+
+    void match(IntVec2 cell) {
+        tapCell(cell);
+        settle();
+    }
+
+    CubeSpecialType typeAt(IntVec2 cell) const { return board->cubeAt(cell)->getSpecialType(); }
+    Node* grid() const { return board->getChildByName("gridNode"); }
+
+    // How many skeletons on the board now play this animation.
+    int playing(const std::string& animation) const {
+        return std::ranges::count_if(QHUtilities::GetAllChildren(board, false), [&](Node* node) {
+            const auto* skeleton = dynamic_cast<Skeleton*>(node);
+            return skeleton && skeleton->isShown() && skeleton->getCurrentAnimation() == animation;
+        });
+    }
+
+private:
+    IntVec2 m_laid;
+};
+
+std::string described(const BoardGrid& grid) {
+    std::string text;
+    for (int i = 0; i < grid.rows() * grid.cols(); ++i) {
+        const IntVec2 cell{i / grid.cols(), i % grid.cols()};
+        const GridCard* card = grid.at(cell);
+        text += card ? fmt::format("{}:{}:{}:{}", card->number, int(card->type), card->layers, card->glueSides) : ".";
+        text += grid.hasWall(cell, CubeMoveDirection::Right) ? "|" : "";
+        text += grid.hasWall(cell, CubeMoveDirection::Down) ? "_ " : " ";
+    }
+    return text;
+}
+
+TEST_F(SpecialCardsTest, TheBoardPlaysAsTheLevelSolverExpects) {
+    const char* picture = "1 2> 3< 4 . 5i / 6_ 9b 2[ . 1 7 / 5^ 4~ 3 8[ 9b 6 / 7i . 8 1~ 2> 4< / 3 . 1[ 2 4 3";
+    int moves = 0;
+    for (uint32_t seed = 1; seed <= 25; ++seed) {
+        laySpecial(picture);
+        levels::Dice dice(seed);
+        levels::Game game(board->snapshot(), 0);
+        while (const auto move = game.randomMove(dice)) {
+            move->from == move->to ? tapCell(move->from) : dragCell(move->from, move->to);
+            if (board->isForcingMerge()) tapCell(move->partner);
+            settle();
+            game.play(*move);
+            ASSERT_EQ(described(board->snapshot()), described(game.grid())) << "seed " << seed;
+            ++moves;
+        }
+        EXPECT_EQ(board->isMapCanMerge(), board->checkMapEmpty());
+    }
+    EXPECT_GT(moves, 100);
+}
+
+TEST_F(SpecialCardsTest, VinesMoveOnEveryThirdMergeOfARoundButNeverOntoTwins) {
+    model.setRoundOperatorTimes(10);
+    for (int merge = 1; merge <= 6; ++merge) {
+        laySpecial("1 1 2v 3v 4v / 5 6 5 6 5");
+        model.setOperateTimes(10 + merge - 1);
+        match({0, 0});
+        const Cells vines = board->getAllCubesBySpecialType(Vine);
+        if (merge % 3 != 0) {
+            EXPECT_EQ(vines, (Cells{{0, 2}, {0, 3}, {0, 4}}));
+            continue;
+        }
+        // There are hosts of two numbers only, so the last vine stays.
+        ASSERT_EQ(vines.size(), 3u);
+        EXPECT_EQ(vines[0], (IntVec2{0, 4}));
+        EXPECT_EQ(board->cubeAt(vines[1])->getNumber() + board->cubeAt(vines[2])->getNumber(), 11);
+    }
+}
+
+TEST_F(SpecialCardsTest, BoxesLeaveWithANeighbourAndFlipCardsTurnFirst) {
+    laySpecial("1 1 / 2 3");
+    board->cubeAt({0, 1})->setCardSpecialType(FlipLock);
+    board->cubeAt({1, 0})->setCardSpecialType(Box);
+    board->cubeAt({1, 1})->setCardSpecialType(BoxLock);
+    const Ref<NumberCube> flip = board->cubeAt({0, 1});
+    tapCell({0, 0});
+    wait(0.4f);
+    EXPECT_TRUE(flip->isFaceUp());
+    EXPECT_TRUE(merges.empty());
+    EXPECT_FALSE(board->acceptsTouches());
+    wait(0.2f);
+    EXPECT_EQ(merges.size(), 1u);
+    EXPECT_EQ(picture(), ". . / . 3");
+}
+
+TEST_F(SpecialCardsTest, EachObstacleIsPraisedAndTheLastApplauded) {
+    laySpecial("1i 1 / 2> 3< / 2 3 / 4 4[");
+    EXPECT_EQ(board->getMapAllDebuffCount(), 3);
+    for (IntVec2 cell : {IntVec2{0, 1}, {2, 0}, {3, 0}}) {
+        EXPECT_EQ(playing("animation_2"), 0);
+        match(cell);
+    }
+    EXPECT_EQ(playing("animation"), 2);
+    EXPECT_EQ(playing("animation_2"), 1);
+    EXPECT_EQ(model.getRoundMergeDebuffTimes(), 3);
+    EXPECT_EQ(board->getMapAllDebuffCount(), 0);
+}
+
+TEST_F(SpecialCardsTest, GlueWornByOneCardLeavesItsNeighboursIceInSight) {
+    laySpecial("1 1> 2i 2");
+    match({0, 0});
+    EXPECT_EQ(typeAt({0, 2}), Ice);
+    EXPECT_TRUE(board->cubeAt({0, 2})->getChildByName("daoju_ice")->isVisible());
+}
+
+TEST_F(SpecialCardsTest, WallsAndGlueUseUpATouch) {
+    laySpecial("1 1[ / 2> 2<");
+    tap(mix(at({0, 0}), at({0, 1}), 0.35f));
+    tap(mix(at({1, 0}), at({1, 1}), 0.4f));
+    frame();
+    EXPECT_TRUE(merges.empty());
+    EXPECT_EQ(playing("chufa_s_da"), 2);
+}
+
+TEST_F(SpecialCardsTest, ABlockedPushShowsWhatStopsIt) {
+    struct Case {
+        const char *picture, *tip;
+    };
+    const Case cases[] = {
+        {"1 2 3i .", "gameplayInstructions_sTips1"},
+        {"1 2v . .", "gameplayInstructions_sTips2"},
+        {"1 2[ . .", "gameplayInstructions_sTips4"},
+        {"1 2 . . / 3 4 5 6", nullptr},
+        {"1 2 3[ .", "gameplayInstructions_sTips4"},
+        {"1 2 3[ 4 5 6 7 8 9", nullptr},
+        {"1_ . . . / 2^ 3i . .", "gameplayInstructions_sTips5"},
+    };
+    joinTestGroup(4);
+    startGame(kPlayModelSpecial);
+    for (const auto& [picture, tip] : cases) {
+        laySpecial(picture);
+        model.setRoundDebuffTipsTimes(0);
+        dragCell({0, 0}, {0, 2});
+        EXPECT_EQ(model.getRoundDebuffTipsTimes(), tip ? 1 : 0) << picture;
+        if (Node* box = grid()->getChildByName("debuffTipsBox"); tip) {
+            ASSERT_TRUE(box) << picture;
+            EXPECT_EQ(box->getChildren().front()->describe().key, tip);
+            wait(1.4f);
+            EXPECT_FALSE(box->isVisible());
+        }
+        settle();
+    }
+}
+
+TEST_F(SpecialCardsTest, RocketsGoWhereTheyHelpMost) {
+    struct Case {
+        const char* picture;
+        std::vector<Cells> choices;
+    };
+    const Case cases[] = {
+        {"1i 2v 3b 4s", {{{0, 3}}}},
+        {"1i 2v 3> 4b", {{{0, 3}}}},
+        {"1i 2v 3> 4<", {{{0, 2}}, {{0, 3}}}},
+        {"1i 2v 1 2", {{{0, 1}}}},
+        {"5 . 5 / 3 . . / 7 . . / 3 . . / 7 . .", {{{1, 0}, {3, 0}}, {{2, 0}, {4, 0}}}},
+        {". . . . / . 1 2 1 / 3 . . . / 3 . . .", {{{2, 0}, {3, 0}}}},
+        {". . . . / . 2 2 . / 1 3 1 .", {{{2, 0}, {2, 2}}}},
+        {"1 . / . 1", {{{0, 0}, {1, 1}}, {{1, 1}, {0, 0}}}},
+        {"1 . / . 2", {{}}},
+    };
+    for (const auto& [picture, choices] : cases) {
+        laySpecial(picture);
+        EXPECT_EQ(std::ranges::count(choices, board->getFireDestroyCubes()), 1) << picture;
+    }
+
+    laySpecial("1 2 1");
+    board->cubeAt({0, 2})->setCardSpecialType(FlipLock);
+    EXPECT_EQ(board->getFireDestroyCubes(), (Cells{{0, 2}, {0, 0}}));
+    board->cubeAt({0, 1})->setCardSpecialType(Flip);
+    EXPECT_EQ(board->getFireDestroyCubes(), (Cells{{0, 1}}));
+}
+
+TEST_F(SpecialCardsTest, ARocketFreesHeldCardsAndBlowsOthersAway) {
+    const std::pair<const char*, const char*> cases[] = {{"1f 1f . 2i 2", ". . . 2 2"},
+                                                         {"1f 1f . 2v 2", ". . . 2 2"},
+                                                         {"1f 1f . 2> 3<", ". . . 2 3"},
+                                                         {"1f 1f . 9b 2", ". . . . 2"},
+                                                         {"1f 1f 2 3 2", ". . . 3 ."}};
+    for (const auto& [before, after] : cases) {
+        laySpecial(before);
+        merges.clear();
+        tapCell({0, 0});
+        wait(0.6f);
+        EXPECT_FALSE(board->acceptsTouches());
+        wait(0.3f);
+        EXPECT_TRUE(board->acceptsTouches());
+        EXPECT_TRUE(merges.empty());
+        wait(0.3f);
+        EXPECT_EQ(merges.size(), 1u);
+        EXPECT_EQ(picture(), after);
+        EXPECT_EQ(board->getMapAllDebuffCount(), 0) << before;
+        EXPECT_EQ(playing("idle") + playing("jz"), 0) << before;
+    }
+
+    laySpecial("1f 1f");
+    merges.clear();
+    match({0, 0});
+    EXPECT_EQ(merges.size(), 1u);
+}
+
+TEST_F(SpecialCardsTest, ClearingTheObstaclesLeavesOnlyCardsThatCanMatch) {
+    laySpecial("1i 9b 1v / 2> 3< 9s / 2 3[ .");
+    board->removeMapAllDebuff();
+    wait(1);
+    EXPECT_EQ(picture(), "1 . 1 / 2 3 . / 2 3 .");
+    EXPECT_EQ(board->getMapAllDebuffCount(), 0);
+    EXPECT_FALSE(board->snapshot().isGlued({1, 0}, CubeGlueDirection::Right));
+    EXPECT_EQ(playing("idle") + playing("idle_s") + playing("jz"), 0);
+}
+
+TEST_F(SpecialCardsTest, AnObstacleIsExplainedOnce) {
+    laySpecial("1i 1");
+    model.setNewGamePlayType(NewGameTableType::Ice);
+    const size_t layers = stage()->getChildren().size();
+    EXPECT_TRUE(board->checkShowNewGamePlayDisDialog(1));
+    EXPECT_FALSE(board->acceptsTouches());
+    settle();
+    EXPECT_EQ(stage()->getChildren().size(), layers + 1);
+    EXPECT_FALSE(board->checkShowNewGamePlayDisDialog(1));
+}
+
+TEST_F(SpecialCardsTest, TheHammerBreaksOneObstacleAndIsNotSpentOnNothing) {
+    laySpecial("1i 9b 2v . / 3> 4< 5 6[");
+    std::vector<Vec2> topLefts, bottomRights;
+    board->getAllSpecialItemRects(topLefts, bottomRights);
+    ASSERT_EQ(topLefts.size(), 4u);
+    const Vec2 wall = mix(at({1, 2}), at({1, 3}), 0.5f);
+    EXPECT_LT(mix(topLefts[1], bottomRights[1], 0.5f).distanceTo(at({0, 1})), 6);
+    EXPECT_LT(mix(topLefts[3], bottomRights[3], 0.5f).distanceTo(wall), 6);
+
+    NoticeCounter swings(kNoticeHammerMove), ends(kNoticeHammerEnd);
+    model.setIsHammerSelecting(true);
+    for (IntVec2 cell : {IntVec2{0, 3}, {1, 2}, kNoCell}) board->strikeCell(cell);
+    EXPECT_TRUE(model.getIsHammerSelecting());
+    EXPECT_EQ(swings.count, 0);
+
+    tap(wall);
+    EXPECT_TRUE(board->getMapBoardInfo().empty());
+    settle();
+    for (IntVec2 cell : {IntVec2{0, 0}, {0, 1}, {0, 2}, {1, 0}}) {
+        model.setIsHammerSelecting(true);
+        const int obstacles = board->getMapAllDebuffCount();
+        board->strikeCell(cell);
+        EXPECT_FALSE(model.getIsHammerSelecting());
+        wait(0.9f);
+        EXPECT_EQ(board->getMapAllDebuffCount(), obstacles);
+        settle();
+        EXPECT_EQ(board->getMapAllDebuffCount(), obstacles - 1);
+    }
+    EXPECT_EQ(picture(), "1 . 2 . / 3 4 5 6");
+    EXPECT_EQ(std::pair(swings.count, ends.count), std::pair(5, 5));
+    EXPECT_EQ(model.getRoundMergeDebuffTimes(), 0);
+}
+
+}  // namespace
