@@ -65,7 +65,7 @@ def targets_collected(rig):
 
 # ---- Automatic merges ----
 
-picture("plexory/v15/autoMergeCard.png", 140, 150, tile(None, "chosen", rays(124, "#ffb020"), sticker("high-voltage", 92)))
+picture("plexory/v15/autoMergeCard.png", 140, 150, tile(None, "ivory", box(118, 114, 13, paint("purple")), rays(116), sticker("high-voltage", 92)))
 picture("plexory/v15/tuowei.png", 64, 128, clipped(box(64, 128, 0, WHITE), blurred(3, polygon([(0, -62), (13, 52), (0, 60), (-13, 52)], "#ffc93c")),
                                                     blurred(1, polygon([(0, -30), (5, 52), (-5, 52)], WHITE))))
 

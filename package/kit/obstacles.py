@@ -27,7 +27,7 @@ ICE_SHARD = polygon([(-13, 6), (-4, -16), (14, -6), (7, 16)], gradient(WHITE, "#
 LEAF = shape("M0 0Q2 -24 30 -22Q30 4 0 0Z", paint("green"), _LEAF.lip, 2) + faded(.7, stroke("M3 -2L21 -16", _LEAF.lip, 1.5))
 # x, y and turn of each leaf along the stems.
 VINE_LEAVES = ((-52, -58, 5), (2, -62, 35), (50, -60, 110), (-62, -8, -50), (62, 4, 105), (-58, 46, 40), (-8, 60, 215), (26, 62, 10))
-VINE_STEMS = (box(126, 124, 18, radial(("#c8f060", .15), ("#9be04f", .35, .7), ("#62c234", .7)))
+VINE_STEMS = (box(126, 124, 18, radial(("#c8f060", 0), ("#9be04f", .08, .75), ("#62c234", .4)))
               + shadowed(_cord("M-62 -56Q-70 -20 -60 4T-60 58M60 -58Q70 -24 60 0T62 56", 16, "#4a2a0c", "#9a6a2c"),
                        _cord("M-66 -46Q-44 -70 -10 -60T66 -56M-66 52Q-30 70 4 60T66 50", 16, "#4a2a0c", "#b07c34"),
                        _cord("M-68 -30Q-50 -40 -38 -66M68 26Q50 38 40 66", 11, "#1f5c10", "#8ad848"), drop=2, blur=1.5)

@@ -92,9 +92,10 @@ TEST_F(TopBarTest, AChallengeShowsItsDateAndFillsItsIcon) {
 TEST_F(TopBarTest, WordsFollowTheComboCount) {
     addBoard();
     NoticeCounter ends(kNoticeComboEnd);
-    const std::map<int, std::string> words{{4, ""},          {5, "Good"},     {10, "Awesome"},      {12, ""},  {20, "Excellent"},
-                                           {30, "Amazing"},  {35, ""},        {40, "Unbelievable"}, {45, ""},  {50, "Excellent"},
-                                           {65, "Amazing"},  {60, ""},        {80, "Unbelievable"}, {95, "Excellent"}};
+    const std::map<int, std::string> words{
+        {4, ""},         {5, "Good"}, {10, "Awesome"},      {12, ""},         {20, "Excellent"},
+        {30, "Amazing"}, {35, ""},    {40, "Unbelievable"}, {45, ""},         {50, "Excellent"},
+        {65, "Amazing"}, {60, ""},    {80, "Unbelievable"}, {95, "Excellent"}};
     for (const auto& [count, word] : words) EXPECT_EQ(wordAt(count), word) << count;
     EXPECT_EQ(ends.count, std::ssize(words));
     EXPECT_EQ(wordAt(200), "master");
@@ -146,7 +147,9 @@ TEST_F(TopBarTest, PacedWordsWaitForDraggedPairsAndKeepTheirGaps) {
         board->showComboAni_V14(winCentre(), 1);
         if (const std::string word = takeWord(); !word.empty()) shown += fmt::format("{} {} ", operations, word);
     }
-    EXPECT_EQ(shown, "5 Good 10 Awesome 20 Excellent 30 Amazing 40 Unbelievable 55 Excellent 70 Amazing 85 Unbelievable 100 Excellent ");
+    EXPECT_EQ(shown,
+              "5 Good 10 Awesome 20 Excellent 30 Amazing 40 Unbelievable 55 Excellent 70 Amazing 85 Unbelievable 100 "
+              "Excellent ");
     EXPECT_EQ(model.getInspiretips3_num(), 3);
     EXPECT_EQ(model.getInspiretips5_cnt(), 2);
 }
@@ -172,7 +175,8 @@ TEST_F(TopBarTest, TargetsGoToNearAndFarTwinsAndNoFaceIsShared) {
             nearest = std::min(nearest, spread(number).first);
             farthest = std::max(farthest, spread(number).second);
             EXPECT_EQ(numberOfFace.emplace(model.getMahjongResType(number), number).first->second, number);
-            EXPECT_EQ(cube->isShowingCollectCardMask(), std::set({45, 21, 33}).contains(model.getMahjongResType(number)));
+            EXPECT_EQ(cube->isShowingCollectCardMask(),
+                      std::set({45, 21, 33}).contains(model.getMahjongResType(number)));
         }
         const auto targets = model.getCollectItemDatas();
         for (const CollectItemData& target : targets) EXPECT_EQ(numberOfFace[target.resType], target.cubeNumber);

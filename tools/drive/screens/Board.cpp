@@ -54,8 +54,16 @@ GameMapLayer& board() {
     return *openedBoard;
 }
 
+// As if a pair of this number had just been matched on the first two cells, in a game with automatic merges.
+void mergeAutomatically(drive::Arguments& arguments) {
+    GameModel::getInstance()->setIsGameAutoMerge(true);
+    board().setGameSceneAniLayer(runningScene());
+    board().checkAndAutoMerge({0, 0}, {0, 1}, int(arguments.number(kAutoMergeNumber)), false);
+}
+
 const drive::Screens kScreens = {
     {"Board", openBoard},
+    {"BoardAutoMerge", mergeAutomatically},  // [NUMBER]
     {"BoardHint", [] { board().showMergeTips(); }},
     {"BoardRevive", [] { board().rebornGame({}); }},
     {"BoardShine", [] { board().showGameEndLineAni(nullptr); }},
