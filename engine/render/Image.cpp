@@ -40,7 +40,11 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color));
     }
     for (Color& pixel : image.m_pixels) {
-        if (pixel.a != 255) pixel = tinted(pixel, {pixel.a, pixel.a, pixel.a, 255});
+        if (pixel.a == 0) {
+            pixel.r = pixel.g = pixel.b = 0;
+        } else if (pixel.a != 255) {
+            pixel = tinted(pixel, {pixel.a, pixel.a, pixel.a, 255});
+        }
     }
     return image;
 }
