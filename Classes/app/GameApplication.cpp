@@ -9,6 +9,7 @@
 #include "commerce/AdMgr.h"
 #include "commerce/IapMgr.h"
 #include "common/GameLanguages.h"
+#include "data/Coins.h"
 #include "data/GameConstants.h"
 #include "data/GameDataMgr.h"
 #include "data/SaGameConfig.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr Size kDesignSize{750, 1334};
 constexpr Saved<int> kHasLaunched{"App_first_launch"};
 constexpr int kTesterCoins = 300000;
-constexpr int kNoReason = 99;
 constexpr float kUsualRestartSeconds = 7200;
 constexpr double kRelaunchSeconds = 120;
 
@@ -65,7 +65,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     fitDesignToScreen();
     QHUtilities::SetResourcePath();
 
-    if (QHUtilities::IsTestMode("GiftGems")) player().setCurrentCoins(kTesterCoins, true, kNoReason, kNoReason);
+    if (QHUtilities::IsTestMode("GiftGems")) setCoins(kTesterCoins, coins_for::kOther);
     if (QHUtilities::bUpdateUser()) AdMgr::onAppUpdate();
     noteFirstLaunch();
     m_backgroundTime = 0;

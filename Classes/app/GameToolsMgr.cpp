@@ -1,11 +1,10 @@
 #include "app/GameToolsMgr.h"
 
 #include "Prelude.h"
+#include "data/Coins.h"
 #include "rules/Player.h"
 
 namespace {
-
-constexpr int kNoReason = 99;
 
 std::string countKey(BrPropId id) { return fmt::format("KeyReWardProp{}_Count", static_cast<int>(id)); }
 
@@ -23,7 +22,7 @@ void GameToolsMgr::SaveLocalRewardProp(BrProp prop, bool, bool notify) {
 
 void GameToolsMgr::SetCountByPropId(BrPropId id, int count, bool notify) {
     if (count < 0) return;
-    if (id == kPropCoins) return rules::player().setCurrentCoins(count, notify, kNoReason, kNoReason);
+    if (id == kPropCoins) return setCoins(count, coins_for::kOther, notify);
     Saved<int>{countKey(id)}.set(count);
     if (notify) Notifications::post("NOTIFICATION_TOOL_NUM_CHANGE");
 }

@@ -1,6 +1,7 @@
 // What each store product gives. The screen that sold it only shows the result.
 #include "analytics/TAData.h"
 #include "app/GameApplication.h"
+#include "data/Coins.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
 #include "rules/Player.h"
 #include "rules/QHUtilities.h"
@@ -19,7 +20,6 @@ constexpr Product kProducts[] = {
     {"varnisk.coin1", 1, 1000},  {"varnisk.coin2", 2, 3000},  {"varnisk.coin3", 3, 6000},   {"varnisk.coin4", 4, 13000},
     {"varnisk.coin5", 5, 28000}, {"varnisk.coin6", 6, 60000}, {"varnisk.funpack", 7, 3000}, {kBigSale, 7, 800, 5},
 };
-constexpr int kReasonPurchase = 6, kNoSubReason = 99;
 
 Product productOf(const ZBPurchase& purchase) {
     const auto* found = std::ranges::find(kProducts, std::string_view(purchase.productId), &Product::id);
@@ -53,7 +53,7 @@ void GameApplication::productPurchaseCall(const ZBPurchase& purchase, const char
                                .from = QHUtilities::getGemsFlyStartPos(index),
                                .to = QHUtilities::getTopGemsIconPtW(),
                                .postStartAndEnd = !QHUtilities::checkIapShopOpen()});
-    player().setCurrentCoins(player().getCurrentCoins() + coins, true, kReasonPurchase, kNoSubReason);
+    payCoins(coins, coins_for::kPurchase);
     if (!isBigSale) return;
 
     const int hints = getPurchaseToAddProps(purchase);

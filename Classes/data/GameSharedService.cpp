@@ -1,12 +1,11 @@
 #include "data/GameSharedService.h"
 
-#include "data/GameDataService.h"
+#include "data/Coins.h"
 #include "platform/ZPPlugin.h"
 
 namespace {
 
 constexpr int kGiftCoins = 100;
-constexpr int kUnlistedReason = 99;
 
 }  // namespace
 
@@ -37,8 +36,7 @@ void GameSharedService::_unlockFitness() { Notifications::post("NOTIFICATION_FIT
 
 void GameSharedService::_addCoins() {
     ZPPlugin::showMessageDialog("Congratulations!", fmt::format("You've got {} coins!", kGiftCoins), "ok");
-    auto* player = GameDataService::getGameInstance();
-    player->setCurrentCoins(player->getCurrentCoins() + kGiftCoins, true, kUnlistedReason, kUnlistedReason);
+    payCoins(kGiftCoins, coins_for::kOther);
 }
 
 void GameSharedService::_onVideoCompleted() {

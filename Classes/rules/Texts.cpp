@@ -53,11 +53,11 @@ bool QHUtilities::checkUsePic() {
 
 std::string QHUtilities::ReplaceString(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
-    // A replacement may complete another match, so the search starts over, unless that could never end.
-    const bool replacementMatches = to.find(from) != std::string::npos;
+    // A replacement may complete another match, so the search starts over, unless the text could grow for ever.
+    const bool goesOn = to.size() > from.size() || to == from;
     for (size_t at = text.find(from); at != std::string::npos;) {
         text.replace(at, from.size(), to);
-        at = text.find(from, replacementMatches ? at + to.size() : 0);
+        at = text.find(from, goesOn ? at + to.size() : 0);
     }
     return text;
 }

@@ -119,7 +119,7 @@ TEST_F(Rules, Texts) {
         {Q::getScoreString(1234567, false), "1.235M"}, {Q::getScoreString(2.9e9f, true), "2B"},
         {Q::ReplaceString("aabb", "ab", ""), ""},      {Q::ReplaceString("a-a", "a", "aa"), "aa-aa"},
         {Q::ReplaceString("abc", "", "x"), "abc"},     {Q::getContryText("1,99 €", true), "o"},
-        {Q::getContryPriceText("US$ 1.99"), "1.99"},
+        {Q::getContryPriceText("US$ 1.99"), "1.99"},   {Q::ReplaceString("aabb", "ab", "bbaa"), "abbaab"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 

@@ -1,6 +1,7 @@
 #include "common/Presentation.h"
 #include "common/QHUtils.h"
 #include "common/UIResMgr.h"
+#include "data/Coins.h"
 #include "data/GameDataService.h"
 #include "game/scene/GameInterface.h"
 
@@ -81,11 +82,7 @@ public:
     }
 
 private:
-    void onExit() override {
-        constexpr int kOtherReason = 99;
-        auto* data = GameDataService::getGameInstance();
-        data->setCurrentCoins(data->getCurrentCoins() + std::exchange(m_coins, 0), true, kOtherReason, kOtherReason);
-    }
+    void onExit() override { payCoins(std::exchange(m_coins, 0), coins_for::kOther); }
 
     int m_coins = 0;
 };

@@ -1,5 +1,6 @@
 // The saved state: coins, level, stars and props.
 #include "analytics/TAData.h"
+#include "data/Coins.h"
 #include "data/GameDataService.h"
 #include "data/player/DailyTask.h"
 #include "data/player/SavedRules.h"
@@ -33,7 +34,6 @@ constexpr SavedFamily<bool> kPropUnlock{"PROP_UNLOCK_{}"};
 constexpr SavedFamily<int> kVanishNum{"VANISH_NUM_{}"};
 
 constexpr int kCoinType = 1;
-constexpr int kUnlistedReason = 99;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void GameDataService::setCurrentCoins(int balance, bool notify, int reason, int 
 }
 
 void GameDataService::levelUpInMiniGameUpLoadData() {
-    setCurrentCoins(kCoins.get() + getCurrentMiniGameGetCoins(), true, kUnlistedReason, kUnlistedReason);
+    setCoins(kCoins.get() + getCurrentMiniGameGetCoins(), coins_for::kOther);
 }
 
 void GameDataService::setPlayerLevel(int value) {

@@ -2,6 +2,7 @@
 
 #include "analytics/TAData.h"
 #include "common/LocalizedFormat.h"
+#include "data/Coins.h"
 #include "game/events/CollectActDataManager.h"
 #include "rules/Player.h"
 #include "rules/QHUtilities.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double kContestSeconds = 86400;
 constexpr int kLastPrizePlace = 10;
-constexpr int kCoinReason = 13, kCoinSubReason = 99;
 
 constexpr Saved<int> kLatestId{"collectActId"};
 constexpr Saved<int> kJoinedCount{"joinedCollectActCount"};
@@ -132,7 +132,7 @@ void CollectActConfigManager::putRewards(int place) {
     if (prize.coins == 0) return;
     GameDataService& player = rules::player();
     player.setGamePropTipsNum(player.getGamePropTipsNum() + prize.hints);
-    player.setCurrentCoins(player.getCurrentCoins() + prize.coins, true, kCoinReason, kCoinSubReason);
+    payCoins(prize.coins, coins_for::kContestRank);
 }
 
 bool CollectActConfigManager::isCanPutReward() {

@@ -1,5 +1,6 @@
 #include "game/scene/BuyPropDialog.h"
 
+#include "data/Coins.h"
 #include "game/scene/VideoOffer.h"
 #include "game/scene/round/Round.h"
 #include "platform/ZPAD.h"
@@ -8,7 +9,6 @@ using namespace in_round;
 
 namespace {
 
-constexpr int kSpentOnProps = 8, kNoSubReason = 99;
 constexpr float kInnerWidth = 660;
 
 Label* makeCaption(const std::string& key, float size, float width) {
@@ -101,9 +101,8 @@ void BuyPropDialog::OnClose() {
 
 void BuyPropDialog::OnBuy() {
     playButtonSound();
-    const int coins = player().getCurrentCoins();
-    const bool paid = coins >= kPrice;
-    if (paid) player().setCurrentCoins(coins - kPrice, true, kSpentOnProps, kNoSubReason);
+    const bool paid = player().getCurrentCoins() >= kPrice;
+    if (paid) chargeCoins(kPrice, coins_for::kProps);
     reportPurchase(paid);
     close();
 }

@@ -1,5 +1,6 @@
 #include "game/scene/ReviveOffer.h"
 
+#include "data/Coins.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
 #include "game/scene/GameInterface.h"
 #include "game/scene/UI_ResueLayer.h"
@@ -12,7 +13,6 @@ using namespace in_round;
 namespace {
 
 constexpr int kMostRevivesByVideo = 3;
-constexpr int kOtherReason = 99;
 constexpr float kLockSeconds = 1;
 
 // A button of two lines: what it costs above, and "revive" below.
@@ -63,10 +63,9 @@ void ReviveOffer::OnContinue() {
     if (m_freeButton) m_freeButton->setDisableWithReset(true, kLockSeconds);
     setCounting(false);
 
-    const int coins = player().getCurrentCoins();
-    if (coins < kPrice) return openOverRunningScene(UI_IAPNewShopDialog::create({}));
+    if (player().getCurrentCoins() < kPrice) return openOverRunningScene(UI_IAPNewShopDialog::create({}));
     model().setBuyRebornCoin(model().getBuyRebornCoin() + 1);
-    player().setCurrentCoins(coins - kPrice, true, kOtherReason, kOtherReason);
+    chargeCoins(kPrice, coins_for::kOther);
     closeWith(Answer::Coins);
 }
 

@@ -4,11 +4,6 @@
 
 namespace reward_ui {
 
-void payCoins(int amount, CoinReason why, bool notify) {
-    auto* player = GameDataService::getGameInstance();
-    player->setCurrentCoins(player->getCurrentCoins() + amount, notify, why.reason, why.subReason);
-}
-
 void flyCoins(int amount, Vec2 from, Vec2 target) {
     if (target == Vec2{}) target = QHUtilities::getTopGemsIconPtW();
     QHUtilities::flyGemsToTop({.amount = amount, .from = from, .to = target});

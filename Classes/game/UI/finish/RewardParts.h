@@ -4,6 +4,7 @@
 #include "Prelude.h"
 #include "commerce/RewardedAd.h"
 #include "common/UIConstants.h"
+#include "data/Coins.h"
 
 namespace reward_ui {
 
@@ -11,13 +12,10 @@ inline constexpr char kStarBoxGlow[] = "UI/starbox/guang.png";
 inline constexpr char kBoxParticles[] = "particles/Box_lizi1.plist";
 inline constexpr char kGiftPicture[] = "UI/activity/reward/lihe.png";
 
-// Why coins were paid, as the analytics know it.
-struct CoinReason {
-    int reason, subReason;
-};
+using ::CoinReason;
+using ::payCoins;
 
-void payCoins(int amount, CoinReason why, bool notify);
-// Only shows them. A target of (0, 0) is the coin counter that is on screen.
+// Only shows coins that were paid. A target of (0, 0) is the coin counter that is on screen.
 void flyCoins(int amount, Vec2 from, Vec2 target);
 
 // Keeps the button disabled while an ad runs, and enables it again if the ad is skipped. With no ad to show, it tells

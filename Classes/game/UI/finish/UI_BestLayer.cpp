@@ -1,13 +1,13 @@
 #include "game/UI/finish/UI_BestLayer.h"
 
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/scene/GameInterface.h"
 
 namespace {
 
 constexpr int kGiftCoins = 20;
-constexpr reward_ui::CoinReason kUnlisted{99, 99};
 constexpr Vec2 kCoinPlace{-40, 0};
 
 // White letters in an orange line, in a black one.
@@ -61,7 +61,7 @@ void UI_BestLayer::addFireworks() {
 
 void UI_BestLayer::WillClose() {
     m_trophy->play("jiangbei3");
-    reward_ui::payCoins(kGiftCoins, kUnlisted, false);
+    payCoins(kGiftCoins, coins_for::kOther, false);
     QHUtilities::flyGemsToTop({.amount = kGiftCoins,
                                .from = m_gift->toWorld(kCoinPlace),
                                .to = GameInterface::GetInstance()->GetTopGemIconPos(),

@@ -2,6 +2,7 @@
 
 #include "analytics/TAData.h"
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
 
 using namespace reward_ui;
@@ -9,7 +10,6 @@ using namespace reward_ui;
 namespace {
 
 constexpr std::array kChestCoins{50, 50, 80};
-constexpr CoinReason kDailyGoalCoins{2, 99};
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void UI_DailyGoalsReward::boxStartOpen() {
 void UI_DailyGoalsReward::toDoneMenuItem() {
     m_doneButton->setEnabled(false);
     playButtonSound();
-    payCoins(coins(), kDailyGoalCoins, true);
+    payCoins(coins(), coins_for::kDailyGoal);
     GameDataService::getGameInstance()->setDailyGoalsBoxOpened(m_kind, true);
     TAData::SendEventDailyTaskCollect(m_kind - 1, static_cast<long>(plinvo::Sta::getTimeSinceEpoch()));
     if (!m_coinIcon) return StartExit();

@@ -1,6 +1,7 @@
 #include "game/UI/finish/UI_EndShowReward.h"
 
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/scene/GameInterface.h"
 #include "game/scene/VideoOffer.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kFirstMultiplier = 31, kTargetMultiplier = 36, kCoinStep = 5;
 constexpr int kCoins = kTargetMultiplier * kCoinStep;
-constexpr CoinReason kEndRewardCoins{1, 4};
 // How many games later the box returns.
 constexpr int kGamesAfterClaim = 2, kGamesAfterRefusal = 4;
 constexpr Color kRewardColor{40, 168, 241};
@@ -149,7 +149,7 @@ void UI_EndShowReward::payVideoCoins() {
     m_videoButton->setVisible(false);
     m_claimButton->setVisible(true);
     m_closeButton->setVisible(false);
-    payCoins(kCoins, kEndRewardCoins, true);
+    payCoins(kCoins, coins_for::kRewardBoxVideo);
     countWatchedVideo();
     player().setShowBounsVideoLevel(player().getPlayTimes());
     player().resetBounsVideoType();

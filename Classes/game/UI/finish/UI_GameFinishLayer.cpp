@@ -3,6 +3,7 @@
 #include "app/Overlays.h"
 #include "commerce/AdMgr.h"
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "data/SaGameConfig.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/UI/hall/DifficultyChoosePop.h"
@@ -16,7 +17,6 @@ using namespace reward_ui;
 namespace {
 
 constexpr int kHintsForPostcardGroup = 3;
-constexpr CoinReason kBonusVideoCoins{1, 3};
 constexpr Color kScoreColor{85, 208, 30};
 constexpr Shadow kDeepShadow{{56, 22, 0}, {3, -3}};
 constexpr Outline kCaptionOutline{kBlack, 1};
@@ -236,7 +236,7 @@ void UI_GameFinishLayer::onBtnVideo() {
 void UI_GameFinishLayer::payVideoCoins() {
     m_videoUnclaimed = false;
     countWatchedVideo();
-    payCoins(m_videoCoins, kBonusVideoCoins, true);
+    payCoins(m_videoCoins, coins_for::kLevelEndVideo);
     QHUtilities::flyGemsToTop({.amount = m_videoCoins,
                                .from = winCentre(),
                                .to = GameInterface::GetInstance()->GetTopGemIconPos(),

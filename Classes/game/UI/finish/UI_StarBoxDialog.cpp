@@ -3,6 +3,7 @@
 #include "analytics/TAData.h"
 #include "app/GameToolsMgr.h"
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/scene/VideoOffer.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int kLeastCoins = 15, kMostCoins = 25;
 constexpr int kVideoFactor = 3;
 constexpr int kStarBoxTip = 3;
-constexpr CoinReason kStarBoxCoins{4, 99};
 
 GameDataService& player() { return *GameDataService::getGameInstance(); }
 
@@ -69,7 +69,7 @@ void UI_StarBoxDialog::initRewardTool() {
     int total = 0;
     for (Card& card : m_cards) total += card.coins = randomInt(kLeastCoins, kMostCoins);
     player().setUIToolTipDone(kStarBoxTip, true);
-    payCoins(total, kStarBoxCoins, false);
+    payCoins(total, coins_for::kStarBox, false);
     TAData::SendEventTreasureUnlock(total, 0);
     player().setStarPreNum(player().getStarPreNum() - QHUtilities::getOpenBoxFullStar());
     player().setOpenStarBoxTimes(player().getOpenStarBoxTimes() + 1);

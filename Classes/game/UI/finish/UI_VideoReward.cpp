@@ -51,7 +51,7 @@ void UI_VideoReward::toDoneMenuItem() {
         GameToolsMgr::getGameInstance()->SaveLocalRewardProp(m_reward, false, true);
         return removeSp();
     }
-    payCoins(m_reward.count, m_coinReason, true);
+    payCoins(m_reward.count, m_coinReason);
     flyCoins(m_reward.count, m_icon->worldPosition(), m_flyTarget);
     run(sequence(delay(0.9f), call([this] { removeSp(); })));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/SaDialog.h"
+#include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/UI/finish/WeakDelegate.h"
 
@@ -19,7 +20,7 @@ public:
     }
     bool init(int kind, int amount, Vec2 flyTarget, UI_VideoRewardDelegate* delegate);
 
-    void setCoinReason(int reason, int subReason) { m_coinReason = {reason, subReason}; }
+    void setCoinReason(CoinReason why) { m_coinReason = why; }
     // Closes without paying.
     void toCloseMenuItem();
 
@@ -32,7 +33,7 @@ private:
     BrProp m_reward;
     Vec2 m_flyTarget;
     WeakDelegate<UI_VideoRewardDelegate> m_delegate;
-    reward_ui::CoinReason m_coinReason{1, 99};
+    CoinReason m_coinReason = coins_for::kVideo;
     Node *m_innerFrame = nullptr, *m_light = nullptr, *m_icon = nullptr;
     Button* m_claimButton = nullptr;
 };

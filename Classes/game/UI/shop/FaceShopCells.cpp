@@ -2,6 +2,7 @@
 
 #include "analytics/TAData.h"
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "game/UI/shop/UI_FaceShopScene.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
 #include "rules/Player.h"
@@ -10,7 +11,6 @@ using rules::player;
 
 namespace {
 
-constexpr int kThemeReason = 9, kSkinReason = 10, kShopSource = 99;
 // A skin is unlocked as a whole, under the key of its first block.
 constexpr int kWholeSkin = 1;
 
@@ -139,7 +139,7 @@ void UI_FaceShopMaterialCell::choose(int id) {
 }
 
 void UI_FaceShopMaterialCell::unlock(int id, int cost, Vec2 start) {
-    player().setCurrentCoins(player().getCurrentCoins() - cost, true, kSkinReason, kShopSource);
+    chargeCoins(cost, coins_for::kSkin);
     player().setMaterialBlocksIdUnlock(id, kWholeSkin, true);
     shop().materialStartFly(id, shop().getMaterialIdxById(id), start);
     player().setItemBuyTimeStamp(id, kMaterialUnlockTime);
@@ -181,7 +181,7 @@ void UI_FaceShopThemesCell::choose(int id) {
 
 void UI_FaceShopThemesCell::unlock(int id, int cost, Vec2 start) {
     player().setShopBgPurchased(id, true);
-    player().setCurrentCoins(player().getCurrentCoins() - cost, true, kThemeReason, kShopSource);
+    chargeCoins(cost, coins_for::kTheme);
     player().setItemBuyTimeStamp(id, kThemeUnlockTime);
     shop().setThemeTabRedDotVisible(false);
     shop().themeStartFly(id, shop().getThemeIdxById(id) / UI_FaceShopScene::kThemesPerRow, start);

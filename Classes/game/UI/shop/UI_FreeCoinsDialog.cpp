@@ -1,6 +1,7 @@
 #include "game/UI/shop/UI_FreeCoinsDialog.h"
 
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "game/scene/UI_ResueLayer.h"
 #include "rules/Player.h"
 
@@ -82,7 +83,7 @@ void UI_FreeCoinsDialog::CreateVideoReward() {
     player().setDailyGoalsPlayVideoTimes(player().getDailyGoalsPlayVideoTimes() + 1);
     m_closeButton->setEnabled(false);
     auto* reward = UI_Creator::createVideoReward(kCoinsKind, kFreeCoins, m_coinTarget, this);
-    reward->setCoinReason(1, 1);
+    reward->setCoinReason(coins_for::kFreeCoinsVideo);
     runningScene()->addChild(reward, 200);
 }
 

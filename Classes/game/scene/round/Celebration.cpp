@@ -1,4 +1,5 @@
 // From a cleared board to the next one: the fan with its coins, the new stage's number, the deal.
+#include "data/Coins.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/scene/GameAnimLayer.h"
 #include "game/scene/round/Round.h"
@@ -8,7 +9,6 @@ using namespace in_round;
 namespace {
 
 constexpr Color kPaleGold{254, 249, 210};
-constexpr int kStageDoneReason = 7;
 
 int stageDoneCoins(int finishedStage) {
     int row = model().getGamePlayModel();
@@ -20,8 +20,9 @@ int stageDoneCoins(int finishedStage) {
 
 // The counter catches up when the flying coins land.
 void creditQuietly(int coins) {
-    const int kindOfGame = model().getIsChallenge() ? 2 : model().isPostCardActivity() ? 3 : 1;
-    player().setCurrentCoins(player().getCurrentCoins() + coins, false, kStageDoneReason, kindOfGame);
+    CoinReason why = model().isPostCardActivity() ? coins_for::kPostcardStage : coins_for::kCommonStage;
+    if (model().getIsChallenge()) why = coins_for::kChallengeStage;
+    payCoins(coins, why, false);
 }
 
 Node* makeFan(int finishedStage) {
