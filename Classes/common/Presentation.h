@@ -105,7 +105,7 @@ public:
     static Vec2 getPropsFlyStartPos();
     static Vec2 getPropsFlyEndPos();
     static bool checkIapShopOpen();
-    // The prop's icon; empty for an id outside 0 to 7.
+    // The prop's icon; empty for an id outside 0 to 8.
     static std::string getToolResouseStr(int propId);
 
     // ---- Themes and backgrounds: a theme is a folder of pictures that shadows the base folder ----

@@ -14,6 +14,7 @@ class UI_EndShowReward;
 class UI_FinishGetStarDelegate;
 class UI_LevelUpDelegate;
 class UI_PrizeDrawLayerDelegate;
+class UI_PrizeReward;
 class UI_PrizeRewardDelegate;
 class UI_RateDelegate;
 class UI_SettingDialog;
@@ -72,7 +73,7 @@ public:
                                                        Vec2 coinTarget);
     static Node* createPrizeDrawLayer(int placement, int level, UI_PrizeDrawLayerDelegate* delegate, Vec2 coinTarget,
                                       Vec2 from, bool guide);
-    static Node* createPrizeRewardLayer(int kind, int amount, Vec2 flyTarget, UI_PrizeRewardDelegate* delegate);
+    static UI_PrizeReward* createPrizeRewardLayer(int kind, int amount, Vec2 flyTarget, UI_PrizeRewardDelegate* delegate);
 
     // ---- Shops ----
 

@@ -77,7 +77,8 @@ TEST_F(Toolbox, AvatarsKeepTheirOverallIndexAndLocks) {
     EXPECT_FALSE(QHUtilities::frameIsLocked(kHeadFrameBought, 2));
     EXPECT_TRUE(QHUtilities::frameIsLocked(kHeadFrameBought, 1));
     EXPECT_TRUE(QHUtilities::frameIsLocked(kHeadFrameEvent, 0));
-    EXPECT_EQ(QHUtilities::getToolResouseStr(8), "");
+    EXPECT_EQ(QHUtilities::getToolResouseStr(kPropHint), "Icon/tub8.png");
+    EXPECT_EQ(QHUtilities::getToolResouseStr(9), "");
 }
 
 TEST_F(Toolbox, ASecondTipReplacesTheFirst) {

@@ -162,6 +162,6 @@ float Presentation::GetLinearValue(float x1, float y1, float x2, float y2, float
 }
 
 std::string Presentation::getToolResouseStr(int propId) {
-    constexpr int kIconNumbers[] = {1, 4, 3, 2, 5, 6, 7, 8};
+    constexpr int kIconNumbers[] = {1, 4, 3, 2, 5, 6, 7, 8, 8};
     return propId >= 0 && propId < std::ssize(kIconNumbers) ? fmt::format("Icon/tub{}.png", kIconNumbers[propId]) : "";
 }

@@ -45,8 +45,7 @@ ParticleSystem* makeEndlessParticles(const std::string& file) {
 }
 
 Sprite* makePropIcon(int propId) {
-    // The table of prop icons ends just before the hint's id.
-    const std::string picture = propId == kPropHint ? "Icon/tub8.png" : QHUtilities::getToolResouseStr(propId);
+    const std::string picture = QHUtilities::getToolResouseStr(propId);
     return picture.empty() ? Sprite::create() : Sprite::create(picture);
 }
 
