@@ -73,7 +73,8 @@ public:
                                                        Vec2 coinTarget);
     static Node* createPrizeDrawLayer(int placement, int level, UI_PrizeDrawLayerDelegate* delegate, Vec2 coinTarget,
                                       Vec2 from, bool guide);
-    static UI_PrizeReward* createPrizeRewardLayer(int kind, int amount, Vec2 flyTarget, UI_PrizeRewardDelegate* delegate);
+    static UI_PrizeReward* createPrizeRewardLayer(int kind, int amount, Vec2 flyTarget,
+                                                  UI_PrizeRewardDelegate* delegate);
 
     // ---- Shops ----
 

@@ -37,7 +37,7 @@ def spin_stage(rig):
 @skeleton("spines/spin/huojiang.skel", "1 2")
 def winning_segment(rig):
     """Its origin lies 155 above the wheel's centre."""
-    outline = at(0, 155, wedge(262, -29, 29, gradient((WHITE, .55), (WHITE, .15)), "#fff6b0", 10))
+    outline = at(0, 155, wedge(262, -29, 29, gradient((GOLD, .28), (GOLD, .08)), "#fff6b0", 10))
     light = rig.part(blurred(4, outline), 310, 350, opacity=0, additive=True)
     for name, sparks in (("1", 14), ("2", 7)):
         blinks = ((beat / 6, beat % 2) for beat in range(7))

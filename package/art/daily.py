@@ -16,7 +16,6 @@ def trophy_room(w, h):
             + bough + mirrored(bough) + beam)
 
 
-picture("UI/challenge/new/shoucang.png", 92, 92, round_button(92, "cream", None, trophy(62)))
 picture("UI/challenge/left.png", 84, 84, round_button(84, "gold", "back", roundness=.5))
 picture("UI/challenge/right.png", 84, 84, round_button(84, "gold", "next", roundness=.5))
 picture("UI/challenge/tiao2.png", 630, 130, "")

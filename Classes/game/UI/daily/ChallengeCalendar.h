@@ -29,7 +29,8 @@ class ChallengeCalendar {
 public:
     static constexpr int kEarliestOffset = -5;
 
-    explicit ChallengeCalendar(const plinvo::Sta::Date& today) : m_thisMonth{today.year, today.month}, m_today(today.day) {}
+    explicit ChallengeCalendar(const plinvo::Sta::Date& today)
+        : m_thisMonth{today.year, today.month}, m_today(today.day) {}
 
     ChallengeMonth monthAt(int offset) const { return m_thisMonth.plus(offset); }
     // None for a month outside the six.

@@ -8,8 +8,13 @@
 namespace daily_bonus {
 
 inline constexpr int kDays = 7;
-inline constexpr std::array<BrProp, kDays> kRewards{
-    {{kPropHint, 2}, {kPropCoins, 100}, {kPropHint, 3}, {kPropCoins, 120}, {kPropHint, 3}, {kPropCoins, 150}, {kPropHint, 4}}};
+inline constexpr std::array<BrProp, kDays> kRewards{{{kPropHint, 2},
+                                                     {kPropCoins, 100},
+                                                     {kPropHint, 3},
+                                                     {kPropCoins, 120},
+                                                     {kPropHint, 3},
+                                                     {kPropCoins, 150},
+                                                     {kPropHint, 4}}};
 
 struct Today {
     // From 1.

@@ -37,7 +37,9 @@ public:
 
     float seconds() const { return 2 * (m_target - m_start) / kStartSpeed; }
     float speedAt(float time) const { return kStartSpeed * (1 - time / seconds()); }
-    float rotationAt(float time) const { return time > seconds() ? m_target : m_start + time * (kStartSpeed + speedAt(time)) / 2; }
+    float rotationAt(float time) const {
+        return time > seconds() ? m_target : m_start + time * (kStartSpeed + speedAt(time)) / 2;
+    }
 
 private:
     static constexpr float kStartSpeed = kIdleSpeed / 2;

@@ -24,7 +24,8 @@ bool UI_ChallengeTableViewCell::init(const std::vector<ChallengeData>& entries) 
         stand->setVisible(filled);
         stand->add(Sprite::create("UI/hall/collection/challenge/daosui.png"),
                    {.at = stand->point(0.5f, 0.85f), .anchor = anchor::kBottom});
-        auto* name = UIResMgr::creatLabel(monthKey(filled ? entries[side].month : 1), 30, {220, 127, 79}, stand->width() * 0.95f);
+        auto* name = UIResMgr::creatLabel(monthKey(filled ? entries[side].month : 1), 30, {220, 127, 79},
+                                          stand->width() * 0.95f);
         m_halves[side] = {.stand = stand, .monthName = stand->add(name, {.at = stand->point(0.5f, 0.42f), .z = 3})};
     }
     return true;
@@ -52,15 +53,17 @@ void UI_ChallengeTableViewCell::SetData(const std::vector<ChallengeData>& entrie
 }
 
 void UI_ChallengeTableViewCell::addTrophy(Half& half, const std::string& picture) {
-    auto* trophy = half.trophy = add(Sprite::create(picture), {.at = half.stand->getPosition() + Vec2{0, half.stand->height() - 30},
-                                                               .z = 2, .anchor = anchor::kBottom});
+    auto* trophy = half.trophy =
+        add(Sprite::create(picture),
+            {.at = half.stand->getPosition() + Vec2{0, half.stand->height() - 30}, .z = 2, .anchor = anchor::kBottom});
     half.progress = trophy->add(UIResMgr::creatLabel("", 24, {255, 238, 156}, trophy->width() * 0.5f),
                                 {.at = trophy->point(0.5f, 0.1f) + Vec2{0, 2}});
     half.progress->setOutline({91, 35, 29}, 2);
 
     // Without a background, so that no fade-in of the page can bring a second picture to light.
-    half.button = trophy->add(QHLockCtlButton::createLockItem(NineSlice::create(), [this, &half] { toChooseItem(half); }),
-                              {.at = trophy->centre()});
+    half.button =
+        trophy->add(QHLockCtlButton::createLockItem(NineSlice::create(), [this, &half] { toChooseItem(half); }),
+                    {.at = trophy->centre()});
     half.button->setContentSize(trophy->getContentSize());
     half.button->onTouchDown([this, &half] { toTouchItem(half); });
     half.button->setZoomOnTouch(false);

@@ -39,35 +39,44 @@ void UI_DailyBonusDialog::onExit() {
 }
 
 void UI_DailyBonusDialog::initBg() {
-    m_frame = add(makeDialogFrame({.picture = UI_RES_DIALOG_MID}), {.z = 2});
-    m_frame->add(makeCloseButton([this] { toCloseMenuItem(); }), {.at = m_frame->topRight() + UI_POS_CLOSE_MID_DIFF, .z = 5});
-    m_frame->add(makeTitle("dailybonus_DAILYBONUS", m_frame->width() * 0.4f), {.at = m_frame->point(0.5f, 0.96f), .z = 2});
-    m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_1), {.at = m_frame->point(0.5f, 0.92f), .anchor = anchor::kTop});
-    m_doneButton = m_frame->add(reward_ui::makeRewardButton("button_done", [this] { toDoneMenuItem(); }), {.at = Vec2{m_frame->width() / 2, 60}});
+    m_frame = add(makeDialogFrame({.picture = UI_RES_DIALOG_MID, .size = {0, 960}}), {.z = 2});
+    m_frame->add(makeCloseButton([this] { toCloseMenuItem(); }),
+                 {.at = m_frame->topRight() + UI_POS_CLOSE_MID_DIFF, .z = 5});
+    m_frame->add(makeTitle("dailybonus_DAILYBONUS", m_frame->width() * 0.4f),
+                 {.at = m_frame->point(0.5f, 0.955f), .z = 2});
+    m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_1, {664, 832}),
+                 {.at = m_frame->point(0.5f, 0.9f), .anchor = anchor::kTop});
+    m_doneButton = m_frame->add(reward_ui::makeRewardButton("button_done", [this] { toDoneMenuItem(); }),
+                                {.at = Vec2{m_frame->width() / 2, 60}});
     m_doneButton->setVisible(false);
 }
 
 void UI_DailyBonusDialog::initDailyInfo() {
     const Vec2 firstRow = m_frame->point(0.5f, 1) - Vec2{0, 250};
-    for (int row = 0; row < 3; ++row) m_frame->add(bonusPicture("shengzi_heng.png"), {.at = firstRow + Vec2{0, kRowStep * (0.5f - row)}, .z = 1});
+    for (int row = 0; row < 3; ++row)
+        m_frame->add(bonusPicture("shengzi_heng.png"), {.at = firstRow + Vec2{0, kRowStep * (0.5f - row)}, .z = 1});
     for (int day = 1; day <= kDays; ++day) {
         const int row = (day - 1) / 3, column = day == kDays ? 1 : (day - 1) % 3;
         m_cells.push_back(addCell(day, firstRow + Vec2{(column - 1) * kColumnStep, -row * kRowStep}));
     }
-    m_frame->add(bonusPicture("jiangbei.png"), {.at = m_frame->toLocal(m_cells.back().holder->toWorld({596, 165})), .z = 4});
+    m_frame->add(bonusPicture("jiangbei.png"),
+                 {.at = m_frame->toLocal(m_cells.back().holder->toWorld({596, 165})), .z = 4});
 }
 
 UI_DailyBonusDialog::Cell UI_DailyBonusDialog::addCell(int day, Vec2 at) {
     const bool last = day == kDays;
-    auto* card = m_frame->add(bonusPicture(last ? "dikuai7.png" : "dikuai.png"), {.at = at, .z = 11 - day, .name = fmt::format("bonusDay{}", day)});
+    auto* card = m_frame->add(bonusPicture(last ? "dikuai7.png" : "dikuai.png"),
+                              {.at = at, .z = 11 - day, .name = fmt::format("bonusDay{}", day)});
     card->add(bonusPicture("shengjie.png"), {.at = card->point(0.5f, 0.98f), .z = 1});
 
     auto* holder = card->add(bonusPicture(fmt::format("huikuang{}.png", last ? kDays : 1)), {.at = card->centre()});
     holder->setOpacity(0);
     auto* icon = holder->add(makeRewardIcon(day), {.at = holder->centre() + Vec2{0, 12}, .z = 3});
-    holder->add(UIResMgr::creatLabel(fmt::format("x{}", kRewards[day - 1].count), 32, {191, 58, 32}), {.at = icon->getPosition() - Vec2{0, 90}});
+    holder->add(UIResMgr::creatLabel(fmt::format("x{}", kRewards[day - 1].count), 32, {191, 58, 32}),
+                {.at = icon->getPosition() - Vec2{0, 90}});
 
-    auto* cover = card->add(bonusPicture(last ? "zhezhao_7.png" : "zhezhao.png"), {.at = card->centre() + Vec2{0, last ? 0 : 5}, .z = 29});
+    auto* cover = card->add(bonusPicture(last ? "zhezhao_7.png" : "zhezhao.png"),
+                            {.at = card->centre() + Vec2{0, last ? 0 : 5}, .z = 29});
     auto* tick = card->add(ProgressBar::create("UI/dailybonus/dui.png"), {.at = card->centre() + Vec2{0, 12}, .z = 30});
     return {card, holder, icon, cover, tick};
 }
@@ -101,7 +110,8 @@ void UI_DailyBonusDialog::duiGouAniamtion() {
 void UI_DailyBonusDialog::duiAnimationFinish() {
     todaysCell().cover->setVisible(true);
     const BrProp reward = kRewards[m_today.day - 1];
-    m_rewardDialog = UI_Creator::createDailyBonusReward(reward.id, reward.count, m_today.day, todaysCell().icon->worldPosition(), {}, m_coinTarget);
+    m_rewardDialog = UI_Creator::createDailyBonusReward(reward.id, reward.count, m_today.day,
+                                                        todaysCell().icon->worldPosition(), {}, m_coinTarget);
     m_rewardDialog->setDelagate(this);
     showOverScene(m_rewardDialog);
 }
@@ -127,7 +137,8 @@ void UI_DailyBonusDialog::close() {
     // Left running, today's animation would go on to open the reward dialog.
     timers().cancelAll();
     if (!m_today.claimed)
-        for (Node* node : std::initializer_list<Node*>{todaysCell().card, todaysCell().holder, todaysCell().tick}) node->stopAllActions();
+        for (Node* node : std::initializer_list<Node*>{todaysCell().card, todaysCell().holder, todaysCell().tick})
+            node->stopAllActions();
     QHUtilities::DoCloseDialogAnim(this, [this] { ExitFinishCall(); });
 }
 

@@ -20,7 +20,8 @@ float digitPitch() { return Sprite::create("finish/win_0.png")->width() + kDigit
 
 bool isAdReady() {
     bool video = false, interstitial = false;
-    QHUtilities::sholdPlayRewardAdType(ADRewardType::GoodInterstitial, video, interstitial, QHUtilities::bInterVideoCountDown());
+    QHUtilities::sholdPlayRewardAdType(ADRewardType::GoodInterstitial, video, interstitial,
+                                       QHUtilities::bInterVideoCountDown());
     return video || interstitial;
 }
 
@@ -47,7 +48,8 @@ void UI_DailyBonusReward::initDailyInfo() {
     const int digits = std::min(digitCount(m_reward.count), 3);
     const float nudge = digits > 1 ? digitPitch() * 0.45f * (digits - 1) : coins ? 0 : 5;
     const Vec2 at = point(0.5f, 0.55f) - Vec2{60 + nudge, 0};
-    m_icon = add(Sprite::create(coins ? "Icon/tub1.png" : "Icon/tub8.png"), {.at = at, .z = kAboveCoverZ, .scale = coins ? 2 : 1});
+    m_icon = add(Sprite::create(coins ? "Icon/tub1.png" : "Icon/tub8.png"),
+                 {.at = at, .z = kAboveCoverZ, .scale = coins ? 2 : 1});
     m_icon->setVisible(false);
 
     m_count = add(QHUtilities::font_win_number(), {.z = kAboveCoverZ, .scale = kCountScale, .name = "count"});
@@ -57,11 +59,15 @@ void UI_DailyBonusReward::initDailyInfo() {
 }
 
 void UI_DailyBonusReward::addButtons() {
-    m_claimButton = add(makeRewardButton("button_done", [this] { toDoneMenuItem(); }, m_canDouble ? UI_SETTING_BUTTON_HUANG : UI_SETTING_BUTTON_GREEN),
+    m_claimButton = add(makeRewardButton(
+                            "button_done", [this] { toDoneMenuItem(); },
+                            m_canDouble ? UI_SETTING_BUTTON_HUANG : UI_SETTING_BUTTON_GREEN),
                         {.at = point(0.5f, 0.52f) - Vec2{0, 230}});
-    m_doubleButton = add(makeRewardButton("x2", [this] { toVideoDoubleMenuItem(); }, UI_SETTING_BUTTON_GREEN, 48));
-    m_doubleButton->setPosition(m_claimButton->getPosition() - Vec2{0, (m_claimButton->height() + m_doubleButton->height()) / 2 + 30});
-    if (!m_guide) addVideoMark(m_doubleButton, {-20, -20});
+    m_doubleButton = add(makeRewardButton(
+        "x2", [this] { toVideoDoubleMenuItem(); }, UI_SETTING_BUTTON_GREEN, 48));
+    m_doubleButton->setPosition(m_claimButton->getPosition() -
+                                Vec2{0, (m_claimButton->height() + m_doubleButton->height()) / 2 + 30});
+    if (!m_guide) addVideoMark(m_doubleButton);
     m_claimButton->setVisible(false);
     m_doubleButton->setVisible(false);
 }
@@ -72,7 +78,8 @@ void UI_DailyBonusReward::BgFadeFinishCall() {
 
 void UI_DailyBonusReward::ToolIconsFlyIn() {
     if (m_reward.id == kPropCoins) {
-        QHUtilities::flyGemsToTop({.amount = m_reward.count, .from = m_from, .to = m_icon->worldPosition(), .postStartAndEnd = false});
+        QHUtilities::flyGemsToTop(
+            {.amount = m_reward.count, .from = m_from, .to = m_icon->worldPosition(), .postStartAndEnd = false});
     } else {
         ToolFlyIn();
     }
@@ -126,7 +133,8 @@ void UI_DailyBonusReward::doubleReward() {
         m_count->setText(fmt::format("+{}", m_reward.count));
         m_count->setPositionX(m_count->getPositionX() + digitPitch() * digitsGained / 2);
     };
-    m_count->run(sequence(scaleTo(0.6f, 0), call(showDoubled), scaleTo(0.6f, kCountScale), call([this] { m_claiming = false; })));
+    m_count->run(sequence(scaleTo(0.6f, 0), call(showDoubled), scaleTo(0.6f, kCountScale),
+                          call([this] { m_claiming = false; })));
 }
 
 void UI_DailyBonusReward::toDoneMenuItem() {

@@ -14,7 +14,8 @@ bool UI_PrizeReward::init(BrProp prize, Vec2 flyTarget, UI_PrizeRewardDelegate* 
     m_delegate = delegate;
     addModalBackdrop(this);
     addPrize();
-    m_claimButton = add(makeRewardButton("button_claim", [this] { toDoneMenuItem(); }), {.at = centre() - Vec2{0, 350}});
+    m_claimButton =
+        add(makeRewardButton("button_claim", [this] { toDoneMenuItem(); }), {.at = centre() - Vec2{0, 350}});
     playSoundAfter(this, 0.3f, "sound/bonus.mp3");
     observe(EVENT_CLOSE_PRIZE_DIAL, [this] { onClosePrizeDial(); });
     return true;
@@ -24,8 +25,10 @@ void UI_PrizeReward::addPrize() {
     const bool coins = m_prize.id == kPropCoins;
     const int extraDigits = (m_prize.count >= 10) + (m_prize.count >= 100);
     const Vec2 at = centre() - Vec2{60 + Sprite::create("finish/win_0.png")->width() * 0.45f * extraDigits, 0};
-    m_icon = add(coins ? Sprite::create("Icon/tub1.png") : makePropIcon(m_prize.id), {.at = at, .scale = coins ? 2 : 1});
-    add(QHUtilities::font_win_number({.alignment = DigitAlign::Left}), {.at = at + Vec2{coins ? 60 : 50, 0}, .scale = 0.9f, .name = "count"})
+    m_icon =
+        add(coins ? Sprite::create("Icon/tub1.png") : makePropIcon(m_prize.id), {.at = at, .scale = coins ? 2 : 1});
+    add(QHUtilities::font_win_number({.alignment = DigitAlign::Left}),
+        {.at = at + Vec2{coins ? 60 : 50, 0}, .scale = 0.9f, .name = "count"})
         ->setText(fmt::format("+{}", m_prize.count));
 }
 

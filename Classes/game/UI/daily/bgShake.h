@@ -11,7 +11,8 @@ public:
 
     void start(Node& target) override { m_place = target.getPosition(); }
     void update(Node& target, float progress) override {
-        static constexpr Vec2 kOffsets[] = {{-2, -2}, {-1, -2}, {1, 2}, {2, 2}, {2, -2}, {2, 2}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+        static constexpr Vec2 kOffsets[] = {{-2, -2}, {-1, -2}, {1, 2},  {2, 2}, {2, -2},
+                                            {2, 2},   {2, 0},   {-2, 0}, {0, 2}, {0, -2}};
         target.setPosition(progress < 1 ? m_place + kOffsets[randomInt(0, std::ssize(kOffsets) - 1)] : m_place);
     }
 

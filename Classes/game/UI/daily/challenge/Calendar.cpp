@@ -32,7 +32,8 @@ void UI_DailyChallengeScene::addDay(int day) {
     const auto [row, column] = shownMonth().placeOf(day);
     const Vec2 at = m_panel->point(0.5f, 1) + Vec2{90 * (column - 3), -130 - 71 * row};
 
-    auto* button = Button::create(playable ? "UI/challenge/rilik1.png" : "UI/challenge/rilik.png", [this, day] { toChooseWeekItem(day); });
+    auto* button = Button::create(playable ? "UI/challenge/rilik1.png" : "UI/challenge/rilik.png",
+                                  [this, day] { toChooseWeekItem(day); });
     m_panel->add(button, {.at = at, .z = 2, .tag = day, .name = fmt::format("day{}", day)});
     button->setEnabled(playable);
     const Placement onButton{.at = button->centre(), .z = 3};
@@ -56,8 +57,9 @@ void UI_DailyChallengeScene::refreshDateUI(int day) {
     m_dateLabel->setText(fmt::format("{}/{}/{}", month.year, month.month, day));
 
     m_startBar->removeAllChildren();
-    auto* start = m_startBar->add(Button::create(won ? UI_SETTING_BUTTON_HUANG : UI_SETTING_BUTTON_GREEN, [this] { toStartGame(); }),
-                                  {.at = m_startBar->centre() - Vec2{0, 18}, .z = 2});
+    auto* start = m_startBar->add(
+        Button::create(won ? UI_SETTING_BUTTON_HUANG : UI_SETTING_BUTTON_GREEN, [this] { toStartGame(); }),
+        {.at = m_startBar->centre() - Vec2{0, 18}, .z = 2});
     addCaption(start, won ? "button_replay" : "button_go", {.fontSize = 50});
 }
 
@@ -87,7 +89,8 @@ void UI_DailyChallengeScene::switchMonth(int offset) {
     m_sparePanel->setVisible(true);
     m_spareBar->setVisible(true);
     m_startBar->setVisible(false);
-    auto* oldTrophy = m_trophy->getParent()->add(Sprite::create(m_trophy->getTexture()), {.at = m_trophyPlace, .z = 1, .anchor = anchor::kBottom});
+    auto* oldTrophy = m_trophy->getParent()->add(Sprite::create(m_trophy->getTexture()),
+                                                 {.at = m_trophyPlace, .z = 1, .anchor = anchor::kBottom});
 
     const bool backward = offset < std::exchange(m_offset, offset);
     refreshInsetUI();
@@ -102,7 +105,8 @@ void UI_DailyChallengeScene::playDateSwitchAnim(Sprite* oldTrophy, bool backward
     m_trophy->setPosition(m_trophyPlace - way * 100);
     m_trophy->setScale(0.85f);
     m_trophy->setOpacity(0);
-    m_trophy->run(spawn(sequence(scaleTo(1 / 3.0f, 1.05f), scaleTo(7 / 30.0f, 1)), fadeIn(11 / 30.0f), moveTo(0.5f, m_trophyPlace)));
+    m_trophy->run(spawn(sequence(scaleTo(1 / 3.0f, 1.05f), scaleTo(7 / 30.0f, 1)), fadeIn(11 / 30.0f),
+                        moveTo(0.5f, m_trophyPlace)));
 
     const Vec2 slide = way * m_panel->width();
     m_sparePanel->setPosition(m_panelPlace);

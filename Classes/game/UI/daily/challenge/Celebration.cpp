@@ -66,7 +66,8 @@ void UI_DailyChallengeScene::flyToDayLableCallBack() {
 
 void UI_DailyChallengeScene::showFlyCupAnim() {
     beginShow();
-    auto* glow = m_holder->add(Skeleton::create("spines/spine_zhanshi.skel", "spines/spine_zhanshi.atlas"), {.scale = 0.2f});
+    auto* glow =
+        m_holder->add(Skeleton::create("spines/spine_zhanshi.skel", "spines/spine_zhanshi.atlas"), {.scale = 0.2f});
     glow->loop("idle");
     glow->setOpacity(0);
     glow->run(spawn(fadeIn(1), easeOut(scaleTo(1, 1), 1.5f)));

@@ -16,6 +16,8 @@ namespace {
 constexpr char kBackground[] = "UI/challenge/new/bg.png";
 constexpr char kPanel[] = "UI/challenge/tiao.png";
 constexpr int kChallengeGuide = 2;
+// With its raised tab. It may be taller than a banner.
+constexpr float kTabBarHeight = 165;
 
 int challengeTab() { return QHUtilities::IsABTestV3_B() ? 1 : 0; }
 float topEdge() { return winSize().height - QHUtilities::GetSafeHeightTop(); }
@@ -64,9 +66,12 @@ void UI_DailyChallengeScene::addBackground() {
 }
 
 void UI_DailyChallengeScene::initBaseUI() {
-    auto* title = add(Sprite::create("UI/challenge/new/biaoti.png"), {.at = Vec2{width() / 2, topEdge() - 5}, .anchor = anchor::kTop});
+    auto* title = add(Sprite::create("UI/challenge/new/biaoti.png"),
+                      {.at = Vec2{width() / 2, topEdge() - 5}, .anchor = anchor::kTop});
     title->setOpacity(0);
-    title->add(UIResMgr::creatLabel("daily_challenge", 60, {251, 214, 156}, title->width()), {.at = title->centre() + Vec2{0, 3}})
+    title
+        ->add(UIResMgr::creatLabel("daily_challenge", 60, {251, 214, 156}, title->width()),
+              {.at = title->centre() + Vec2{0, 3}})
         ->setOutline({57, 19, 8}, 3);
 
     const float y = title->boundingBox().centre().y;
@@ -82,11 +87,14 @@ void UI_DailyChallengeScene::initBg() {
     auto* pedestal = Sprite::create("UI/challenge/new/anji.png");
     auto* board = NineSlice::create("UI/challenge/new/ban_zhuo.png");
 
-    const float bottom = QHUtilities::GetBannerAndSafeHeight(false) + 10;
+    const float bottom =
+        std::max(QHUtilities::GetBannerAndSafeHeight(false), QHUtilities::GetSafeHeightBottom() + kTabBarHeight) + 10;
     const float room = topEdge() - 110 - bottom;
     const float tall = m_trophy->height() + pedestal->height() + board->height() - 57 - 73;
     const float middle = width() / 2;
-    auto* content = add(Node::create(), {.at = Vec2{middle, bottom + room / 2}, .anchor = anchor::kCentre, .scale = std::min(1.0f, room / tall)});
+    auto* content =
+        add(Node::create(),
+            {.at = Vec2{middle, bottom + room / 2}, .anchor = anchor::kCentre, .scale = std::min(1.0f, room / tall)});
     content->setContentSize({width(), tall});
 
     m_trophyPlace = {middle, tall - m_trophy->height() - 12};
@@ -95,13 +103,16 @@ void UI_DailyChallengeScene::initBg() {
     addBoard(content->add(board, {.at = Vec2{middle, pedestal->boundingBox().y + 73}, .anchor = anchor::kTop}));
 
     const float y = m_trophy->boundingBox().centre().y;
-    m_leftArrow = content->add(Button::create("UI/challenge/left.png", [this] { toChangeMonth(-1); }), {.at = Vec2{80, y}, .name = "earlier"});
-    m_rightArrow = content->add(Button::create("UI/challenge/right.png", [this] { toChangeMonth(1); }), {.at = Vec2{width() - 80, y}, .name = "later"});
+    m_leftArrow = content->add(Button::create("UI/challenge/left.png", [this] { toChangeMonth(-1); }),
+                               {.at = Vec2{80, y}, .name = "earlier"});
+    m_rightArrow = content->add(Button::create("UI/challenge/right.png", [this] { toChangeMonth(1); }),
+                                {.at = Vec2{width() - 80, y}, .name = "later"});
 }
 
 void UI_DailyChallengeScene::addBoard(Node* board) {
     const auto addLabel = [board](float xShare, std::string_view name) {
-        return board->add(UIResMgr::creatLabel("", 36, {246, 228, 160}), {.at = board->point(xShare, 0.96f), .anchor = anchor::kLeft, .name = name});
+        return board->add(UIResMgr::creatLabel("", 36, {246, 228, 160}),
+                          {.at = board->point(xShare, 0.96f), .anchor = anchor::kLeft, .name = name});
     };
     m_dateLabel = addLabel(0.05f, "date");
     board->add(Sprite::create(kWinMark), {.at = board->point(0.78f, 0.96f), .scale = 0.75f});
@@ -116,7 +127,8 @@ void UI_DailyChallengeScene::addBoard(Node* board) {
     m_sparePanel->setVisible(false);
 
     for (Node** bar : {&m_startBar, &m_spareBar}) {
-        *bar = clip->add(Sprite::create("UI/challenge/tiao2.png"), {.at = clip->toLocal(board->toWorld({board->width() / 2, 95}))});
+        *bar = clip->add(Sprite::create("UI/challenge/tiao2.png"),
+                         {.at = clip->toLocal(board->toWorld({board->width() / 2, 95}))});
         (*bar)->setOpacity(0);
     }
     m_spareBar->setVisible(false);
@@ -127,9 +139,11 @@ void UI_DailyChallengeScene::addTesterButton() {
         const auto [year, month] = shownMonth();
         const bool firstWin = !shownMonth().isWon(m_selectedDay);
         StatisticsMgr::setChallengeData(year, month, m_selectedDay, true);
-        UI_Creator::createHallScene({.tab = challengeTab(), .year = year, .month = month, .day = m_selectedDay, .challengeWon = firstWin});
+        UI_Creator::createHallScene(
+            {.tab = challengeTab(), .year = year, .month = month, .day = m_selectedDay, .challengeWon = firstWin});
     };
-    add(makeButton("Next", winSelectedDay, {.picture = UI_BUTTON_BLUE_SMALL}), {.at = Vec2{width() - 75, topEdge() - 145}, .z = 1, .scale = 0.5f});
+    add(makeButton("Next", winSelectedDay, {.picture = UI_BUTTON_BLUE_SMALL}),
+        {.at = Vec2{width() - 75, topEdge() - 145}, .z = 1, .scale = 0.5f});
 }
 
 void UI_DailyChallengeScene::refreshRedTip() { m_redDot->setVisible(player().getIsGetOneCup()); }

@@ -36,7 +36,8 @@ bool UI_DailySpinDialog::init(bool automatic) {
     AdMgr::hasRewardedVideoOnly(true);
     addModalBackdrop(this);
 
-    auto* fan = add(Skeleton::create("spines/spin/spine_shanzi.skel", "spines/spin/spine_shanzi.atlas"), {.at = centre()});
+    auto* fan =
+        add(Skeleton::create("spines/spin/spine_shanzi.skel", "spines/spin/spine_shanzi.atlas"), {.at = centre()});
     fan->play("open");
     fan->addAnimation(0, "idle", true);
     Node *titleSlot = fan->getSlotNode("zi"), *wheelSlot = fan->getSlotNode("di");
@@ -57,7 +58,8 @@ bool UI_DailySpinDialog::init(bool automatic) {
 
 void UI_DailySpinDialog::addTitle(Node* slot) {
     const float room = Sprite::create("UI/dailySpin/biaoti.png")->width() * 0.6f;
-    slot->add(UIResMgr::creatLabel("turntableTitle", 62, {255, 248, 191}, room), {.at = kTitlePlace})->setOutline({121, 4, 9}, 2);
+    slot->add(UIResMgr::creatLabel("turntableTitle", 62, {255, 248, 191}, room), {.at = kTitlePlace})
+        ->setOutline({121, 4, 9}, 2);
     m_closeButton = slot->add(Button::create("UI/dailySpin/guanbi.png", [this] { toCloseMenuItem(); }),
                               {.at = kTitlePlace + Vec2{330, -50}, .name = "close"});
     if (QHUtilities::IsABTestV16_C()) addCountdown(slot);
@@ -67,7 +69,8 @@ void UI_DailySpinDialog::addCountdown(Node* slot) {
     m_secondsLeft = static_cast<int>(QHUtilities::getDailySpinLeftTime());
     auto* badge = slot->add(Sprite::create("UI/dailySpin/timeBg.png"), {.at = kTitlePlace + Vec2{20, -80}});
     badge->add(Sprite::create("UI/iapnewshop/clock.png"), {.at = Vec2{30, badge->height() / 2}});
-    m_countdown = badge->add(UIResMgr::creatLabel(ActivityManager::GetActivityTimeString(m_secondsLeft), 30, {243, 209, 139}, badge->width() - 120),
+    m_countdown = badge->add(UIResMgr::creatLabel(ActivityManager::GetActivityTimeString(m_secondsLeft), 30,
+                                                  {243, 209, 139}, badge->width() - 120),
                              {.at = badge->centre() - Vec2{5, 0}, .name = "countdown"});
     scheduleUpdate();
 }
@@ -77,12 +80,14 @@ void UI_DailySpinDialog::addWheel(Node* slot) {
     m_wheel = m_base->add(Sprite::create("UI/dailySpin/spinInner.png"), {.at = m_base->centre(), .name = "wheel"});
     m_base->add(Sprite::create("UI/dailySpin/waikuang.png"), {.at = m_base->centre()});
     for (int cell = 0; cell < kCellCount; ++cell) addGrid(cell);
-    m_base->add(Sprite::create("UI/dailySpin/zhizhen.png"), {.at = m_base->centre() + Vec2{0, 25}, .anchor = anchor::kBottom});
+    m_base->add(Sprite::create("UI/dailySpin/zhizhen.png"),
+                {.at = m_base->centre() + Vec2{0, 25}, .anchor = anchor::kBottom});
     m_base->add(Sprite::create("UI/dailySpin/zhizhenYuan.png"), {.at = m_base->centre()});
 }
 
 void UI_DailySpinDialog::addGrid(int cell) {
-    auto* grid = m_wheel->add(Node::create(), {.at = m_wheel->centre(), .anchor = anchor::kBottom, .name = fmt::format("grid{}", cell)});
+    auto* grid = m_wheel->add(
+        Node::create(), {.at = m_wheel->centre(), .anchor = anchor::kBottom, .name = fmt::format("grid{}", cell)});
     grid->setContentSize({100, 230});
     grid->setRotation(cell * kCellPitch);
     grid->add(Sprite::create(prizePicture(cell)), {.at = grid->point(0.5f, 0.9f), .name = "Image"});
@@ -99,7 +104,8 @@ void UI_DailySpinDialog::addSpinButton() {
     m_spinButton = add(Button::create("UI/dailySpin/spinBtn.png", [this] { OnClickSpin(); }),
                        {.at = centre() - Vec2{0, m_base->height() / 2 + 130}, .name = "spin"});
     const Size box = m_spinButton->getContentSize() * 0.8f;
-    m_spinLabel = m_spinButton->add(UIResMgr::creatLabel("Spin", 44, {115, 54, 30}, box.width, box.height), {.at = m_spinButton->centre() + Vec2{0, 10}});
+    m_spinLabel = m_spinButton->add(UIResMgr::creatLabel("Spin", 44, {115, 54, 30}, box.width, box.height),
+                                    {.at = m_spinButton->centre() + Vec2{0, 10}});
     m_spinLabel->setShadow({236, 186, 125}, {2, -2});
     m_videoIcon = m_spinButton->add(UI_Creator::createVideoSpine(1), {.at = m_spinButton->topRight() - Vec2{20, 10}});
 }
@@ -107,13 +113,16 @@ void UI_DailySpinDialog::addSpinButton() {
 void UI_DailySpinDialog::addRewardPanel() {
     m_rewardPanel = QHUtilities::AddSemiBlackBg(this, false, 204);
     m_rewardPanel->setVisible(false);
-    m_amount = m_rewardPanel->add(UIResMgr::creatLabel("100", 72, kWhite, width() * 0.8f), {.at = point(0.5f, 0.4f), .name = "amount"});
+    m_amount = m_rewardPanel->add(UIResMgr::creatLabel("100", 72, kWhite, width() * 0.8f),
+                                  {.at = point(0.5f, 0.4f), .name = "amount"});
     m_amount->setOutline(kBlack, 2);
     m_amount->setVisible(false);
-    m_prizeIcon = m_rewardPanel->add(Sprite::create("UI/dailySpin/jinbi2.png"), {.at = point(0.5f, 0.6f), .name = "prize"});
+    m_prizeIcon =
+        m_rewardPanel->add(Sprite::create("UI/dailySpin/jinbi2.png"), {.at = point(0.5f, 0.6f), .name = "prize"});
 
     m_coinBar = m_rewardPanel->add(Sprite::create("UI/start/jb_ditiao.png"), {.anchor = anchor::kTop});
-    m_coinBar->setPosition(std::min(width() * 0.9f, width() - m_coinBar->width() / 2 - 10), height() - QHUtilities::GetSafeHeightTop() - 50);
+    m_coinBar->setPosition(std::min(width() * 0.9f, width() - m_coinBar->width() / 2 - 10),
+                           height() - QHUtilities::GetSafeHeightTop() - 50);
     m_coinIcon = m_coinBar->add(Sprite::create("UI/common/jb.png"), {.at = m_coinBar->point(0.1f, 0.5f), .z = 2});
     m_balance = m_coinBar->add(UIResMgr::creatFontLabel("", 38, 0, kWhite, {{0, 42, 25}, 2}, Shadow{.offset = {0, -1}}),
                                {.at = m_coinIcon->getPosition() + Vec2{95, 0}, .name = "balance"});

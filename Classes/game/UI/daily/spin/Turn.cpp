@@ -32,7 +32,8 @@ void UI_DailySpinDialog::tryPlayVideo() {
         countWatchedVideo();
         calcSpinData();
     };
-    const bool shown = m_ad.showVideoIfReady(ZPAD::getToken(AdRequest::DailySpinVideo, placementLevel()), {.onEarned = spin});
+    const bool shown =
+        m_ad.showVideoIfReady(ZPAD::getToken(AdRequest::DailySpinVideo, placementLevel()), {.onEarned = spin});
     TAData::SendDailySpinWatchAdInfo(shown);
     if (!shown) QHUtilities::ShowTipDialog(kNoVideoTip);
 }
@@ -74,7 +75,8 @@ void UI_DailySpinDialog::displayRewardAndGet(int cell) {
     m_prizeIcon->setPosition(point(0.5f, 0.6f));
     m_prizeIcon->setOpacity(200);
     m_prizeIcon->setScale(1);
-    m_prizeIcon->run(sequence(spawn(moveTo(0.5f, centre()), scaleTo(0.5f, 1.5f), fadeIn(0.5f)), call([this, cell] { payReward(cell); })));
+    m_prizeIcon->run(sequence(spawn(moveTo(0.5f, centre()), scaleTo(0.5f, 1.5f), fadeIn(0.5f)),
+                              call([this, cell] { payReward(cell); })));
 }
 
 void UI_DailySpinDialog::payReward(int cell) {
@@ -82,8 +84,12 @@ void UI_DailySpinDialog::payReward(int cell) {
     payTurn(cell);
     if (prize.type == kPropCoins) {
         m_coinBar->setVisible(true);
-        QHUtilities::flyGemsToTop({.amount = prize.amount, .from = m_prizeIcon->worldPosition(), .to = m_coinIcon->worldPosition(),
-                                   .postCoinChange = true, .postStartAndEnd = false, .showLabel = false});
+        QHUtilities::flyGemsToTop({.amount = prize.amount,
+                                   .from = m_prizeIcon->worldPosition(),
+                                   .to = m_coinIcon->worldPosition(),
+                                   .postCoinChange = true,
+                                   .postStartAndEnd = false,
+                                   .showLabel = false});
         timers().once("refreshTopCoinNum", 0.8f, [this] { refreshTopCoinNum(true); });
     }
     m_amount->setText(fmt::format("x{}", prize.amount));

@@ -1,8 +1,8 @@
 // What the prize wheel shows, and how it comes and goes.
 #include "common/Kit.h"
 #include "game/UI/daily/UI_PrizeDrawLayer.h"
-#include "game/UI/finish/RewardParts.h"
 #include "game/scene/GameInterface.h"
+#include "game/scene/VideoOffer.h"
 
 using namespace prize_wheel;
 
@@ -34,29 +34,38 @@ void UI_PrizeDrawLayer::addWheel() {
     for (int segment = 0; segment < kSegmentCount; ++segment) {
         const float angle = centreOf(segment);
         auto* icon = m_wheel->add(Sprite::create(kSegments[segment].icon),
-                                  {.at = m_wheel->centre() + fromTop(angle, kIconRadius), .scale = 0.75f, .name = fmt::format("segment{}", segment)});
+                                  {.at = m_wheel->centre() + fromTop(angle, kIconRadius),
+                                   .scale = 0.75f,
+                                   .name = fmt::format("segment{}", segment)});
         icon->setRotation(angle);
-        icon->add(UIResMgr::creatTTFLabel(fmt::format("+{}", kSegments[segment].prize.count), 36, kWhite, 0, 0, true, {outline_color, 2}),
+        icon->add(UIResMgr::creatTTFLabel(fmt::format("+{}", kSegments[segment].prize.count), 36, kWhite, 0, 0, true,
+                                          {outline_color, 2}),
                   {.at = Vec2{icon->width() / 2, -12}, .anchor = anchor::kTop});
 
-        m_pegs.push_back(m_wheel->add(Sprite::create("UI/prize/yuandian.png"), {.at = m_wheel->centre() + fromTop(angle + 30, kPegRadius)}));
+        m_pegs.push_back(m_wheel->add(Sprite::create("UI/prize/yuandian.png"),
+                                      {.at = m_wheel->centre() + fromTop(angle + 30, kPegRadius)}));
         m_pegs.back()->setOpacity(0);
     }
-    m_needle = m_frame->add(Sprite::create("UI/prize/zhen.png"), {.at = m_frame->point(0.5f, 1) - Vec2{0, 20}, .anchor = Vec2{0.5, 0.75}});
+    m_needle = m_frame->add(Sprite::create("UI/prize/zhen.png"),
+                            {.at = m_frame->point(0.5f, 1) - Vec2{0, 20}, .anchor = Vec2{0.5, 0.75}});
     m_frame->add(Sprite::create("UI/prize/ding.png"), {.at = m_frame->centre()});
 }
 
 void UI_PrizeDrawLayer::addControls() {
     m_controls = add(Layer::create());
     const Rect frame = m_frame->boundingBox();
-    m_stopButton = m_controls->add(makeButton("button_taptostop", [this] { onTapToStopClick(); }, {.captionShare = 0.85f}),
-                                   {.at = Vec2{centre().x, frame.y - 115}});
-    reward_ui::addVideoMark(m_stopButton, {-5, -5});
+    m_stopButton =
+        m_controls->add(makeButton("button_taptostop", [this] { onTapToStopClick(); }, {.captionShare = 0.85f}),
+                        {.at = Vec2{centre().x, frame.y - 115}});
+    addVideoMark(m_stopButton, {5, 5});
 
     auto* bar = m_controls->add(Sprite::create("UI/prize/biaotidiban.png"), {.at = Vec2{centre().x, frame.top() + 90}});
-    bar->add(UIResMgr::creatLabel("prize_lucky", 50, {255, 254, 234}, bar->width() * 0.85f), {.at = bar->point(0.5f, 0.58f)});
-    m_controls->add(UIResMgr::creatLabel("prize_watch", 30, {255, 244, 234}, width() * 0.9f), {.at = Vec2{centre().x, bar->boundingBox().y - 30}});
-    m_closeButton = m_controls->add(makeCloseButton([this] { closeClick(); }), {.at = Vec2{width() - 50, bar->getPositionY() + 60}});
+    bar->add(UIResMgr::creatLabel("prize_lucky", 50, {255, 254, 234}, bar->width() * 0.85f),
+             {.at = bar->point(0.5f, 0.58f)});
+    m_controls->add(UIResMgr::creatLabel("prize_watch", 30, {255, 244, 234}, width() * 0.9f),
+                    {.at = Vec2{centre().x, bar->boundingBox().y - 30}});
+    m_closeButton = m_controls->add(makeCloseButton([this] { closeClick(); }),
+                                    {.at = Vec2{width() - 50, bar->getPositionY() + 60}});
 }
 
 void UI_PrizeDrawLayer::flyIn() {

@@ -63,8 +63,9 @@ void UI_PrizeDrawLayer::onTapToStopClick() {
 }
 
 void UI_PrizeDrawLayer::StartPlayVideo() {
-    const bool shown = m_ad.showVideoIfReady(ZPAD::getToken(m_options.placement, m_options.level),
-                                             {.onEarned = [this] { onVideoEarned(); }, .onSkipped = [this] { closeSelf(true); }});
+    const bool shown =
+        m_ad.showVideoIfReady(ZPAD::getToken(m_options.placement, m_options.level),
+                              {.onEarned = [this] { onVideoEarned(); }, .onSkipped = [this] { closeSelf(true); }});
     shown ? m_stopButton->setEnabled(false) : QHUtilities::ShowTipDialog(kNoVideoTip);
 }
 
@@ -126,7 +127,8 @@ void UI_PrizeDrawLayer::closeSelf(bool animate) {
 
 void UI_PrizeDrawLayer::ExitFinishCall() {
     const BrProp prize = kSegments[m_segment].prize;
-    if (auto* delegate = std::exchange(m_options.delegate, nullptr)) delegate->prizeCloseCall(m_claimed, prize.id == kPropHint ? prize.count : 0);
+    if (auto* delegate = std::exchange(m_options.delegate, nullptr))
+        delegate->prizeCloseCall(m_claimed, prize.id == kPropHint ? prize.count : 0);
 }
 
 void UI_PrizeDrawLayer::onExit() {
