@@ -11,3 +11,11 @@ Cell* spareOrNewCell(TableView& table, int reuseId, const Arguments&... argument
     cell->setReuseId(reuseId);
     return cell;
 }
+
+// The same, with `data` set.
+template <class Cell, class Data, class... Arguments>
+TableCell* filledCell(TableView& table, int reuseId, const Data& data, const Arguments&... arguments) {
+    auto* cell = spareOrNewCell<Cell>(table, reuseId, arguments...);
+    cell->SetData(data);
+    return cell;
+}

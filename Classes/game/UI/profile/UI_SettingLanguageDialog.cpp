@@ -49,12 +49,9 @@ void UI_SettingLanguageDialog::createTableView() {
 }
 
 TableCell* UI_SettingLanguageDialog::tableCellAtIndex(TableView& table, int row) {
-    const auto filled = [&](auto* cell) -> TableCell* {
-        cell->SetData(m_rows[row]);
-        return cell;
-    };
-    return m_rows[row].isTitle ? filled(spareOrNewCell<UI_SettingLanguageTitleCell>(table, kHeadingCell))
-                               : filled(spareOrNewCell<UI_SettingLanguageCell>(table, kLanguageCell));
+    const LanguageData& data = m_rows[row];
+    return data.isTitle ? filledCell<UI_SettingLanguageTitleCell>(table, kHeadingCell, data)
+                        : filledCell<UI_SettingLanguageCell>(table, kLanguageCell, data);
 }
 
 void UI_SettingLanguageDialog::tableCellTouched(TableCell& cell) {

@@ -11,11 +11,7 @@ namespace {
 constexpr Size kCellSize{646, 350};
 constexpr int kLevels = 800;
 
-TableCell* badgeCell(TableView& table, int row) {
-    auto* cell = spareOrNewCell<UI_badgeTableViewCell>(table, 0);
-    cell->SetData(row);
-    return cell;
-}
+TableCell* badgeCell(TableView& table, int row) { return filledCell<UI_badgeTableViewCell>(table, 0, row); }
 
 }  // namespace
 
