@@ -85,5 +85,5 @@ void UI_RateDialog::toCloseMenuItem() {
 }
 
 void UI_RateDialog::ExitFinishCall() {
-    if (auto* delegate = std::exchange(m_delegate, nullptr)) delegate->UI_RateCloseCall();
+    if (auto* delegate = std::exchange(m_delegate, nullptr).get()) delegate->UI_RateCloseCall();
 }

@@ -1,6 +1,7 @@
 // Asks for one to five stars, and may send the player on to the store's review sheet.
 #pragma once
 
+#include "game/UI/finish/WeakDelegate.h"
 #include "game/UI/profile/ProfileParts.h"
 #include "game/UI/profile/UI_RateDelegate.h"
 
@@ -19,7 +20,7 @@ private:
     void toCloseMenuItem() override;
     void ExitFinishCall() override;
 
-    UI_RateDelegate* m_delegate = nullptr;
+    WeakDelegate<UI_RateDelegate> m_delegate;
     std::vector<MenuItem*> m_stars;
     Button* m_doneButton = nullptr;
     int m_rating = 0;

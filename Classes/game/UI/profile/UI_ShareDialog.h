@@ -1,7 +1,7 @@
 // Offers coins for sharing the game.
 #pragma once
 
-#include "Prelude.h"
+#include "game/UI/finish/WeakDelegate.h"
 
 class QHLockCtlButton;
 
@@ -32,7 +32,7 @@ private:
     void removeSp();
 
     Vec2 m_coinTarget;
-    UI_ShareSuccessDelegate* m_delegate = nullptr;
+    WeakDelegate<UI_ShareSuccessDelegate> m_delegate;
     Node* m_coin = nullptr;
     Button* m_closeButton = nullptr;
     QHLockCtlButton* m_shareButton = nullptr;
