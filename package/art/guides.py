@@ -36,7 +36,7 @@ step("paihangtishi3", "#fbdf9f", rays(170), row(84, medal(90, "silver", cloth="b
 step("huodongtishi1", MINT, stroke("M-96 34Q-60 -60 -20 -4T70 4", WHITE, 9),
      *(at(x, y, badge(58, finish, mark)) for x, y, finish, mark in ((-96, 34, "green", symbol("tick", 28)), (-50, -30, "green", symbol("tick", 28)),
                                                                     (8, 28, "gold", symbol("play", 28)))), at(84, -8, illustration("wrapped-gift", 84)))
-step("huodongtishi2", "#cfe8f7", rays(170), postcard("mount-fuji", -6), at(-92, -30, sparkle(40)), at(90, 28, sparkle(48)))
+step("huodongtishi2", "#cfe8f7", rays(170), postcard("sunrise", -6), at(-92, -30, sparkle(40)), at(90, 28, sparkle(48)))
 step("huodongtishi3", "#fbdf9f", at(-72, 6, postcard("desert-island", -14), scale=.9), at(72, 6, postcard("sunrise-over-mountains", 14), scale=.9),
      postcard("national-park", 0))
 

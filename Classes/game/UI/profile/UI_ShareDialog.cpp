@@ -51,7 +51,7 @@ void UI_ShareDialog::addOffer(Node* frame) {
     m_coin = well->add(UI_Creator::createCoinSpine(1.5f), {.at = light - Vec2{10, 0}});
     well->add(UIResMgr::creatTTFLabel(fmt::format("+{}", kRewardCoins), 60, green_color_B2, 0, 0, true,
                                       {outline_gray_color, 2}),
-              {.at = m_coin->getPosition() + Vec2{m_coin->scaledSize().width / 2, 0}, .anchor = anchor::kLeft});
+              {.at = m_coin->getPosition() + Vec2{75, 0}, .anchor = anchor::kLeft});
 
     const TextStyle plain = UIResMgr::languageStyle(40, normalFont_color_B3);
     auto* pitch = RichText::create({{localized("share_shhua_1"), plain},

@@ -21,7 +21,7 @@ bool UI_StatisticsDialog::init() {
 }
 
 void UI_StatisticsDialog::initBg() {
-    addFrame({.title = "activity_title7"});
+    addFrame({.size = {0, 810}, .title = "activity_title7"});
     auto* panel = m_frame->add(NineSlice::create("UI/statistics/diban.png"),
                                {.at = m_frame->point(0.5f, 1) - Vec2{0, 105}, .z = 5, .anchor = anchor::kTop});
     const std::array keys{"sta_score_besttoday", "sta_score_bestweek", "sta_score_bestmonth", "sta_score_bestyear1"};

@@ -19,7 +19,7 @@ constexpr float kLeftColumn = 174, kRightColumn = 522;
 constexpr int kUnlistedReason = 99;
 
 Label* plainLabel(const std::string& text, float width) {
-    return Label::create(text, {.font = "Arial", .size = 30, .outline = {button_green_color, 2}},
+    return Label::create(text, {.font = "Arial", .size = 30, .color = black_color},
                          {.size = {width, 0}, .align = Align::Centre, .wrap = false, .shrink = true});
 }
 

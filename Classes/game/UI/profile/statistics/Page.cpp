@@ -7,6 +7,8 @@ using namespace profile_ui;
 
 namespace {
 
+constexpr Color kHeaderGround{27, 106, 76, 255};
+
 NineSlice* addBar(Node* page, float top) {
     auto* bar = NineSlice::create("UI/statistics/biaotiBg.png");
     bar->setContentSize({page->width(), bar->height()});
@@ -40,6 +42,7 @@ bool UI_StatisticsNewDialog::init(int tab, int subTab) {
 
 void UI_StatisticsNewDialog::initBaseUI() {
     const float top = height() - QHUtilities::GetSafeHeightTop();
+    add(ColorLayer::create(kHeaderGround), {.z = -1});
     auto* titleBar = addBar(this, top - 5);
     titleBar->add(UIResMgr::creatTTFLabel("mainPage_btn3", 60, {251, 214, 156, 255}, width() * 0.8f, 0, true,
                                           {{57, 19, 8, 255}, 3}),
