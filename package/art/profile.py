@@ -34,3 +34,6 @@ surface("UI/head/anniu.png", 180, 84, button, "green")
 picture("UI/badge/ban2.png", 420, 340, card(420, 330, "paper", at(0, 46, well(380, 204, CREAM))), at(0, -96, ribbon(380, 84)))
 picture("UI/badge/shadow.png", 200, 200, tinted("#d9bd8f", rosette(190, "grey")))
 picture("UI/badge/lock.png", 80, 80, padlock(76, "wood"))
+
+surface("UI/start/ditiao1.png", 200, 54, pill)
+picture("UI/hall/jia.png", 56, 58, round_button(56, "green", "plus"))

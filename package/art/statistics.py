@@ -32,3 +32,4 @@ surface("UI/hall/collection/statis/playTimesDi.png", 290, 56, well, PAPER, 28)
 
 surface("UI/statistics/diban.png", 640, 570, lambda w, h: well(w - 16, h, PAPER, 32))
 surface("UI/statistics/ditiao.png", 640, 128, lambda w, h: at(0, 5, card(w - 4, h - 10, "gold", box(w - 30, h - 42, 20, paint("cream")))))
+picture("UI/hall/fengexian.png", 540, 4, box(540, 3, 1.5, "#edd5a8"))

@@ -8,6 +8,8 @@ using namespace profile_ui;
 namespace {
 
 constexpr Color kHeaderGround{27, 106, 76, 255};
+// Without a banner to lift them, the lists would end behind the hall's tabs.
+constexpr float kAboveHallTabs = 110;
 
 NineSlice* addBar(Node* page, float top) {
     auto* bar = NineSlice::create("UI/statistics/biaotiBg.png");
@@ -57,7 +59,8 @@ void UI_StatisticsNewDialog::initBaseUI() {
     addResetButton(background);
 
     m_content = add(Node::create(), {.at = underBars, .anchor = anchor::kTop});
-    m_content->setContentSize({width(), underBars.y - QHUtilities::GetBannerAndSafeHeight(false)});
+    const float bottom = std::max(QHUtilities::GetBannerAndSafeHeight(false), kAboveHallTabs);
+    m_content->setContentSize({width(), underBars.y - bottom});
 }
 
 void UI_StatisticsNewDialog::addResetButton(Node* background) {
