@@ -4,6 +4,7 @@
 #include "common/TabView.h"
 #include "game/UI/profile/HistoryRows.h"
 #include "game/UI/profile/UI_StatisticsTableViewCell.h"
+#include "game/model/GameTypes.h"
 
 class UI_StatisticsNewDialog : public CustomPageNode {
 public:
@@ -21,7 +22,7 @@ public:
     void setTabIdx(int tab, int subTab);
     void setSubIdx(int subTab);
     // Reads the selected sub-tab's records again.
-    void refreshStatisticsData() { m_statisticsRows = statisticsRows(m_subTab); }
+    void refreshStatisticsData();
     void updateUI() { redraw(true); }
     // Null before the first frame, and while there are no rewards to list.
     TableView* getTableView() const { return m_table; }
@@ -31,6 +32,8 @@ public:
     void toBcakMenuItem();
 
 private:
+    using Page = UI_StatisticsNewDialog;
+
     // Page.cpp
     void initBaseUI();
     void addResetButton(Node* background);
@@ -46,9 +49,20 @@ private:
     void clearRedDot() const;
     void refreshRedDot();
     void chooseTab(int tab);
+    void toStatisticsMenuItem() { chooseTab(kStatisticsTab); }
+    void toChallengeMenuItem() { chooseTab(kChallengeTab); }
+    void toActivityMenuItem() { chooseTab(kActivityTab); }
     void chooseSubTab(int subTab);
+    void toEasyMenuItem() { chooseSubTab(kPlayModelEasy); }
+    void toNormalMenuItem() { chooseSubTab(kPlayModelHard); }
+    void toHardMenuItem() { chooseSubTab(kPlayModelExpert); }
+    void toTrickyMenuItem() { chooseSubTab(kPlayModelSpecial); }
 
     // Table.cpp
+    void initEasyData() { m_statisticsRows = statisticsRows(kPlayModelEasy); }
+    void initNormalData() { m_statisticsRows = statisticsRows(kPlayModelHard); }
+    void initHardData() { m_statisticsRows = statisticsRows(kPlayModelExpert); }
+    void initTrickyData() { m_statisticsRows = statisticsRows(kPlayModelSpecial); }
     void initChallengeData() { m_challengeRows = challengeHistoryRows(); }
     void initPostcardData() { m_activityRows = rewardHistoryRows(); }
     void refreshChallengeData();

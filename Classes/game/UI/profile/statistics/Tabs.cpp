@@ -22,8 +22,9 @@ void showSelected(MenuItem* item, bool selected, const std::string& picture) {
 
 void UI_StatisticsNewDialog::addTopTabs(Node* bar) {
     const std::array keys{"DataTitle", "challenge_title", "activity_title0"};
+    const std::array handlers{&Page::toStatisticsMenuItem, &Page::toChallengeMenuItem, &Page::toActivityMenuItem};
     for (int tab = 0; tab < kTabCount; ++tab) {
-        auto* item = MenuItem::create(kSelectedTab, kSelectedTab, [this, tab] { chooseTab(tab); });
+        auto* item = MenuItem::create(kSelectedTab, kSelectedTab, std::bind_front(handlers[tab], this));
         m_tabs[tab] = bar->add(item, {.at = bar->centre() + Vec2{(tab - 1) * item->width(), 10}});
         item->add(UIResMgr::creatTTFLabel(keys[tab], 42, kCaptionBrown, 190, 0, true, {},
                                           Shadow{{236, 186, 125, 255}, {2, -2}}),
@@ -53,9 +54,10 @@ std::string UI_StatisticsNewDialog::subTabPicture(bool selected) const {
 void UI_StatisticsNewDialog::addSubTabs() {
     const std::array keys{"LevelType1", "LevelType2", "LevelType3",
                           QHUtilities::IsTestEasyNewGamePlay() ? "LevelType6" : "LevelType5"};
+    const std::array handlers{&Page::toEasyMenuItem, &Page::toNormalMenuItem, &Page::toHardMenuItem, &Page::toTrickyMenuItem};
     const float middle = m_fourSubTabs ? 1.5f : 1;
     for (int subTab = 0; subTab < std::ssize(keys); ++subTab) {
-        auto* item = MenuItem::create(subTabPicture(false), subTabPicture(false), [this, subTab] { chooseSubTab(subTab); });
+        auto* item = MenuItem::create(subTabPicture(false), subTabPicture(false), std::bind_front(handlers[subTab], this));
         const Vec2 offset{(subTab - middle) * (item->width() + kSubTabGap), -item->height() / 2};
         m_subTabs[subTab] = m_content->add(item, {.at = m_content->point(0.5f, 1) + offset});
         item->add(UIResMgr::creatLabel(keys[subTab], 42, kOtherSubTabText, m_fourSubTabs ? 150 : 160),
