@@ -2,6 +2,7 @@
 
 #include "analytics/SaPush.h"
 #include "app/GameToolsMgr.h"
+#include "data/Coins.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"
 #include "game/UI/events/UI_ActivityEndDialog.h"
 #include "game/UI/events/UI_ActivityOpenDialog.h"
@@ -16,7 +17,6 @@ using namespace profile_ui;
 namespace {
 
 constexpr float kLeftColumn = 174, kRightColumn = 522;
-constexpr int kUnlistedReason = 99;
 
 Label* plainLabel(const std::string& text, float width) {
     return Label::create(text, {.font = "Arial", .size = 30, .color = black_color},
@@ -37,11 +37,7 @@ void toAddExpMenuItem() { saved().setExperUpdateNum(saved().getExperUpdateNum() 
 void toAddStarCallBack() { addStars(9); }
 void toSaPushCallBack() { SaPush::isTestOn = true; }
 void onAddCollectActScore() { CollectActConfigManager::instance()->addSelfScore(10); }
-
-void toAddCoin500CallBack() {
-    saved().setCurrentCoins(saved().getCurrentCoins() + 500, true, kUnlistedReason, kUnlistedReason);
-}
-
+void toAddCoin500CallBack() { payCoins(500, coins_for::kOther); }
 void toUpdateCallBack() { showOverScene(UI_Creator::createUpdateTipDialog(false, {}, nullptr)); }
 void toUpdateRewardCallBack() { showOverScene(UI_Creator::createUpdateReward({}, nullptr)); }
 void toShowChannelPlayTimes() { saved().setShowChannelPlayTimesFlag(); }

@@ -1,3 +1,4 @@
+#include "data/Coins.h"
 #include "game/UI/profile/UI_HeadSculptureDialog.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
 
@@ -6,7 +7,6 @@ using namespace profile_ui;
 namespace {
 
 constexpr int kAvatarPrice = 500;
-constexpr int kAvatarReason = 11, kNoSubReason = 99;
 
 void openCoinShop() { showOverScene(UI_IAPNewShopDialog::create({}), kDialogZ + 1); }
 
@@ -53,11 +53,10 @@ void UI_HeadSculptureDialog::onNoticeRefreshcoins() {
 
 void UI_HeadSculptureDialog::toBuyMenuItem(const HeadItem& item) {
     playButtonSound();
-    const int coins = saved().getCurrentCoins();
-    if (coins < kAvatarPrice) return openCoinShop();
+    if (saved().getCurrentCoins() < kAvatarPrice) return openCoinShop();
     hideConditionUI();
     saved().setToBuyHeadData(static_cast<int>(item.kind), item.index, true);
-    saved().setCurrentCoins(coins - kAvatarPrice, true, kAvatarReason, kNoSubReason);
+    chargeCoins(kAvatarPrice, coins_for::kAvatar);
     item.equip();
     refreshState(item);
 }
