@@ -8,7 +8,11 @@ namespace {
 
 Button* answerButton(const char* key, const char* picture, Color shadow, Callback tapped) {
     return makeButton(key, std::move(tapped),
-                      {.picture = picture, .size = {380, 110}, .color = kCaptionBrown, .outline = {}, .shadow = Shadow{shadow, {2, -2}}});
+                      {.picture = picture,
+                       .size = {380, 110},
+                       .color = kCaptionBrown,
+                       .outline = {},
+                       .shadow = Shadow{shadow, {2, -2}}});
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ bool UI_TestButtonDialog::init() {
 
 Button* UI_TestButtonDialog::addButton(const std::string& text, Vec2 at, Callback tapped, float scale) {
     auto* button = Button::create("UI/common/anniuGreen.png", std::move(tapped));
-    button->add(plainLabel(text, button->width() * 0.9f), {.at = button->point(0.5f, textInbuttonPty_A), .name = "caption"});
+    button->add(plainLabel(text, button->width() * 0.9f),
+                {.at = button->point(0.5f, textInbuttonPty_A), .name = "caption"});
     return m_frame->add(button, {.at = at, .z = 2, .scale = scale});
 }
 
@@ -87,8 +88,9 @@ void UI_TestButtonDialog::addLeftColumn() {
     addButton("Add1000EXP ", {kLeftColumn, 660}, toAddExpMenuItem);
     addButton("Add9Star ", {kLeftColumn, 540}, toAddStarCallBack);
     addButton("SaPush ", {kLeftColumn, 420}, toSaPushCallBack);
-    m_starBoxLabel = addButton(starBoxText(), {kLeftColumn, 300}, [this] { toOpenStarBox10TimesCallBack(); })
-                         ->getChildByName<Label>("caption");
+    m_starBoxLabel = addButton(starBoxText(), {kLeftColumn, 300}, [this] {
+                         toOpenStarBox10TimesCallBack();
+                     })->getChildByName<Label>("caption");
     addButton("AddRobotScore", {kLeftColumn, 180}, onAddCollectActScore);
 }
 
@@ -106,8 +108,9 @@ void UI_TestButtonDialog::addRightColumn() {
 
 void UI_TestButtonDialog::addSmallButtons() {
     const std::pair<const char*, Callback> buttons[] = {
-        {"ActOpen: ", onActOpen},   {"MatchOpen: ", onMatchOpen}, {"ActEnd: ", onActEnd}, {"MatchEnd: ", onMatchEnd},
-        {"BlackBox: ", onBlackBox}, {"StarBox: ", onStarBox},     {"Spin: ", onSpin},     {"SpinClearData: ", onSpinClearData},
+        {"ActOpen: ", onActOpen},   {"MatchOpen: ", onMatchOpen},         {"ActEnd: ", onActEnd},
+        {"MatchEnd: ", onMatchEnd}, {"BlackBox: ", onBlackBox},           {"StarBox: ", onStarBox},
+        {"Spin: ", onSpin},         {"SpinClearData: ", onSpinClearData},
     };
     for (int i = 0; const auto& [text, handler] : buttons) {
         addButton(text, {i < 4 ? kRightColumn : 652, 60.0f - 60 * (i % 4)}, handler, 0.5f);

@@ -37,7 +37,8 @@ void UI_HeadSculptureDialog::initTopUI() {
     Shelf &sign = shelf(HeadKind::Sign), &frame = shelf(HeadKind::Frame);
     sign.onCard = card->add(Sprite::create(sign.equipped.picture()),
                             {.at = card->point(0.1f, 0.5f), .anchor = anchor::kLeft, .name = "worn"});
-    frame.onCard = sign.onCard->add(Sprite::create(frame.equipped.picture()), {.at = sign.onCard->centre() - Vec2{0, 2}});
+    frame.onCard =
+        sign.onCard->add(Sprite::create(frame.equipped.picture()), {.at = sign.onCard->centre() - Vec2{0, 2}});
     addExperience(card);
 }
 

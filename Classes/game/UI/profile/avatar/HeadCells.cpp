@@ -34,7 +34,8 @@ void HeadItem::equip() const {
 }
 
 int HeadItem::row() const {
-    return (kind == HeadKind::Sign ? QHUtilities::getHeadSignIndex : QHUtilities::getHeadFrameIndex)(type, index) / kPerRow;
+    return (kind == HeadKind::Sign ? QHUtilities::getHeadSignIndex : QHUtilities::getHeadFrameIndex)(type, index) /
+           kPerRow;
 }
 
 bool HeadItem::isLocked() const {

@@ -30,8 +30,8 @@ void UI_HeadSculptureDialog::initMenue() {
     };
     addTab(HeadKind::Sign, "badge_chenlie", -10, anchor::kBottomRight, [this] { toSignMenuItem(); });
     auto* frames = addTab(HeadKind::Frame, "avatar_frame", 10, anchor::kBottomLeft, [this] { toFrameMenuItem(); });
-    m_frameDot = frames->add(Sprite::create("UI/common/yuandian.png"),
-                             {.at = frames->point(0.9f, 0.9f) + Vec2{13, -5}, .z = 6});
+    m_frameDot =
+        frames->add(Sprite::create("UI/common/yuandian.png"), {.at = frames->point(0.9f, 0.9f) + Vec2{13, -5}, .z = 6});
     loadScrollView();
     refreshTabs();
 }
@@ -57,9 +57,9 @@ void UI_HeadSculptureDialog::loadScrollView() {
     initInfoData();
     if (m_scrollGround) m_scrollGround->removeFromParent();
     hideConditionUI();
-    m_scrollGround = m_inner->add(Sprite::create("UI/head/scrollBg.png"),
-                                  {.at = m_inner->point(0.5f, QHUtilities::IsABTestV15_C() ? 0.59f : 0.66f),
-                                   .anchor = anchor::kTop});
+    m_scrollGround = m_inner->add(
+        Sprite::create("UI/head/scrollBg.png"),
+        {.at = m_inner->point(0.5f, QHUtilities::IsABTestV15_C() ? 0.59f : 0.66f), .anchor = anchor::kTop});
     createTableView();
     scrollToEquipped();
 }

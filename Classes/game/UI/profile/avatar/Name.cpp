@@ -14,16 +14,18 @@ void UI_HeadSculptureDialog::addName(Node* card) {
     addEditBox();
     m_playerName = saved().getPlayerName();
     if (m_playerName.empty()) m_playerName = localized("start_player");
-    m_nameLabel = m_nameGround->add(UIResMgr::creatSystemLabel("", 32, white_color, {{119, 47, 7, 255}, 2}, kCaptionShadow),
-                                    {.at = m_nameGround->point(0.2f, 0.5f), .anchor = anchor::kLeft, .name = "playerName"});
+    m_nameLabel =
+        m_nameGround->add(UIResMgr::creatSystemLabel("", 32, white_color, {{119, 47, 7, 255}, 2}, kCaptionShadow),
+                          {.at = m_nameGround->point(0.2f, 0.5f), .anchor = anchor::kLeft, .name = "playerName"});
     showName();
     m_nameGround->add(Button::create("UI/head/edit.png", [this] { toChangeMenuItem(); }),
                       {.at = m_nameGround->point(1, 0.5f), .z = 1});
 }
 
 void UI_HeadSculptureDialog::addEditBox() {
-    m_editBox = m_nameGround->add(EditBox::create({240, 43}, Label::create("", UIResMgr::languageStyle(32, white_color))),
-                                  {.at = m_nameGround->point(0.2f, 0.46f), .anchor = anchor::kLeft});
+    m_editBox =
+        m_nameGround->add(EditBox::create({240, 43}, Label::create("", UIResMgr::languageStyle(32, white_color))),
+                          {.at = m_nameGround->point(0.2f, 0.46f), .anchor = anchor::kLeft});
     m_editBox->setMaxLength(kLongestName);
     m_editBox->setOpacity(0);
     m_editBox->setEvents({.began = [this] { m_nameLabel->setText(""); },
@@ -55,10 +57,9 @@ void UI_HeadSculptureDialog::refuseOddCharacters(const std::string& text) {
 
 void UI_HeadSculptureDialog::showNameWarning() {
     if (!m_warning) {
-        m_warning = m_frame->add(Sprite::create("UI/head/nameTishi.png"),
-                                 {.at = m_frame->toLocal(m_inner->toWorld(m_inner->point(0.35f, 1))),
-                                  .z = 9,
-                                  .anchor = anchor::kLeft});
+        m_warning = m_frame->add(
+            Sprite::create("UI/head/nameTishi.png"),
+            {.at = m_frame->toLocal(m_inner->toWorld(m_inner->point(0.35f, 1))), .z = 9, .anchor = anchor::kLeft});
         m_warning->setCascadeOpacity(true);
         m_warning->add(paragraph("nameWarnTips", 24, white_color, {345, 100}, Align::Left),
                        {.at = m_warning->point(0.04f, 0.5f) + Vec2{-2, 12}, .anchor = anchor::kLeft});
@@ -66,7 +67,8 @@ void UI_HeadSculptureDialog::showNameWarning() {
     m_warning->stopAllActions();
     m_warning->setScale(0.1f);
     m_warning->setOpacity(0);
-    m_warning->run(sequence(spawn(scaleTo(0.3f, 1), fadeIn(0.3f)), delay(1.5f), spawn(scaleTo(0.3f, 0), fadeOut(0.3f))));
+    m_warning->run(
+        sequence(spawn(scaleTo(0.3f, 1), fadeIn(0.3f)), delay(1.5f), spawn(scaleTo(0.3f, 0), fadeOut(0.3f))));
 }
 
 void UI_HeadSculptureDialog::commitName() {

@@ -14,9 +14,9 @@ void openCoinShop() { showOverScene(UI_IAPNewShopDialog::create({}), kDialogZ + 
 
 void UI_HeadSculptureDialog::showConditionUI(const HeadItem& item) {
     hideConditionUI();
-    auto* bar = m_inner->add(Sprite::create("UI/head/tiao1.png"),
-                             {.at = Vec2{m_inner->width() / 2, QHUtilities::IsABTestV15_C() ? -70.0f : -50.0f},
-                              .anchor = anchor::kBottom});
+    auto* bar = m_inner->add(
+        Sprite::create("UI/head/tiao1.png"),
+        {.at = Vec2{m_inner->width() / 2, QHUtilities::IsABTestV15_C() ? -70.0f : -50.0f}, .anchor = anchor::kBottom});
     m_conditionBar = bar;
     if (item.kind == HeadKind::Frame && item.type == kHeadFrameEvent) {
         bar->add(UIResMgr::creatLabel("collect_rank_touxiang", 36, title_color_1, bar->width() * 0.8f),
@@ -35,8 +35,9 @@ void UI_HeadSculptureDialog::addPrice(const HeadItem& item) {
     auto* purse = bar->add(Sprite::create("UI/start/ditiao1.png"),
                            {.at = bar->point(0.13f, 0.5f) - Vec2{0, 5}, .anchor = anchor::kLeft});
     purse->add(Sprite::create(kCoinPicture), {.at = Vec2{-8, purse->height() / 2}});
-    m_balance = purse->add(UIResMgr::creatTTFLabel("", 32, white_color, purse->width() * 0.48f, 0, true, {outline_color, 2}),
-                           {.at = purse->point(0.45f, 0.5f), .z = 1, .name = "balance"});
+    m_balance =
+        purse->add(UIResMgr::creatTTFLabel("", 32, white_color, purse->width() * 0.48f, 0, true, {outline_color, 2}),
+                   {.at = purse->point(0.45f, 0.5f), .z = 1, .name = "balance"});
     onNoticeRefreshcoins();
     purse->add(Button::create("UI/hall/jia.png", [this] { toAddGemsMenuItem(); }), {.at = purse->point(1, 0.5f)});
 

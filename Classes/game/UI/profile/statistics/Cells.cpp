@@ -43,7 +43,8 @@ std::vector<StatisticsData> statisticsRows(int playModel) {
     const auto addRow = [&rows](const char* key, int value) {
         rows.push_back({.type = static_cast<int>(rows.size()), .key = key, .value = std::to_string(value)});
     };
-    for (const char* key : {"dataGame_score1", "dataGame_score4", "dataGame_score2", "dataGame_score3", "dataGame_score"}) {
+    for (const char* key :
+         {"dataGame_score1", "dataGame_score4", "dataGame_score2", "dataGame_score3", "dataGame_score"}) {
         const auto period = static_cast<GameBestScoreType>(rows.size());
         addRow(key, static_cast<int>(saved().getGameBestScoreByType(playModel, period)));
     }
@@ -66,7 +67,8 @@ bool UI_StatisticsTableViewCell::init(const StatisticsData& record) {
     m_separator = ground->add(Sprite::create("UI/statistics/fengeXian.png"), {.at = ground->point(0.5f, 0)});
     m_icon = addIcon(ground, record, 0.12f);
     m_title = addTitle(m_icon, 36, ground->width() * 0.6f);
-    m_value = ground->add(UIResMgr::creatLabel("", 36, kApricot, 100), {.at = ground->point(0.86f, 0.5f), .name = "value"});
+    m_value =
+        ground->add(UIResMgr::creatLabel("", 36, kApricot, 100), {.at = ground->point(0.86f, 0.5f), .name = "value"});
     SetData(record);
     return true;
 }

@@ -53,8 +53,8 @@ void UI_StatisticsNewDialog::initBaseUI() {
     addTopTabs(tabBar);
 
     const Vec2 underBars{width() / 2, top - titleBar->height() - tabBar->height()};
-    auto* background = add(Sprite::create("UI/statistics/statisticsBg.png"),
-                           {.at = underBars + Vec2{0, 20}, .anchor = anchor::kTop});
+    auto* background =
+        add(Sprite::create("UI/statistics/statisticsBg.png"), {.at = underBars + Vec2{0, 20}, .anchor = anchor::kTop});
     background->setContentSize(getContentSize());
     addResetButton(background);
 
@@ -64,8 +64,9 @@ void UI_StatisticsNewDialog::initBaseUI() {
 }
 
 void UI_StatisticsNewDialog::addResetButton(Node* background) {
-    auto* button = makeButton("dataResetBtn", [this] { toResetDataMenuItem(); },
-                              {.picture = "UI/statistics/resetBtn.png", .fontSize = 36, .color = kApricot, .outline = {}});
+    auto* button =
+        makeButton("dataResetBtn", [this] { toResetDataMenuItem(); },
+                   {.picture = "UI/statistics/resetBtn.png", .fontSize = 36, .color = kApricot, .outline = {}});
     button->add(Sprite::create("UI/statistics/resetBtnLine.png"), {.at = button->point(0.5f, 0)});
     background->add(button, {.at = background->point(0.5f, 0.1f)})->setVisible(false);
 }

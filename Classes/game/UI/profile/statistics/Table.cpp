@@ -13,7 +13,8 @@ enum ReuseId { kRecordTitle, kRecord, kYear, kMonths, kPostcards };
 }  // namespace
 
 void UI_StatisticsNewDialog::refreshStatisticsData() {
-    constexpr std::array kBuilders{&Page::initEasyData, &Page::initNormalData, &Page::initHardData, &Page::initTrickyData};
+    constexpr std::array kBuilders{&Page::initEasyData, &Page::initNormalData, &Page::initHardData,
+                                   &Page::initTrickyData};
     (this->*kBuilders[m_subTab])();
 }
 

@@ -54,10 +54,12 @@ std::string UI_StatisticsNewDialog::subTabPicture(bool selected) const {
 void UI_StatisticsNewDialog::addSubTabs() {
     const std::array keys{"LevelType1", "LevelType2", "LevelType3",
                           QHUtilities::IsTestEasyNewGamePlay() ? "LevelType6" : "LevelType5"};
-    const std::array handlers{&Page::toEasyMenuItem, &Page::toNormalMenuItem, &Page::toHardMenuItem, &Page::toTrickyMenuItem};
+    const std::array handlers{&Page::toEasyMenuItem, &Page::toNormalMenuItem, &Page::toHardMenuItem,
+                              &Page::toTrickyMenuItem};
     const float middle = m_fourSubTabs ? 1.5f : 1;
     for (int subTab = 0; subTab < std::ssize(keys); ++subTab) {
-        auto* item = MenuItem::create(subTabPicture(false), subTabPicture(false), std::bind_front(handlers[subTab], this));
+        auto* item =
+            MenuItem::create(subTabPicture(false), subTabPicture(false), std::bind_front(handlers[subTab], this));
         const Vec2 offset{(subTab - middle) * (item->width() + kSubTabGap), -item->height() / 2};
         m_subTabs[subTab] = m_content->add(item, {.at = m_content->point(0.5f, 1) + offset});
         item->add(UIResMgr::creatLabel(keys[subTab], 42, kOtherSubTabText, m_fourSubTabs ? 150 : 160),
@@ -66,7 +68,8 @@ void UI_StatisticsNewDialog::addSubTabs() {
 }
 
 void UI_StatisticsNewDialog::refreshUI(bool clear) {
-    for (int tab = 0; tab < kTabCount; ++tab) showSelected(m_tabs[tab], tab == m_tab, tab == m_tab ? kSelectedTab : kOtherTab);
+    for (int tab = 0; tab < kTabCount; ++tab)
+        showSelected(m_tabs[tab], tab == m_tab, tab == m_tab ? kSelectedTab : kOtherTab);
     for (int subTab = 0; subTab < std::ssize(m_subTabs); ++subTab) {
         MenuItem* item = m_subTabs[subTab];
         const bool selected = subTab == m_subTab;
