@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsTest.h"
 #include "common/LocalizedMgr.h"
+#include "rules/Player.h"
 
 namespace {
 
@@ -117,6 +118,30 @@ TEST_F(SaPushTest, OneTimeRemindersFallOnTheirLocalTimes) {
         ASSERT_EQ(planned.size(), example.count);
         EXPECT_TRUE(planned[0].ends_with(fmt::format(" {} {}", example.firstDelay, example.firstId))) << planned[0];
     }
+}
+
+TEST_F(SaPushTest, SomeRemindersWaitForWhatThePlayerDidToday) {
+    const auto planAll = [this] {
+        SaPush::UpdatePausePush();
+        SaPush::SetDailyGoalsTipPush();
+        SaPush::SetMiddayTipPush();
+        Lines lines = reminders();
+        for (std::string& line : lines) line = std::regex_replace(line, std::regex("^.* (\\d+ \\d+)$"), "$1");
+        return lines;
+    };
+    setClock(2026, 12, 16, 20, 0);
+    push.quit();
+    EXPECT_EQ(planAll(), Lines{});
+
+    setClock(2026, 12, 16, 20, 15);
+    push.quit();
+    rules::player().setTodayMergeNumberCount(250);
+    rules::player().setPlayTimes(1);
+    EXPECT_EQ(planAll(), (Lines{"180 11002", "600 11010", "59400 11011"}));
+
+    // The pauses have been spent, and the goals' minute has passed.
+    setClock(2026, 12, 16, 20, 25);
+    EXPECT_EQ(planAll(), Lines{"58800 11011"});
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ public enum Setting {
     REVIEW("ask|succeed|fail|none", "ask", "succeed"),
     /** Alerts, the legal pages and the store page. */
     NOTICE("ask|dismiss", "ask", "dismiss"),
+    ANALYTICS("on|off", "on", "on"),
+    /** The analytics account that an early version left behind. */
+    ACCOUNT(".+", "none", "none"),
     /** The ad network that brought the player. */
     SOURCE(".+", "none", "none");
 

@@ -3,6 +3,7 @@ package com.zembra.sdk;
 import com.orvan.host.CallLog;
 import com.orvan.host.Device;
 import com.orvan.host.Journal;
+import com.orvan.host.Setting;
 
 /** Analytics events and properties, kept in the journal. */
 public final class TA {
@@ -10,7 +11,7 @@ public final class TA {
 
     public static boolean isUserEnabled() {
         CallLog.record("isUserEnabled");
-        return true;
+        return Setting.ANALYTICS.is("on");
     }
 
     public static void userEnable(boolean enabled) {
@@ -24,7 +25,7 @@ public final class TA {
 
     public static String getAccountId() {
         CallLog.record("getAccountId");
-        return "";
+        return Setting.ACCOUNT.is("none") ? "" : Setting.ACCOUNT.value();
     }
 
     public static void login(String accountId) {
