@@ -1,17 +1,17 @@
 // What the start and the end of a game leave in the player's saved data.
-#include "data/GameDataService.h"
 #include "data/StatisticsMgr.h"
 #include "game/events/ActivityManager.h"
 #include "game/model/GameModel.h"
 #include "game/model/NewGamePlayManager.h"
+#include "rules/Player.h"
 #include "rules/QHUtilities.h"
 #include "sdk/Sta.h"
 
 namespace {
 
-GameDataService* player() { return GameDataService::getGameInstance(); }
+using rules::player;
 
-void countChallenge(int tally) { player()->setChallengeData(tally, player()->getChallengeData(tally) + 1); }
+void countChallenge(int tally) { player().setChallengeData(tally, player().getChallengeData(tally) + 1); }
 
 void awardTrophy(int trophy) {
     countChallenge(trophy);
@@ -22,7 +22,7 @@ void awardTrophy(int trophy) {
 
 void GameModel::gameStart() {
     m_IsGameStart = true;
-    player()->setGameStartTimes(player()->getGameStartTimes() + 1);
+    player().setGameStartTimes(player().getGameStartTimes() + 1);
     reportGameStart();
 }
 
@@ -30,7 +30,7 @@ void GameModel::gameOver() {
     m_IsGameOver = true;
     reportGameOver();
     if (m_ShouldGuide) {
-        player()->SetGuided(true);
+        player().SetGuided(true);
         handleLevelEndStatistics();
         return;
     }
@@ -42,8 +42,8 @@ void GameModel::gameOver() {
     }
     updateMapLibOffset();
     if (isNormalGameMode()) recordStreaks();
-    player()->setPlayTimes(player()->getPlayTimes() + 1);
-    player()->addTotalGameTime(m_PlayTime);
+    player().setPlayTimes(player().getPlayTimes() + 1);
+    player().addTotalGameTime(m_PlayTime);
     if (QHUtilities::IsTestCANewGamePlay()) recordOwnTablesResult();
     unlockEventsWhenDue();
     if (m_IsNewSpecialGamePlay) NewGamePlayManager::getInstance()->precessNewGamePlayOver();
@@ -54,13 +54,13 @@ void GameModel::recordChallenge() {
     if (m_IsGameWin) {
         if (!StatisticsMgr::getIsChallenge(year, month, day)) recordFirstWinOfDate();
         StatisticsMgr::setChallengeData(year, month, day, true);
-        player()->setDailyGoalsPlayChallengeTimes(player()->getDailyGoalsPlayChallengeTimes() + 1);
-        player()->deleteChallengeOffset(year, month, day);
+        player().setDailyGoalsPlayChallengeTimes(player().getDailyGoalsPlayChallengeTimes() + 1);
+        player().deleteChallengeOffset(year, month, day);
     } else {
-        player()->setChallengeOffset(year, month, day, 1);
+        player().setChallengeOffset(year, month, day, 1);
     }
-    player()->setChallengeTimes(player()->getChallengeTimes() + 1);
-    if (m_IsGameWin) player()->setChallengeWins(player()->getChallengeWins() + 1);
+    player().setChallengeTimes(player().getChallengeTimes() + 1);
+    if (m_IsGameWin) player().setChallengeWins(player().getChallengeWins() + 1);
     reportChallenge();
 }
 
@@ -84,15 +84,15 @@ bool GameModel::isChallengeOfToday() const {
 
 void GameModel::recordFinishedGame() {
     if (isPostCardActivity()) {
-        player()->setActivityGameTotalCount(player()->getActivityGameTotalCount() + 1);
+        player().setActivityGameTotalCount(player().getActivityGameTotalCount() + 1);
         const int event = ActivityManager::instance()->getID();
         if (m_IsGameWin) {
-            player()->deleteCollectGameFaildTimes(kPostCardFailures, event, m_ActivityLevelId);
+            player().deleteCollectGameFaildTimes(kPostCardFailures, event, m_ActivityLevelId);
         } else {
-            player()->addCollectGameFaildTimes(kPostCardFailures, event, m_ActivityLevelId);
+            player().addCollectGameFaildTimes(kPostCardFailures, event, m_ActivityLevelId);
         }
     } else {
-        player()->setCommonGameTotalCount(player()->getCommonGameTotalCount() + 1);
+        player().setCommonGameTotalCount(player().getCommonGameTotalCount() + 1);
     }
     reportFinishedGameCount();
     handleLevelEndStatistics();
@@ -100,7 +100,7 @@ void GameModel::recordFinishedGame() {
 
 void GameModel::recordStreaks() {
     const auto extended = [this](int streak, int stageToPass) { return m_StageLevel > stageToPass ? 0 : streak + 1; };
-    GameDataService& saved = *player();
+    GameDataService& saved = player();
     saved.addGamePlayTimes(m_GamePlayModel);
 
     // The stored best stage rises as the game goes, so the record to beat is the one from its start.
@@ -121,7 +121,7 @@ void GameModel::recordStreaks() {
 
 void GameModel::unlockEventsWhenDue() {
     const bool due = QHUtilities::IsABTestV3_B() ? QHUtilities::IsActivityUnlock()
-                                                 : !player()->getActiveGameOpen() && player()->getPlayTimes() >= 2 &&
-                                                       !player()->isScoreTargetVilid();
-    if (due) player()->setActiveGameOpen(true);
+                                                 : !player().getActiveGameOpen() && player().getPlayTimes() >= 2 &&
+                                                       !player().isScoreTargetVilid();
+    if (due) player().setActiveGameOpen(true);
 }

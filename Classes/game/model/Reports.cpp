@@ -3,13 +3,13 @@
 
 #include "analytics/TAData.h"
 #include "app/StaMgr.h"
-#include "data/GameDataService.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/events/MatchGameManager.h"
 #include "game/events/MatchManager.h"
 #include "game/model/GameModel.h"
 #include "platform/ZPUnityGame.h"
+#include "rules/Player.h"
 #include "rules/QHUtilities.h"
 #include "sdk/Clock.h"
 #include "sdk/ZembraSta.h"
@@ -18,7 +18,7 @@ namespace {
 
 using enum GameBestScoreType;
 
-GameDataService* player() { return GameDataService::getGameInstance(); }
+using rules::player;
 
 float ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }
 
@@ -34,11 +34,11 @@ std::string periodName(GameBestScoreType period) {
 }
 
 void countRoundStart(bool previousCleared) {
-    player()->addStartStageLevelTimes();
-    if (previousCleared) player()->addEndStageLevelTimes();
+    player().addStartStageLevelTimes();
+    if (previousCleared) player().addEndStageLevelTimes();
 
-    const int started = player()->getStartStageLevelTimes();
-    const int cleared = player()->getEndStageLevelTimes();
+    const int started = player().getStartStageLevelTimes();
+    const int cleared = player().getEndStageLevelTimes();
     auto& user = TAData::getInstance()->user.set;
     user.total_start_round.setValue(started);
     user.total_end_round.setValue(cleared);
@@ -46,7 +46,7 @@ void countRoundStart(bool previousCleared) {
 }
 
 void describePlay(const GameModel& game, TAData::GameFinish& report) {
-    report.game_difficulty = game.isNormalGameMode() ? player()->getGameNormalMapLibOffset() : 0;
+    report.game_difficulty = game.isNormalGameMode() ? player().getGameNormalMapLibOffset() : 0;
     report.difficulty_type = game.getGamePlayModel() + 1;
     report.expert_debuff_type =
         int(game.getIsNewSpecialGamePlay() ? game.getNewGamePlayType() : NewGameTableType::Plain);
@@ -58,17 +58,17 @@ void describePlay(const GameModel& game, TAData::GameFinish& report) {
 }
 
 void describeScores(const GameModel& game, TAData::GameFinish& report) {
-    const auto best = [&](auto period) { return player()->getGameBestScoreByType(game.getGamePlayModel(), period); };
+    const auto best = [&](auto period) { return player().getGameBestScoreByType(game.getGamePlayModel(), period); };
     report.point = game.getScore();
     report.best_point = best(AllTime);
     report.best_point_month = int(best(Month));
     report.best_point_week = int(best(Week));
     report.best_point_today = best(Day);
     report.best_point_mode = periodName(game.getBreakBestScoreType());
-    report.best_history_times = player()->getBreakBestByType(AllTime);
-    report.best_month_times = player()->getBreakBestByType(Month);
-    report.best_week_times = player()->getBreakBestByType(Week);
-    report.best_today_times = player()->getBreakBestByType(Day);
+    report.best_history_times = player().getBreakBestByType(AllTime);
+    report.best_month_times = player().getBreakBestByType(Month);
+    report.best_week_times = player().getBreakBestByType(Week);
+    report.best_today_times = player().getBreakBestByType(Day);
 }
 
 void describeHelp(const GameModel& game, TAData::GameFinish& report) {
@@ -129,22 +129,22 @@ void describeEvents(const GameModel& game, TAData::GameFinish& report) {
 }
 
 void describeSettings(TAData::GameFinish& report) {
-    report.shake_switch = analytics::onOff(player()->IsVibrate());
+    report.shake_switch = analytics::onOff(player().IsVibrate());
     report.bg_switch = analytics::onOff(!QHUtilities::isBgMusicMute());
-    report.voice_switch = analytics::onOff(player()->getComboVoiceOpen());
+    report.voice_switch = analytics::onOff(player().getComboVoiceOpen());
     report.using_bg = int(QHUtilities::getGameThemeType());
-    report.using_items = player()->getBlockMatID();
+    report.using_items = player().getBlockMatID();
 }
 
 }  // namespace
 
 GameEventBaseData GameModel::TaGetGameBaseEventData() const {
-    const bool eventOpen = player()->getActiveGameOpen() && ActivityManager::instance()->getIsOpen();
+    const bool eventOpen = player().getActiveGameOpen() && ActivityManager::instance()->getIsOpen();
     return {
-        .playCount = player()->getPlayTimes() + !m_ShouldGuide,
-        .commonGameCount = player()->getCommonGameTotalCount() + isNormalGameMode(),
-        .challengeGameCount = player()->getChallengeTimes() + m_IsChallenge,
-        .activityGameCount = player()->getActivityGameTotalCount() + (!m_ShouldGuide && isPostCardActivity()),
+        .playCount = player().getPlayTimes() + !m_ShouldGuide,
+        .commonGameCount = player().getCommonGameTotalCount() + isNormalGameMode(),
+        .challengeGameCount = player().getChallengeTimes() + m_IsChallenge,
+        .activityGameCount = player().getActivityGameTotalCount() + (!m_ShouldGuide && isPostCardActivity()),
         .gameMode = TaGetGameMode(),
         .isActivityOpen = eventOpen,
         .openActivityId = eventOpen ? ActivityManager::instance()->getID() : 0,
@@ -164,12 +164,12 @@ int GameModel::hostLevel(int gamesPlayed) const { return m_ShouldGuide ? 1 : gam
 void GameModel::reportGameStart() {
     if (countsForBestScores()) handleLevelStartStatistics();
     TAData::SendEventGameStart(TaGetGameBaseEventData(), m_GameStartType, m_GameCollectTypeStr, m_GamePlayModel + 1);
-    QHUtilities::SendGameEvent("game_start", m_ShouldGuide ? 0 : player()->getPlayTimes() + 1);
+    QHUtilities::SendGameEvent("game_start", m_ShouldGuide ? 0 : player().getPlayTimes() + 1);
     ZPUnityGame::onPlayLevel(hostLevel(m_PlayRound), hostLevel(m_PlayRound) - 1, "");
 }
 
 void GameModel::handleLevelStartStatistics() const {
-    plinvo::ZembraSta::getInstance()->onPlayLevel(hostLevel(player()->getPlayTimes()));
+    plinvo::ZembraSta::getInstance()->onPlayLevel(hostLevel(player().getPlayTimes()));
 }
 
 void GameModel::TaEventGuide(int state) const { TAData::SendEventGuide(m_GuideStep + 1, state); }
@@ -202,7 +202,7 @@ void GameModel::TaRoundGameFinish(bool gameEnded) {
     report.difficulty_type = m_GamePlayModel + 1;
     report.is_round_clear = m_IsGameWin || !gameEnded;
     report.last_num = m_LeftNumberNum;
-    report.last_tool = player()->getGamePropTipsNum();
+    report.last_tool = player().getGamePropTipsNum();
     report.use_tool = m_UseTipsCnt - m_RoundStartUseTipCnt;
     report.round_time_cost = m_PlayTime - m_RoundCostTime;
     report.round_reborn_times = m_ResueCnt - m_RoundRebornTimes;
@@ -218,8 +218,8 @@ void GameModel::TaRoundGameFinish(bool gameEnded) {
     report.inspire_cnt =
         m_Inspiretips1_cnt + m_Inspiretips2_cnt + m_Inspiretips3_cnt + m_Inspiretips4_cnt + m_Inspiretips5_cnt;
     if (m_PlayRound == 0 && round == 1) {
-        report.firstRound_matchTips_times = player()->getAutoTipsTimes();
-        report.firstRound_matchErrorTips_times = player()->getErrorAutoTipsTimes();
+        report.firstRound_matchTips_times = player().getAutoTipsTimes();
+        report.firstRound_matchErrorTips_times = player().getErrorAutoTipsTimes();
     }
     report.expert_debuff_type = int(m_NewGamePlayType);
     report.expert_debuff_effect_times = std::exchange(m_RoundDebuffTipsTimes, 0);
@@ -256,15 +256,15 @@ void GameModel::reportGameOver() {
 }
 
 void GameModel::reportTrophies() const {
-    TAData::getInstance()->user.set.awards_challenge.setValue(player()->getChallengeData(challenge_tally::kTrophies));
+    TAData::getInstance()->user.set.awards_challenge.setValue(player().getChallengeData(challenge_tally::kTrophies));
 }
 
 void GameModel::reportChallenge() const {
     auto* data = TAData::getInstance();
-    const int games = player()->getChallengeTimes();
+    const int games = player().getChallengeTimes();
     data->user.set.total_challenge.setValue(games);
     data->common.challenge_stage.setValue(games);
-    data->common.challenge_win_rate.setValue(ratio(player()->getChallengeWins(), games));
+    data->common.challenge_win_rate.setValue(ratio(player().getChallengeWins(), games));
     TAData::SendEventDailyChallenge(plinvo::Clock::localTime(m_ChallengeYear, m_ChallengeMonth, m_ChallengeDay),
                                     isChallengeOfToday());
 }
@@ -272,14 +272,14 @@ void GameModel::reportChallenge() const {
 void GameModel::reportFinishedGameCount() const {
     auto& common = TAData::getInstance()->common;
     if (isPostCardActivity()) {
-        common.activity_stage.setValue(player()->getActivityGameTotalCount());
+        common.activity_stage.setValue(player().getActivityGameTotalCount());
     } else {
-        common.normal_stage.setValue(player()->getCommonGameTotalCount());
+        common.normal_stage.setValue(player().getCommonGameTotalCount());
     }
 }
 
 void GameModel::handleLevelEndStatistics() const {
-    const int level = hostLevel(player()->getPlayTimes());
+    const int level = hostLevel(player().getPlayTimes());
     const std::string details =
         m_ShouldGuide ? "" : fmt::format(R"({{"remain_life":{},"big_block_num":{}}})", int(m_PlayTime), m_StageLevel);
     plinvo::ZembraSta::getInstance()->onLevelEnd(level, true, 0, details.c_str());

@@ -2,7 +2,7 @@
 
 #include "analytics/TAData.h"
 #include "app/GameToolsMgr.h"
-#include "game/UI/finish/RewardParts.h"
+#include "data/Coins.h"
 #include "rules/Player.h"
 #include "rules/QHUtilities.h"
 
@@ -24,9 +24,8 @@ Today getTimeStyle() {
 }
 
 void claim(BrProp reward, int day) {
-    constexpr reward_ui::CoinReason kDailyReward{3, 99};
     if (reward.id == kPropCoins) {
-        reward_ui::payCoins(reward.count, kDailyReward, true);
+        payCoins(reward.count, coins_for::kDailyReward);
     } else if (reward.id == kPropHint) {
         player().setGamePropTipsNum(player().getGamePropTipsNum() + reward.count);
     } else {

@@ -2,7 +2,7 @@
 
 #include "analytics/TAData.h"
 #include "common/QHUtils.h"
-#include "game/UI/finish/RewardParts.h"
+#include "data/Coins.h"
 #include "rules/Player.h"
 
 using rules::player;
@@ -69,12 +69,11 @@ int cellOfUnpaidTurn() {
 }
 
 void payTurn(int cell) {
-    constexpr reward_ui::CoinReason kDailyReward{3, 99};
     const SpinGridRewardConfig& prize = kCells[cell];
     const int turn = player().getDailySpinTimes();
     recordPayment(turn, cell);
     if (prize.type == kPropCoins) {
-        reward_ui::payCoins(prize.amount, kDailyReward, true);
+        payCoins(prize.amount, coins_for::kDailyReward);
     } else {
         player().setGamePropTipsNum(player().getGamePropTipsNum() + prize.amount);
     }

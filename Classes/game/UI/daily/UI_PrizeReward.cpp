@@ -2,6 +2,7 @@
 
 #include "app/GameToolsMgr.h"
 #include "common/Kit.h"
+#include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
 #include "rules/Player.h"
 
@@ -33,11 +34,10 @@ void UI_PrizeReward::addPrize() {
 }
 
 void UI_PrizeReward::toDoneMenuItem() {
-    constexpr CoinReason kForVideo{1, 2}, kOther{99, 99};
     m_claimButton->setEnabled(false);
     playButtonSound();
     if (m_prize.id == kPropCoins) {
-        payCoins(m_prize.count, m_videoRewarded ? kForVideo : kOther, true);
+        payCoins(m_prize.count, m_videoRewarded ? coins_for::kPrizeWheelVideo : coins_for::kOther);
         flyCoins(m_prize.count, m_icon->worldPosition(), m_flyTarget);
         return timers().once("removeSp", 0.9f, [this] { removeSp(); });
     }

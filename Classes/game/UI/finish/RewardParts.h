@@ -4,16 +4,12 @@
 #include "Prelude.h"
 #include "commerce/RewardedAd.h"
 #include "common/UIConstants.h"
-#include "data/Coins.h"
 
 namespace reward_ui {
 
 inline constexpr char kStarBoxGlow[] = "UI/starbox/guang.png";
 inline constexpr char kBoxParticles[] = "particles/Box_lizi1.plist";
 inline constexpr char kGiftPicture[] = "UI/activity/reward/lihe.png";
-
-using ::CoinReason;
-using ::payCoins;
 
 // Only shows coins that were paid. A target of (0, 0) is the coin counter that is on screen.
 void flyCoins(int amount, Vec2 from, Vec2 target);
