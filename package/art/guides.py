@@ -1,9 +1,9 @@
-"""The three-step guides to the match, the postcards and the daily challenge."""
+"""The three-step guides to the match, the postcards, the daily challenge and the collection contest."""
 from kit import *
 
 
-def step(name, colour, *content):
-    picture(f"UI/tips/{name}.png", 300, 190, card(300, 190, "cream", well(272, 154, colour, 20), *content))
+def step(name, colour, *content, folder="tips"):
+    picture(f"UI/{folder}/{name}.png", 300, 190, card(300, 190, "cream", well(272, 154, colour, 20), *content))
 
 
 def pair_of_tiles(first, second):
@@ -54,3 +54,12 @@ def curved_arrow():
 
 picture("UI/tips/jiantou2.png", 120, 120, curved_arrow())
 picture("UI/tips/jiantou1.png", 120, 120, at(0, 0, curved_arrow(), turn=90))
+
+CONTEST = "activity/collectAct/tips"
+for theme, item in enumerate(("key", "gem-stone", "four-leaf-clover"), 1):
+    step(f"theme{theme}_1", MINT, at(-56, 0, pair_of_tiles(45, 45), at(-8, 26, sticker(item, 44))), at(34, 0, ON), at(92, 0, sticker(item, 72)), folder=CONTEST)
+    step(f"theme{theme}_2", "#cfe8f7", *(at(0, i * 46 - 46, standing(i + 1, finish, animal, length), at(length - 8, 0, illustration(item, 30)))
+                                         for i, (finish, animal, length) in enumerate((("gold", "panda", 104), ("silver", "fox", 76), ("bronze", "frog", 48)))), folder=CONTEST)
+    step(f"theme{theme}_3", "#fbdf9f", rays(170), row(88, chest(76, "blue"), chest(116, "red"), chest(76, "green")), at(48, -44, sticker(item, 44)), folder=CONTEST)
+picture(f"UI/{CONTEST}/jiantou1.png", 120, 120, curved_arrow())
+picture(f"UI/{CONTEST}/jiantou2.png", 120, 120, at(0, 0, curved_arrow(), turn=90))

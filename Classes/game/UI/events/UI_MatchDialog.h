@@ -1,11 +1,41 @@
-// The leaderboard of a match event.
+// The leaderboard of a match event. It carries the player's row from the place last shown to the present one.
 #pragma once
 
-#include "Prelude.h"
+#include "game/UI/events/leaderboard/LeaderboardDialog.h"
 
 enum class E_MatchOpenType { FromHall, AfterGame };
 
-class UI_MatchDialog : public Layer {
+class UI_MatchDialog : public LeaderboardDialog {
 public:
-    static UI_MatchDialog* create(E_MatchOpenType type);
+    static UI_MatchDialog* create(E_MatchOpenType type) { return make<UI_MatchDialog>(type); }
+    bool init(E_MatchOpenType type);
+
+    // Which score the travelling row shows. The list always goes by total score.
+    void toTotalMenuItem() { chooseScore(false); }
+    void toBestMenuItem() { chooseScore(true); }
+
+private:
+    LeaderboardRow* createRow(int index) const override;
+    void createTopPlayerInfo(Sprite* flag, int index) override;
+    std::string timeText(int seconds) const override;
+    Node* createGuide() const override;
+    void didLoadList() override { refreshUI(); }
+    void didTouchRow(LeaderboardRow& row) override;
+    void didGoBack() override;
+    void resumeGame() override;
+
+    void intData();
+    void storeShownPlace();
+    void initTopThreeUI();
+    void chooseScore(bool best);
+    void activityEndTip();
+    void onCloseTipsEvent();
+
+    void refreshUI();
+    void createActionCell(int from, int to);
+    void createMoveCell(int place, Vec2 at);
+    static Vec2 getMoveCellPos(int place);
+
+    int m_activityId = 0;
+    bool m_showsBestScore = false;
 };

@@ -1,0 +1,123 @@
+#include "game/UI/events/leaderboard/LeaderboardParts.h"
+
+#include "common/Kit.h"
+#include "game/events/CollectActConfigManager.h"
+
+namespace leaderboard {
+
+namespace {
+
+constexpr float kPodiumTextWidth = 160;
+
+}  // namespace
+
+bool Countdown::tick(float dt) {
+    accumulator += dt;
+    if (accumulator < 1 || leftSeconds < 1) return false;
+    accumulator = 0;
+    --leftSeconds;
+    return true;
+}
+
+Label* addClockFace(Sprite* plate, float clockX, float textShift, float textWidth) {
+    plate->add(Sprite::create("UI/iapnewshop/clock.png"), {.at = Vec2{clockX, plate->height() / 2}});
+    return plate->add(UIResMgr::creatLabel("", 30, {255, 238, 195}, textWidth),
+                      {.at = plate->centre() + Vec2{textShift, 0}, .z = 1, .name = "timeLeft"});
+}
+
+const std::string& resolveResPathCached(const std::string& path, const std::string& fallback) {
+    static std::map<std::string, std::string> resolved;
+    const auto [entry, isNew] = resolved.try_emplace(path, path);
+    if (isNew && !Files::exists(path)) entry->second = fallback;
+    return entry->second;
+}
+
+std::string playerName() {
+    const std::string name = GameDataService::getGameInstance()->getPlayerName();
+    return name.empty() ? localized("rank_name") : name;
+}
+
+std::string shownName(const Contestant& entry) {
+    return entry.is_me && entry.nick_name.empty() ? localized("rank_name") : entry.nick_name;
+}
+
+bool Avatar::init(const Contestant& entry) {
+    m_frame = add(Sprite::create());
+    show(entry);
+    return true;
+}
+
+void Avatar::show(const Contestant& entry) {
+    HeadSignType signKind = kHeadSignBasic;
+    HeadFrameType frameKind = kHeadFrameBasic;
+    int sign = 0, frame = 0;
+    QHUtilities::getHeadSignType(entry.picture_Id, signKind, sign);
+    QHUtilities::getHeadFrameType(entry.headFrame_Id, frameKind, frame);
+    setPicture(resolveResPathCached(fmt::format("UI/head/sign/{0}/{1}.png", static_cast<int>(signKind), sign),
+                                    "UI/head/sign/0/0.png"));
+    m_frame->setPicture(resolveResPathCached(
+        fmt::format("UI/head/frame/{0}/{1}.png", static_cast<int>(frameKind), frame), "UI/head/frame/0/0.png"));
+    m_frame->setPosition(centre() + Vec2{1, -1});
+    QHUtilities::refreshFrameRankSp(m_frame, frameKind, frame, entry.collectActFrameRankCount);
+}
+
+Label* makePlaceNumber(int place, float width) {
+    return UIResMgr::creatTTFLabel(std::to_string(place), 36, white_color, width, 0, true, {black_color, 2});
+}
+
+Sprite* makePodiumMedal(const std::string& picture, int place) {
+    auto* medal = Sprite::create(picture);
+    medal->setScale(kMedalScale);
+    medal->add(makePlaceNumber(place), {.at = medal->centre() + kMedalDisc / kMedalScale, .scale = 1 / kMedalScale});
+    return medal;
+}
+
+Label* makePodiumName(const Contestant& entry, Color color, Outline outline) {
+    auto* name = UIResMgr::creatSystemLabel(shownName(entry), 32, color, outline, Shadow{shadow_color, {0, -1}});
+    name->setBox({.size = {kPodiumTextWidth, 0}, .align = Align::Centre, .wrap = false, .shrink = true});
+    return name;
+}
+
+Label* makePodiumScore(const Contestant& entry, Outline outline) {
+    auto* score =
+        UIResMgr::creatStringLabel(QHUtilities::getScoreString(entry.totle_score, false), 36, 0, white_color, outline);
+    QHUtils::ScaleLabel(score, kPodiumTextWidth);
+    return score;
+}
+
+QHLockCtlButton* makeHitArea(Size size, Callback tapped) {
+    auto* area = QHLockCtlButton::createLockItem(NineSlice::create(), std::move(tapped));
+    area->setContentSize(size);
+    area->setZoomOnTouch(false);
+    return area;
+}
+
+Skeleton* makeContestSkeleton(const std::string& name, float loadScale) {
+    const std::string stem = "spines/v15/collect/" + name;
+    return Skeleton::create(stem + ".json", stem + ".atlas", loadScale);
+}
+
+bool PrizeBox::init(int place) {
+    m_boxSpine = add(makeContestSkeleton("spine_qdbox"), {.scale = 0.5f});
+    m_boxButton = add(makeHitArea({120, 120}, [this] { onBoxBtnCallBack(); }), {.z = 1, .name = "prizeBox"});
+    setPlace(place);
+    return true;
+}
+
+void PrizeBox::setPlace(int place) {
+    m_boxName = CollectActConfigManager::getCollectActRewardBoxName(place);
+    m_boxSpine->play(m_boxName + "1");
+    m_boxSpine->update(0);
+}
+
+void PrizeBox::onBoxBtnCallBack() {
+    m_boxButton->setDisableWithReset(true, 0.5f);
+    playBoxTapAnimation();
+}
+
+void PrizeBox::playBoxTapAnimation() {
+    m_boxSpine->play(m_boxName + "2");
+    m_boxSpine->addAnimation(0, m_boxName + "1", false);
+}
+
+}  // namespace leaderboard
