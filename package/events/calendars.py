@@ -19,8 +19,14 @@ FACES = [suit * 10 + rank for suit, ranks in enumerate((9, 9, 9, 7, 4, 4), 1) fo
 # The board (1 easy, 2 hard, 3 expert) of each level, a group of seven a line; each group ends on its hardest.
 BOARDS = [int(board) for board in "1111112" "1112122" "1212222" "2222223" "2223233" "2323333" "2333333"]
 GOALS = (SCORE, COLLECT, SCORE, CLEAR, COLLECT, SCORE, COLLECT, CLEAR, SCORE, COLLECT)
-# Target scores by board, from the first level to the last. A board's pairs alone bring about 50, 100 and 170.
-TARGETS = {1: (30, 150), 2: (60, 260), 3: (60, 420)}
+# By board: about what its pairs score, and the bonus for clearing it.
+POINTS = {1: (70, 50), 2: (145, 100), 3: (250, 300)}
+
+
+def target_score(board, boards_to_play):
+    """A target between the pairs' score and the bonus would only ever mean "clear the board", so there is none."""
+    pairs, bonus = POINTS[board]
+    return 5 * round((pairs * boards_to_play + (bonus if boards_to_play > 1 else 0)) / 5)
 
 
 def level_module(picture_set, level):
@@ -28,13 +34,13 @@ def level_module(picture_set, level):
     goal = CLEAR if level == LEVELS - 1 else GOALS[level % len(GOALS)]
     param = []
     if goal == SCORE:
-        low, high = TARGETS[board]
-        param = [5 * round((low + (high - low) * progress) / 5)]
+        param = [target_score(board, .45 + 1.25 * progress - (.25 if board == 3 else 0))]
     elif goal == COLLECT:
         # A board holds four tiles of a face, so a count of six takes a second board.
+        second_board = level >= (40 if board == 3 else 25)
         faces = random.Random(picture_set * LEVELS + level).sample(FACES, min(4, 1 + (level + 6) // 10))
         for place, face in enumerate(faces):
-            param += [face, 6 if place == 0 and level > 30 and board < 3 else 4]
+            param += [face, 6 if place == 0 and second_board else 4]
     return {"boardType": board, "gameType": goal, "param": param, "lib_id": 1 + round(9 * progress)}
 
 
