@@ -20,7 +20,7 @@ FACES = [suit * 10 + rank for suit, ranks in enumerate((9, 9, 9, 7, 4, 4), 1) fo
 BOARDS = [int(board) for board in "1111112" "1112122" "1212222" "2222223" "2223233" "2323333" "2333333"]
 GOALS = (SCORE, COLLECT, SCORE, CLEAR, COLLECT, SCORE, COLLECT, CLEAR, SCORE, COLLECT)
 # By board: about what its pairs score, and the bonus for clearing it.
-POINTS = {1: (70, 50), 2: (145, 100), 3: (250, 300)}
+POINTS = {1: (70, 50), 2: (145, 100), 3: (300, 300)}
 
 
 def target_score(board, boards_to_play):
@@ -31,7 +31,7 @@ def target_score(board, boards_to_play):
 
 def level_module(picture_set, level):
     board, progress = BOARDS[level], level / (LEVELS - 1)
-    goal = CLEAR if level == LEVELS - 1 else GOALS[level % len(GOALS)]
+    goal = SCORE if level == LEVELS - 1 else GOALS[level % len(GOALS)]
     param = []
     if goal == SCORE:
         param = [target_score(board, .45 + 1.25 * progress - (.25 if board == 3 else 0))]

@@ -36,7 +36,7 @@ protected:
 
 TEST(EventOutcomeTest, CountsEachPostcardOneLevelEarlyAndStopsAtTheFirstGap) {
     const std::pair<int, int> cardsAfterLevels[] = {{0, 0}, {5, 0}, {6, 1}, {19, 1}, {20, 2}, {33, 2}, {34, 3}, {47, 3}, {48, 4}, {49, 4}};
-    for (const auto [levels, cards] : cardsAfterLevels) {
+    for (const auto& [levels, cards] : cardsAfterLevels) {
         ActivityData record{.levelFlags = std::vector(49, 1)};
         if (levels < 49) record.levelFlags[levels] = 0;
         EXPECT_EQ(EventOutcome::cardsShownFor(&record), cards) << levels;
@@ -46,7 +46,7 @@ TEST(EventOutcomeTest, CountsEachPostcardOneLevelEarlyAndStopsAtTheFirstGap) {
 
 TEST_F(PostcardScreensTest, ThePathUnlocksACardForEachGroupAndKeepsTheCurrentLevelInView) {
     const std::pair<int, size_t> locksAfterLevels[] = {{0, 7}, {6, 7}, {7, 6}, {14, 5}, {48, 1}, {49, 0}};
-    for (const auto [levels, locks] : locksAfterLevels) {
+    for (const auto& [levels, locks] : locksAfterLevels) {
         SCOPED_TRACE(levels);
         win(levels);
         stage()->removeAllChildren();
@@ -71,7 +71,7 @@ TEST_F(PostcardScreensTest, TheCountdownStopsAtZero) {
 }
 
 TEST_F(PostcardScreensTest, OnlyAPostcardFliesToTheCupAndOnlyOnce) {
-    for (const auto [levels, flights] : {std::pair{14, 0u}, {21, 1u}}) {
+    for (const auto& [levels, flights] : {std::pair{14, 0u}, {21, 1u}}) {
         win(levels);
         stage()->removeAllChildren();
         stage()->addChild(UI_HallPostCardLayer::create(true, true));
