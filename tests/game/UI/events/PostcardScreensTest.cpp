@@ -89,6 +89,7 @@ TEST_F(PostcardScreensTest, OnlyAPostcardFliesToTheCupAndOnlyOnce) {
 TEST_F(PostcardScreensTest, TheEndDialogTurnsOnePageForASwipeAndClosesOnce) {
     win(21);
     const int eventId = activities.getID();
+    setClock(2027, 1, 2, 12);
     stage()->addChild(UI_ActivityEndDialog::create(eventId, kPostCardEvent));
     EXPECT_NE(activities.getID(), eventId);
     wait(0.5f);
