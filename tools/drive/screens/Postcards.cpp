@@ -3,6 +3,7 @@
 #include "game/UI/events/UI_ActivityEndDialog.h"
 #include "game/UI/events/UI_ActivityOpenDialog.h"
 #include "game/UI/events/UI_CollectionDescDialog.h"
+#include "game/UI/events/UI_CollectionDialog.h"
 #include "game/UI/events/UI_PostCardLayer.h"
 #include "game/UI/events/UI_PostcardRewardDialog.h"
 #include "game/events/ActivityManager.h"
@@ -43,6 +44,11 @@ void openEnd(drive::Arguments& arguments) {
     drive::show(UI_ActivityEndDialog::create(calendar->getID(), kind));
 }
 
+void openCollection(drive::Arguments& arguments) {
+    winLevels(arguments);
+    drive::show(UI_CollectionDialog::create(true), 100);
+}
+
 void describeItem(drive::Arguments& arguments) {
     const int kind = whole(arguments, UI_CollectionDescDialog::kPostcard);
     const std::string title = localized(kind == UI_CollectionDescDialog::kMedal ? "medalTips1" : "activity_name_0");
@@ -56,6 +62,7 @@ const drive::Screens kScreens = {
     {"UI_PostcardRewardDialog", openReward},    // [GROUP]
     {"UI_ActivityOpenDialog", openOpening},     // [KIND]
     {"UI_ActivityEndDialog", openEnd},          // [KIND] [LEVELS WON]
+    {"UI_CollectionDialog", openCollection},    // [LEVELS WON]
     {"UI_CollectionDescDialog", describeItem},  // [KIND]
 };
 

@@ -23,8 +23,7 @@ void UI_CollectionDescDialog::addItem(const S_DescCollectionData& item) {
     const Vec2 place = m_content->point(0.5f, 0.65f);
     switch (item.kind) {
         case kTrophy:
-            m_content->add(Sprite::create(trophyPicture(item.month)),
-                           {.at = place, .scale = 1.5f});
+            m_content->add(Sprite::create(trophyPicture(item.month)), {.at = place, .scale = 1.5f});
             return addLine(fmt::format("{}.{}", item.year, item.month), 62, 1, 0);
         case kPostcard:
             mountPicture(m_content->add(Sprite::create(kPostcardFrame), {.at = place, .scale = 1.2f}),

@@ -35,7 +35,8 @@ protected:
 };
 
 TEST(EventOutcomeTest, CountsEachPostcardOneLevelEarlyAndStopsAtTheFirstGap) {
-    const std::pair<int, int> cardsAfterLevels[] = {{0, 0}, {5, 0}, {6, 1}, {19, 1}, {20, 2}, {33, 2}, {34, 3}, {47, 3}, {48, 4}, {49, 4}};
+    const std::pair<int, int> cardsAfterLevels[] = {{0, 0},  {5, 0},  {6, 1},  {19, 1}, {20, 2},
+                                                    {33, 2}, {34, 3}, {47, 3}, {48, 4}, {49, 4}};
     for (const auto& [levels, cards] : cardsAfterLevels) {
         ActivityData record{.levelFlags = std::vector(49, 1)};
         if (levels < 49) record.levelFlags[levels] = 0;
@@ -93,7 +94,8 @@ TEST_F(PostcardScreensTest, TheEndDialogTurnsOnePageForASwipeAndClosesOnce) {
     stage()->addChild(UI_ActivityEndDialog::create(eventId, kPostCardEvent));
     EXPECT_NE(activities.getID(), eventId);
     wait(0.5f);
-    const std::pair<float, const char*> swipes[] = {{200, "bian1.png"}, {-60, "bian2.png"}, {-300, "bian2.png"}, {60, "bian1.png"}};
+    const std::pair<float, const char*> swipes[] = {
+        {200, "bian1.png"}, {-60, "bian2.png"}, {-300, "bian2.png"}, {60, "bian1.png"}};
     for (const auto& [distance, border] : swipes) {
         drag({375, 780}, {375 + distance, 780});
         wait(0.6f);
@@ -110,7 +112,8 @@ TEST_F(PostcardScreensTest, TheEndDialogTurnsOnePageForASwipeAndClosesOnce) {
 
 TEST_F(PostcardScreensTest, AReusedCollectionRowShowsAndOpensOnlyItsNewEntries) {
     const CollectionData postcard{.resId = 0, .name = "activity_name_0", .level = 3, .date = "2026.1.9"};
-    const CollectionData medal{.activityId = 1, .resId = 99, .name = "activity_name_match", .level = 4, .date = "2026.2.1"};
+    const CollectionData medal{
+        .activityId = 1, .resId = 99, .name = "activity_name_match", .level = 4, .date = "2026.2.1"};
     auto* row = stage()->add(UI_CollectionTableViewCell::create(0, {}));
     row->SetData({postcard, postcard});
     EXPECT_EQ(shown("res_new/0/bg4.png").size(), 2u);
