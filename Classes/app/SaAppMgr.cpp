@@ -1,6 +1,6 @@
 #include "app/SaAppMgr.h"
 
-#include "app/Overlays.h"
+#include "common/Overlays.h"
 #include "common/UI_Creator.h"
 #include "game/UI/hall/UI_ExitLayer.h"
 #include "game/UI/hall/UI_LoadingScene.h"

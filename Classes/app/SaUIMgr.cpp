@@ -1,6 +1,6 @@
 #include "app/SaUIMgr.h"
 
-#include "app/Overlays.h"
+#include "common/Overlays.h"
 #include "common/UI_Creator.h"
 #include "game/scene/UI_PauseLayer.h"
 

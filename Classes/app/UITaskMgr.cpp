@@ -1,9 +1,9 @@
 #include "app/UITaskMgr.h"
 
-#include "app/Overlays.h"
 #include "app/UITaskDailyBonus.h"
 #include "app/UITaskPromotionBuy.h"
 #include "app/UITaskRateUs.h"
+#include "common/Overlays.h"
 
 void UITaskBase::TaskUIEnd() { UITaskMgr::getGameInstance()->ShowTaskUI(); }
 

@@ -58,3 +58,9 @@ Button* makeButton(const std::string& key, Callback tapped, const ButtonLook& lo
 }
 
 void playButtonSound() { Presentation::playEffect("sound/button.mp3"); }
+
+void playCloseSound() { Presentation::playEffect("sound/close_button.mp3"); }
+
+Action playSound(std::string path) {
+    return call([path = std::move(path)] { Presentation::playEffect(path); });
+}

@@ -42,5 +42,7 @@ Label* addCaption(Node* button, const std::string& key, const ButtonLook& look =
 // makeButton("ok", [this] { close(); }, {.picture = UI_BUTTON_YELLOW}). Buttons make no sound by themselves.
 Button* makeButton(const std::string& key, Callback tapped, const ButtonLook& look = {});
 
-// "sound/button.mp3".
 void playButtonSound();
+void playCloseSound();
+// A sound effect as a step of a sequence.
+Action playSound(std::string path);

@@ -8,6 +8,7 @@
 #include "common/LocalizedMgr.h"
 #include "common/ModalDialog.h"
 #include "common/ObtuseScrollView.h"
+#include "common/Overlays.h"
 #include "common/QHBgLayer.h"
 #include "common/QHLockCtlButton.h"
 #include "common/QHMenu.h"

@@ -18,6 +18,11 @@ enum HeadFrameType : int { kHeadFrameBasic = 0, kHeadFrameBought = 1, kHeadFrame
 
 inline constexpr char kCoinPicture[] = "UI/start/jinbi.png";
 
+inline constexpr Saved<bool> kSoundOn{"PLAY_SOUND", true};
+
+// The type of the common tip dialog that says that no video is available.
+inline constexpr int kNoVideoTip = 0;
+
 // A swarm of coins on its way to the counter. Most callers name only the first three.
 struct GemFlight {
     int amount = 0;
@@ -181,7 +186,7 @@ public:
 
     // ---- Tips and small effects ----
 
-    // Opens the common tip dialog; type 0 says that no video is available.
+    // Opens the common tip dialog.
     static void ShowTipDialog(int type);
     // A bubble of text that floats up and fades. No parent means the running scene.
     static void showCommonTips(const std::string& key, Node* parent, float seconds);

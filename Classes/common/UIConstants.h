@@ -28,6 +28,9 @@ inline constexpr char UI_BUTTON_GREEN_SHORT[] = "UI/common/anniu5.png";
 inline constexpr char UI_BUTTON_GREEN_SMALL[] = "UI/common/anniu5.png";
 inline constexpr char UI_BUTTON_YELLOW[] = "UI/common/anniu6.png";
 
+// Marks a button behind which something new is waiting.
+inline constexpr char kRedDot[] = "UI/common/yuandian.png";
+
 inline constexpr float Title_FontSize = 50;
 inline constexpr float title_scale = 0.5f;
 inline constexpr float UI_TITLE_POSY_DIFF = 0;

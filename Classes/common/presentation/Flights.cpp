@@ -1,3 +1,5 @@
+#include "common/DialogParts.h"
+#include "common/Overlays.h"
 #include "common/Presentation.h"
 #include "common/QHUtils.h"
 #include "common/UIResMgr.h"
@@ -7,7 +9,7 @@
 
 namespace {
 
-constexpr int kFlightZ = 199;
+constexpr int kFlightZ = kOverDialogZ;
 constexpr float kIconScale = 0.8f;
 constexpr char kExperiencePicture[] = "UI/start/exp.png";
 
@@ -47,9 +49,7 @@ ZBImageLabelSpriteFormated* showAmount(int amount, Vec2 at, int z, const Action&
     return label;
 }
 
-Action ringAfter(float seconds) {
-    return sequence(delay(seconds), call([] { Presentation::playEffect("sound/collectGems.mp3"); }), delay(0.2f));
-}
+Action ringAfter(float seconds) { return sequence(delay(seconds), playSound("sound/collectGems.mp3"), delay(0.2f)); }
 
 void addExperienceIcon(ZBImageLabelSpriteFormated* label) {
     auto* icon = label->add(Sprite::create("UI/common/EXP1.png"));
@@ -136,9 +136,9 @@ void Presentation::flySpriteToTarget(int count, Vec2 from, Vec2 to, const std::s
                                      float minScale, float maxScale, Callback done) {
     if (!runningScene()) return;
     for (int i = 0; i < count; ++i) {
-        auto* sprite =
-            runningScene()->add(Sprite::create(picture),
-                                {.at = from + scatter({30, 30}), .z = 198, .scale = randomFloat(minScale, maxScale)});
+        auto* sprite = runningScene()->add(
+            Sprite::create(picture),
+            {.at = from + scatter({30, 30}), .z = kDialogZ, .scale = randomFloat(minScale, maxScale)});
         sprite->setOpacity(0);
         sprite->run(sequence(delay(heightWait(sprite, from, 30, 0.25f) + wait), fadeIn(0.25f),
                              dipAndRush(scatter({10, 20}) + Vec2{0, -40}, 0.12f, to, 0.48f),

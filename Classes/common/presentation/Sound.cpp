@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Saved<bool> kSoundOn{"PLAY_SOUND", true};
 constexpr Saved<bool> kMusicOn{"PLAY_MUSIC"};
 
 }  // namespace

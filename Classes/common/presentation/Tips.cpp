@@ -1,4 +1,6 @@
+#include "common/Overlays.h"
 #include "common/Presentation.h"
+#include "common/QHUtils.h"
 #include "common/UIResMgr.h"
 #include "common/UI_CommonSpineIcon.h"
 #include "common/UI_Creator.h"
@@ -7,15 +9,12 @@
 
 namespace {
 
-constexpr int kDialogZ = 198;
 constexpr int kBubbleTag = 95724;
 constexpr char kReflectionName[] = "Reflection";
 
 }  // namespace
 
-void Presentation::ShowTipDialog(int type) {
-    if (runningScene()) runningScene()->add(UI_Creator::createCommonTipDialog(type), {.z = kDialogZ});
-}
+void Presentation::ShowTipDialog(int type) { showOverScene(UI_Creator::createCommonTipDialog(type)); }
 
 void Presentation::showCommonTips(const std::string& key, Node* parent, float seconds) {
     if (!parent) parent = runningScene();
@@ -35,10 +34,11 @@ void Presentation::showCommonTips(const std::string& key, Node* parent, float se
 }
 
 void Presentation::addfingerTip(Node* parent, Vec2 target, float scale) {
-    auto* finger = Sprite::create("UI/common/finger.png");
-    finger->run(forever(sequence(moveBy(0.5f, {0, 15}), moveBy(0.5f, {0, -15}), delay(0.2f))));
-    parent->add(finger,
-                {.at = target + finger->point(0.35f, -0.35f) * scale, .z = 12, .scale = 0.7f * scale, .tag = 100});
+    auto* finger = QHUtils::ShowFinger(parent, target, "UI/common/finger.png");
+    finger->setPosition(target + finger->point(0.35f, -0.35f) * scale);
+    finger->setScale(0.7f * scale);
+    finger->setZ(12);
+    finger->setTag(100);
 }
 
 void Presentation::ShowReflection(Sprite* sprite, float offset) {

@@ -3,15 +3,15 @@
 
 #include "Prelude.h"
 
-/// Nine letters that pop one after another, in a row or on an arc, over a button that opens the game portal.
+// Nine letters that pop one after another, in a row or on an arc, over a button that opens the game portal.
 class QHPortalSprite : public Node {
 public:
     static QHPortalSprite* create();
-    /// Only the letters.
+    // Only the letters.
     static QHPortalSprite* create(float offsetAlpha, float radius, float startDelay);
     bool init(float offsetAlpha, float radius, float startDelay);
 
-    /// The button's; zero without one.
+    // The button's; zero without one.
     Size getContentSize() const { return m_startButton ? m_startButton->getContentSize() : Size{}; }
     float getRadius() const { return m_radius; }
     void setRadius(float radius) { m_radius = radius; }
@@ -29,7 +29,7 @@ private:
     MenuItem* m_startButton = nullptr;
 };
 
-/// Shows only while the host has other games to offer.
+// Shows only while the host has other games to offer.
 class QHMoreAppsSprite : public Node {
 public:
     static QHMoreAppsSprite* create() { return make<QHMoreAppsSprite>(); }

@@ -6,9 +6,9 @@
 namespace promo {
 
 void playClick();
-/// Swells, shrinks and settles in 0.4 s.
+// Swells, shrinks and settles in 0.4 s.
 Action throb();
-/// A new container over everything else; null while the game has no node for notifications.
+// A new container over everything else; null while the game has no node for notifications.
 Node* addOverlay();
 
 }  // namespace promo

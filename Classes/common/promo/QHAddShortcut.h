@@ -27,7 +27,7 @@ class QHAddShortcut : public QHAddShortcutLayerDelegate {
 public:
     static QHAddShortcut* getInstance();
 
-    /// Every fifth call, or a forced one, shows the dialog on the next frame; none does once there is a shortcut.
+    // Every fifth call, or a forced one, shows the dialog on the next frame; none does once there is a shortcut.
     void showDialog(bool force);
     static bool hasShortcut();
     static void turnoffShortcut();

@@ -3,7 +3,7 @@
 
 #include "common/sprites/DecorSprite.h"
 
-/// Waits, then follows a curve.
+// Waits, then follows a curve.
 class DriftingSprite : public DecorSprite {
 public:
     void setBezierConfig(const Bezier& path) { m_path = path; }
@@ -19,10 +19,10 @@ class LeafSprite : public DriftingSprite {
 public:
     static LeafSprite* create(const std::string& picture) { return make<LeafSprite>(picture); }
 
-    /// Each fall shows one of these; with none, the leaf keeps its picture.
+    // Each fall shows one of these; with none, the leaf keeps its picture.
     void setPictures(std::vector<std::string> pictures) { m_pictures = std::move(pictures); }
     void setMoveTimeBase(float seconds) { m_moveTimeBase = seconds; }
-    /// `side` is the way the wind blows. Unless `direct`, the screen is measured in the grandparent's space.
+    // `side` is the way the wind blows. Unless `direct`, the screen is measured in the grandparent's space.
     void initPara(int side, float spread, float moveTimeBase, bool direct);
     void playAnimation();
     void moveFinish();
@@ -34,7 +34,7 @@ private:
     bool m_direct = true;
 };
 
-/// A mote of light that sways upwards.
+// A mote of light that sways upwards.
 class LightSprite : public DriftingSprite {
 public:
     static LightSprite* create(const std::string& picture) { return make<LightSprite>(picture); }

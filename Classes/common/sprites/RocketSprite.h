@@ -5,7 +5,7 @@
 
 class RocketSprite : public DecorSprite {
 public:
-    /// The picture points right. An empty trail file means no trail.
+    // The picture points right. An empty trail file means no trail.
     static RocketSprite* create(const std::string& picture, const std::string& trailFile);
     bool init(const std::string& picture, const std::string& trailFile);
 

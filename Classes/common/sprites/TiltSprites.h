@@ -14,7 +14,7 @@ public:
     static Vec2 getPointInParentNode(const Touch& touch, const Node* node) { return node->toLocal(touch.location); }
 
 protected:
-    /// Calls `show` every hundredth of a second with a count that swings between 0 and `limit`.
+    // Calls `show` every hundredth of a second with a count that swings between 0 and `limit`.
     void swingHint(int limit, std::function<void(int count)> show);
     void stopHintSwing();
 
@@ -42,7 +42,7 @@ public:
     ZBPourOutAccelerateSpriteDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(ZBPourOutAccelerateSpriteDelegate* delegate) { m_delegate = delegate; }
     void setTouchEnabled(bool enabled) { m_touch->enabled = enabled; }
-    /// Only a sprite that pours to the left can be tilted.
+    // Only a sprite that pours to the left can be tilted.
     void setPourOutOrientationEnum(PourOutOrientationEnum orientation) { m_orientation = orientation; }
     void setPourOutAngleRange(float rotation, float minimum, float maximum);
     void setSpritePourOutMode(PourOutModeEnum mode);
@@ -68,7 +68,7 @@ class ZBShakeAccelerateSprite;
 class ZBShakeAccelerateSpriteDelegate {
 public:
     virtual ~ZBShakeAccelerateSpriteDelegate() = default;
-    /// Called every frame for as long as the last reading is a violent one.
+    // Called every frame for as long as the last reading is a violent one.
     virtual void shakeDetected(ZBShakeAccelerateSprite* sprite) = 0;
 };
 

@@ -8,7 +8,7 @@ public:
     static CloudSprite* create(const std::string& picture) { return make<CloudSprite>(picture); }
 
     void setSpeed(float speed) { m_speed = std::abs(speed); }
-    /// +1 is right, -1 left.
+    // +1 is right, -1 left.
     void setMoveDir(int direction) { m_direction = direction; }
     void update(float dt) override;
 
@@ -20,7 +20,7 @@ private:
     float m_speed = 0;
 };
 
-/// Falls in the direction in which it leans.
+// Falls in the direction in which it leans.
 class FallingSprite : public DecorSprite {
 public:
     void setSpeed(float speed) { m_speed = -std::abs(speed); }
@@ -55,7 +55,7 @@ private:
     bool m_mayFade = true;
 };
 
-/// A glowing point that rises, fades and comes back.
+// A glowing point that rises, fades and comes back.
 class PointLightSprite : public DecorSprite {
 public:
     static PointLightSprite* create(const std::string& picture, float angle);

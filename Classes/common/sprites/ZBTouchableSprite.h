@@ -10,7 +10,7 @@ public:
     virtual ~ZBTouchableSpriteDelegate() = default;
     virtual void touchableSpriteBegan(ZBTouchableSprite*) {}
     virtual void touchableSpriteMoved(ZBTouchableSprite*) {}
-    /// Also for a cancelled touch.
+    // Also for a cancelled touch.
     virtual void touchableSpriteEnded(ZBTouchableSprite*) {}
     virtual void touchableSpriteBeganWithTouch(ZBTouchableSprite*, const Touch&) {}
     virtual void touchableSpriteMovedWithTouch(ZBTouchableSprite*, const Touch&) {}
@@ -25,10 +25,10 @@ public:
     ZBTouchableSpriteDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(ZBTouchableSpriteDelegate* delegate) { m_delegate = delegate; }
     void setTouchEnabled(bool enabled);
-    /// Where it can be touched: unless set, its picture, grown to a finger's size.
+    // Where it can be touched: unless set, its picture, grown to a finger's size.
     Rect getRect() const;
     void setRect(const Rect& rect) { m_customRect = rect; }
-    /// True only on devices that this game does not run on.
+    // True only on devices that this game does not run on.
     static bool shouldShowHighRetinaImages() { return false; }
 
     // Only stored, for the owner's use.

@@ -5,13 +5,13 @@
 
 class GridView : public ScrollView {
 public:
-    /// Both close the view with a click.
+    // Both close the view with a click.
     void removeScrollView();
     void buyAllProduct() { removeScrollView(); }
-    /// Fades the view out, and then removes the layer that holds it.
+    // Fades the view out, and then removes the layer that holds it.
     virtual void removePopScrollView();
     virtual void removeCallFunc();
-    /// A button that was disabled when it came into the grid stays so.
+    // A button that was disabled when it came into the grid stays so.
     void setAllButtonEnabled(bool enabled);
 
     bool onTouchBegan(const Touch& touch) override;
@@ -24,7 +24,7 @@ protected:
         int rows() const { return (cells + columns - 1) / columns; }
     };
 
-    /// Empties the view. A shape without columns or height has no cells.
+    // Empties the view. A shape without columns or height has no cells.
     void reshape(Shape shape, int extraRows);
     void registerButton(Node* node);
     void didScroll() override;
@@ -47,11 +47,11 @@ public:
     virtual void close() = 0;
 };
 
-/// A pop-up of products under a header with a cancel button.
+// A pop-up of products under a header with a cancel button.
 class QHScrollView : public GridView {
 public:
     static QHScrollView* createWithSize(Size view) { return make<QHScrollView>(view); }
-    /// Answers the layer that holds it.
+    // Answers the layer that holds it.
     static Layer* showPopupScrollViewWithDelegate(QHScrollViewDelegate* delegate);
 
     void setDelegate(QHScrollViewDelegate* delegate) { m_delegate = delegate; }
@@ -75,28 +75,28 @@ public:
     virtual int columnCount(UI_ScrollView* view) = 0;
     virtual Size cellSize(UI_ScrollView* view) = 0;
     virtual Node* cellAt(UI_ScrollView* view, int index) = 0;
-    /// Taken from the view's width before that is shared among the columns.
+    // Taken from the view's width before that is shared among the columns.
     virtual float sideAllowance(UI_ScrollView* view) { return 0; }
 };
 
 class UI_ScrollView : public GridView {
 public:
     struct Loading {
-        /// Otherwise each cell's button is its child tagged ten above the cell.
+        // Otherwise each cell's button is its child tagged ten above the cell.
         bool cellsAreButtons = true;
         bool bottomUp = false;
     };
 
     static UI_ScrollView* createWithSize(Size view) { return make<UI_ScrollView>(view); }
-    /// Answers the layer that holds it.
+    // Answers the layer that holds it.
     static Layer* showPopupScrollViewWithDelegate(UI_ScrollViewDelegate* delegate);
-    /// `place` is in world space. Without a parent it goes on the running scene.
+    // `place` is in world space. Without a parent it goes on the running scene.
     static UI_ScrollView* showShopScrollViewWithDelegate(UI_ScrollViewDelegate* delegate, Rect place, Node* parent,
                                                          Loading loading);
 
     void setDelegate(UI_ScrollViewDelegate* delegate) { m_delegate = delegate; }
     void reloadData(Loading loading);
-    /// Rows count from 1.
+    // Rows count from 1.
     void ScrollToRow(int row);
     void onTouchEnded(const Touch& touch) override;
     void setTouabledWithDelay() { setAllButtonEnabled(true); }

@@ -6,13 +6,13 @@
 
 class QHIAPScene : public QHKeyPadScence, public QHUnionAlertViewDelegate {
 public:
-    /// The store scene that was made or entered last, while it lives.
+    // The store scene that was made or entered last, while it lives.
     static inline WeakRef<QHIAPScene> gCurIAP;
 
     bool init();
     void setCurrentIAPScene() { gCurIAP = this; }
 
-    /// These two call their hooks on the next frame.
+    // These two call their hooks on the next frame.
     void _productPurchaseSucceeded(const std::string& productId);
     void _productPurchaseFailed(const std::string& productId);
     virtual void productPurchaseSucceeded(const std::string& productId) {}

@@ -17,7 +17,7 @@ public:
     bool init(const std::string& background);
 
     void setDelegate(QHUnionAlertViewDelegate* delegate) { m_delegate = delegate; }
-    /// The text of every option but the first.
+    // The text of every option but the first.
     void setDisplayTypeMessage(const std::string& message);
     void optionMenuClick(MenuItem* row);
     void clickMenuButton();

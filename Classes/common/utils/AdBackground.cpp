@@ -8,7 +8,7 @@ constexpr Saved<int> kHasPictures{"AD_BG_MODE", kUndecided};
 constexpr Saved<std::string> kNumber{"AD_BG_NUM"};
 constexpr std::string_view kLargeKey = "AD_BG_DATA_L", kSmallKey = "AD_BG_DATA_S";
 
-/// The digits after "_p". The first two pictures are the default one, which has no number.
+// The digits after "_p". The first two pictures are the default one, which has no number.
 std::string pictureNumber(const std::string& source) {
     const std::size_t marker = source.find("_p");
     const std::size_t from = std::min(source.size(), marker == std::string::npos ? 1 : marker + 2);

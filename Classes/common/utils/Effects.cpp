@@ -65,21 +65,7 @@ Node* QHUtils::CreateSweepLight(const Sweep& sweep) {
     return root;
 }
 
-void QHUtils::ShowReflection(Sprite* sprite, float offset) {
-    if (!sprite || sprite->getChildByName("Reflection")) return;
-    auto* mask = NineSlice::create("UI/common/iconMask.png", sprite->getContentSize());
-    mask->setBlend(Blend::Replace);
-    mask->setPosition(sprite->centre());
-    auto* copy = Sprite::create(sprite->getTexture());
-    copy->setBlend(Blend::Masked);
-    copy->setPosition(sprite->centre());
-
-    auto* reflection = RenderTarget::create(sprite->getContentSize());
-    reflection->capture({mask, copy});
-    reflection->setFlippedY(true);
-    sprite->add(Sprite::create("UI/moregame/yingzi.png"), {.at = sprite->point(0.5f, 0), .z = -1, .scale = 0.72f});
-    sprite->add(reflection, {.at = sprite->point(0.5f, -0.5f) + Vec2{0, offset}, .z = -2, .name = "Reflection"});
-}
+void QHUtils::ShowReflection(Sprite* sprite, float offset) { Presentation::ShowReflection(sprite, offset); }
 
 Sprite* QHUtils::ShowFinger(Node* parent, Vec2 position, const std::string& picture) {
     auto* finger = parent->add(Sprite::create(picture), {.at = position});

@@ -1,3 +1,4 @@
+#include "common/DialogParts.h"
 #include "common/UI_Creator.h"
 #include "data/GameDataService.h"
 #include "game/board/GameMapLayer.h"
@@ -126,7 +127,7 @@ void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
         cube->setSkew({45, -45});
         cube->setPosition(homeOf(cube) + Vec2{-m_cellSize.width / 2, m_cellSize.height / 2});
         addMapAnimate(cube, sequence(delay(wait + i * kSpread / cubes.size()), show(),
-                                     i == 0 ? call([] { QHUtilities::playEffect("sound/number_copy.mp3"); }) : Action(),
+                                     i == 0 ? playSound("sound/number_copy.mp3") : Action(),
                                      spawn(skewTo(kSettle, 0, 0), moveTo(kSettle, homeOf(cube)), fadeIn(kSettle)),
                                      call([cube] { cube->setCascadeOpacity(false); }),
                                      cube == *last ? call([this, checkRate] { finishInitAni(checkRate); }) : Action()));

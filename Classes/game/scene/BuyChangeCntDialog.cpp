@@ -1,7 +1,7 @@
 #include "game/scene/BuyChangeCntDialog.h"
 
 #include "common/Kit.h"
-#include "game/scene/VideoOffer.h"
+#include "common/VideoOffer.h"
 
 BuyChangeCntDialog* UI_Creator::createBuyChangeDialog(int boughtSoFar) {
     return BuyChangeCntDialog::create(boughtSoFar);

@@ -28,6 +28,6 @@ bool BuyHammerCntDialog::reportVideoReward() {
 }
 
 void BuyHammerCntDialog::onNoVideo() {
-    QHUtilities::ShowTipDialog(0);
+    QHUtilities::ShowTipDialog(kNoVideoTip);
     close();
 }

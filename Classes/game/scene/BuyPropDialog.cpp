@@ -1,7 +1,7 @@
 #include "game/scene/BuyPropDialog.h"
 
+#include "common/VideoOffer.h"
 #include "data/Coins.h"
-#include "game/scene/VideoOffer.h"
 #include "game/scene/round/Round.h"
 #include "platform/ZPAD.h"
 
@@ -95,7 +95,7 @@ void BuyPropDialog::onExit() {
 }
 
 void BuyPropDialog::OnClose() {
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     close();
 }
 

@@ -3,14 +3,11 @@
 #include <fmt/format.h>
 
 #include "common/Kit.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/GameModel.h"
 #include "game/model/NewGamePlayManager.h"
 
-namespace {
-
-const GameModel& model() { return *GameModel::getInstance(); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool GameTestInfoLayer::init() {
     float y = winSize().height - QHUtilities::GetSafeHeightTop() - 800;

@@ -50,7 +50,7 @@ bool NewGamePlayDisDialog::init(NewGameTableType type) {
 
 void NewGamePlayDisDialog::OnClose() {
     if (!m_closeButton->isEnabled()) return;
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     m_closeButton->setEnabled(false);
     QHUtilities::DoCloseDialogAnim(m_panel, [this] { removeFromParent(); });
 }

@@ -1,11 +1,11 @@
 #include "game/scene/ReviveOffer.h"
 
+#include "common/VideoOffer.h"
 #include "data/Coins.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
 #include "game/scene/GameInterface.h"
 #include "game/scene/UI_ResueLayer.h"
 #include "game/scene/UI_ResueLayer_v14_C.h"
-#include "game/scene/VideoOffer.h"
 #include "game/scene/round/Round.h"
 
 using namespace in_round;
@@ -63,7 +63,9 @@ void ReviveOffer::OnContinue() {
     if (m_freeButton) m_freeButton->setDisableWithReset(true, kLockSeconds);
     setCounting(false);
 
-    if (player().getCurrentCoins() < kPrice) return openOverRunningScene(UI_IAPNewShopDialog::create({}));
+    if (player().getCurrentCoins() < kPrice) return showOverScene(UI_IAPNewShopDialog::create({}));
+    const int coins = player().getCurrentCoins();
+    if (coins < kPrice) return showOverScene(UI_IAPNewShopDialog::create({}));
     model().setBuyRebornCoin(model().getBuyRebornCoin() + 1);
     chargeCoins(kPrice, coins_for::kOther);
     closeWith(Answer::Coins);
@@ -80,7 +82,7 @@ void ReviveOffer::OnFreeVideo() {
                                      {.onWatched = QHUtilities::resetBounsPara,
                                       .onEarned = [this] { onVideoEarned(); },
                                       .onSkipped = [this] { onVideoSkipped(); }});
-    if (shown == RewardedAd::Shown::Nothing) return QHUtilities::ShowTipDialog(0);
+    if (shown == RewardedAd::Shown::Nothing) return QHUtilities::ShowTipDialog(kNoVideoTip);
     m_freeButton->setEnabled(false);
 }
 

@@ -5,15 +5,13 @@
 #include "commerce/AdMgr.h"
 #include "commerce/IapMgr.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/hall/Logo.h"
 #include "game/UI/shop/OfferPanel.h"
-#include "game/scene/VideoOffer.h"
 #include "platform/ZPAD.h"
 #include "platform/ZPIAP.h"
 
 namespace {
-
-constexpr Saved<bool> kSoundOn{"PLAY_SOUND", true};
 
 // A height measured on a screen 1334 high.
 float scaledY(float y) { return kSizeDevice.height * y / 1334; }

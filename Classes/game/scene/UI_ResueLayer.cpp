@@ -1,9 +1,9 @@
 #include "game/scene/UI_ResueLayer.h"
 
+#include "common/VideoOffer.h"
 #include "game/UI/hall/UI_ExitLayer.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/scene/UI_PauseLayer.h"
-#include "game/scene/VideoOffer.h"
 #include "game/scene/round/Round.h"
 
 using namespace in_round;

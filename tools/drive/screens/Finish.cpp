@@ -1,6 +1,6 @@
 // The end of a game, and the reward dialogs.
-#include "app/Overlays.h"
 #include "common/Kit.h"
+#include "common/Overlays.h"
 #include "game/UI/finish/UI_BestLayer.h"
 #include "game/UI/finish/UI_DailyGoalsReward.h"
 #include "game/UI/finish/UI_EndShowReward.h"

@@ -1,5 +1,5 @@
 // The settings, the profile, the statistics and the guides.
-#include "app/Overlays.h"
+#include "common/Overlays.h"
 #include "common/UI_Creator.h"
 #include "game/UI/profile/UI_HeadSculptureDialog.h"
 #include "game/UI/profile/UI_ResetData.h"

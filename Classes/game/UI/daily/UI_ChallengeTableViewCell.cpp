@@ -1,6 +1,5 @@
 #include "game/UI/daily/UI_ChallengeTableViewCell.h"
 
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/events/UI_CollectionDescDialog.h"
 

@@ -1,6 +1,5 @@
 #include "game/UI/daily/UI_DailyBonusDialog.h"
 
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/daily/bgShake.h"
 #include "game/UI/finish/RewardParts.h"
@@ -123,7 +122,7 @@ void UI_DailyBonusDialog::startGuide() {
 }
 
 void UI_DailyBonusDialog::toCloseMenuItem() {
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     close();
 }
 

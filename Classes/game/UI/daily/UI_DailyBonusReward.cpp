@@ -1,9 +1,9 @@
 #include "game/UI/daily/UI_DailyBonusReward.h"
 
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/daily/DailyBonus.h"
 #include "game/UI/finish/RewardParts.h"
-#include "game/scene/VideoOffer.h"
 #include "rules/Player.h"
 
 using namespace reward_ui;

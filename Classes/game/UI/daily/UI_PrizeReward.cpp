@@ -47,7 +47,7 @@ void UI_PrizeReward::toDoneMenuItem() {
 }
 
 void UI_PrizeReward::toCloseMenuItem() {
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     removeSp();
 }
 

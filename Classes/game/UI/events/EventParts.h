@@ -4,7 +4,6 @@
 #include "Prelude.h"
 
 inline constexpr char kPostcardFrame[] = "UI/activity/postcard/card_boarder.png";
-inline constexpr char kRedDot[] = "UI/common/yuandian.png";
 // The picture set of a match: its rewards are medals.
 inline constexpr int kMedalResId = 99;
 inline constexpr Color kEventTipColor{181, 125, 87}, kEventAccentColor{191, 58, 32};

@@ -1,7 +1,6 @@
 #include "game/UI/events/UI_ActivityOpenDialog.h"
 
 #include "analytics/TAData.h"
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_MatchDialog.h"
@@ -61,7 +60,7 @@ void UI_ActivityOpenDialog::showEvent(const EventCalendar& calendar, const std::
 void UI_ActivityOpenDialog::lockButtons() {
     m_closeButton->setEnabled(false);
     m_joinButton->setEnabled(false);
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     QHUtilities::showTransparentMask(0.5f);
 }
 

@@ -1,6 +1,5 @@
 #include "game/UI/events/UI_CollectionTableViewCell.h"
 
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_CollectionDescDialog.h"

@@ -1,7 +1,6 @@
 #include "game/UI/events/UI_HallPostCardLayer.h"
 
 #include "analytics/TAData.h"
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/postcard/PostcardPath.h"

@@ -3,14 +3,13 @@
 
 #include "data/GameConstants.h"
 #include "game/board/NumberCube.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/GameModel.h"
 
 namespace {
 
 constexpr float kShrink = 0.65f;
 constexpr int kGuideRows = 5;
-
-GameModel& model() { return *GameModel::getInstance(); }
 
 float topInset() {
     if (model().getIsNewSpecialGamePlay()) return model().getIsEasyNewGamePlayModel() ? 38 : 43;

@@ -1,7 +1,6 @@
 // The bar under the level-end screen's board: stars towards the star box, or levels towards the next postcard.
 #include "game/UI/finish/UI_GameFinishLayer.h"
 
-#include "app/Overlays.h"
 #include "app/UITaskStarMove.h"
 #include "common/Kit.h"
 #include "game/UI/finish/RewardParts.h"

@@ -11,7 +11,6 @@ void flyCoins(int amount, Vec2 from, Vec2 target) {
 
 bool showAdFor(Button* button, RewardedAd& ad, ADRewardType purpose, int request, int level,
                RewardedAd::Outcomes outcomes) {
-    constexpr int kNoVideoTip = 0;
     outcomes.onSkipped = [button] { button->setEnabled(true); };
     if (ad.showBest(purpose, request, level, std::move(outcomes)) == RewardedAd::Shown::Nothing) {
         QHUtilities::ShowTipDialog(kNoVideoTip);
@@ -22,7 +21,7 @@ bool showAdFor(Button* button, RewardedAd& ad, ADRewardType purpose, int request
 }
 
 void playSoundAfter(Node* node, float wait, const std::string& sound) {
-    node->run(sequence(delay(wait), call([sound] { QHUtilities::playEffect(sound); })));
+    node->run(sequence(delay(wait), playSound(sound)));
 }
 
 Button* makeRewardButton(const std::string& key, Callback tapped, const std::string& picture, float fontSize) {

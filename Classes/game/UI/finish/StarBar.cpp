@@ -37,7 +37,7 @@ void StarBar::flyStarIn(Node* star, const Flight& flight, Callback landed) {
         landed();
     };
     star->run(sequence(spawn(moveTo(0.2f, windUp), scaleTo(0.2f, flight.scale)), delay(0.1f),
-                       call([] { QHUtilities::playEffect("sound/fly.mp3"); }),
+                       playSound("sound/fly.mp3"),
                        bezierBy(0.7f, {{way.x + bow, 0}, {1.2f * way.x + bow, 0.8f * way.y}, way}),
                        scaleTo(0, flight.scaleOnBar), call([this] { fillLastStar(); }), moveTo(0.5f, flight.end),
                        delay(0.3f), call(land), delay(0.2f), removeSelf()));

@@ -87,7 +87,7 @@ void UI_DailyGoalsReward::toDoneMenuItem() {
 
 void UI_DailyGoalsReward::toCloseMenuItem() {
     m_doneButton->setEnabled(false);
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     StartExit();
 }
 

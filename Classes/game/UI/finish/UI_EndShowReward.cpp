@@ -1,10 +1,11 @@
 #include "game/UI/finish/UI_EndShowReward.h"
 
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/scene/GameInterface.h"
-#include "game/scene/VideoOffer.h"
+#include "rules/Player.h"
 
 using namespace reward_ui;
 
@@ -17,7 +18,7 @@ constexpr int kGamesAfterClaim = 2, kGamesAfterRefusal = 4;
 constexpr Color kRewardColor{40, 168, 241};
 constexpr float kSumHeight = 0.63f, kTotalHeight = 0.55f;
 
-GameDataService& player() { return *GameDataService::getGameInstance(); }
+using rules::player;
 
 void restoreSpeed() { Scheduler::shared().setTimeScale(1); }
 
@@ -168,7 +169,7 @@ void UI_EndShowReward::toClaim() {
 
 void UI_EndShowReward::toCloseMenuItem() {
     disableButtons();
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     player().setEndShowRewardTimes(kGamesAfterRefusal);
     CloseLayer();
 }

@@ -1,6 +1,5 @@
 #include "game/UI/finish/UI_FinishGetStarDialog.h"
 
-#include "app/Overlays.h"
 #include "app/UITaskStarMove.h"
 #include "common/Kit.h"
 #include "game/UI/finish/StarBar.h"

@@ -1,16 +1,17 @@
 #include "game/UI/finish/UI_GameFinishLayer.h"
 
-#include "app/Overlays.h"
 #include "commerce/AdMgr.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "data/Coins.h"
 #include "data/SaGameConfig.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/UI/hall/DifficultyChoosePop.h"
 #include "game/events/ActivityManager.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/GameModel.h"
 #include "game/scene/GameInterface.h"
-#include "game/scene/VideoOffer.h"
+#include "rules/Player.h"
 
 using namespace reward_ui;
 
@@ -21,8 +22,7 @@ constexpr Color kScoreColor{85, 208, 30};
 constexpr Shadow kDeepShadow{{56, 22, 0}, {3, -3}};
 constexpr Outline kCaptionOutline{kBlack, 1};
 
-GameModel& model() { return *GameModel::getInstance(); }
-GameDataService& player() { return *GameDataService::getGameInstance(); }
+using rules::player;
 
 std::string levelTypeKey() {
     if (model().getGamePlayModel() != kPlayModelSpecial) {
@@ -202,7 +202,7 @@ void UI_GameFinishLayer::showScore(float score) {
 void UI_GameFinishLayer::showScoreAni() {
     constexpr int kSteps = 30;
     showScore(0);
-    std::vector<Action> roll{call([] { QHUtilities::playEffect("sound/End_Score.mp3"); })};
+    std::vector<Action> roll{playSound("sound/End_Score.mp3")};
     for (int step = 1; step <= kSteps; ++step) {
         const float shown = step < kSteps ? m_score / kSteps * step : m_score;
         roll.push_back(sequence(delay(0.03f), call([this, shown] { showScore(shown); })));

@@ -3,9 +3,10 @@
 #include "analytics/TAData.h"
 #include "app/GameToolsMgr.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "data/Coins.h"
 #include "game/UI/finish/RewardParts.h"
-#include "game/scene/VideoOffer.h"
+#include "rules/Player.h"
 
 using namespace reward_ui;
 
@@ -15,7 +16,7 @@ constexpr int kLeastCoins = 15, kMostCoins = 25;
 constexpr int kVideoFactor = 3;
 constexpr int kStarBoxTip = 3;
 
-GameDataService& player() { return *GameDataService::getGameInstance(); }
+using rules::player;
 
 }  // namespace
 
@@ -119,8 +120,7 @@ void UI_StarBoxDialog::toolPlayAniamtion() {
     for (size_t i = 0; i < m_cards.size(); ++i) {
         const Vec2 place = m_innerFrame->point(0.5f, 0) + kPlaces[i];
         const Action arrived = i + 1 == m_cards.size() ? call([this] { moveToEnd(); }) : nullptr;
-        m_cards[i].picture->run(sequence(delay(0.15f * i),
-                                         call([] { QHUtilities::playEffect("sound/starBoxCard.mp3"); }),
+        m_cards[i].picture->run(sequence(delay(0.15f * i), playSound("sound/starBoxCard.mp3"),
                                          spawn(scaleTo(0.3f, 0.9f), moveTo(0.4f, place)), arrived));
     }
 }
@@ -137,8 +137,8 @@ void UI_StarBoxDialog::toVideoDoubleMenuItem() {
         m_claimButton->setPositionY((m_claimButton->getPositionY() + m_videoButton->getPositionY()) / 2);
         numTextScale();
     };
-    if (showAdFor(m_videoButton, m_ad, ADRewardType::GoodInterstitial, AdRequest::StarBoxVideo,
-                  player().getPlayTimes() + 2, {.onEarned = triple})) {
+    if (showAdFor(m_videoButton, m_ad, ADRewardType::GoodInterstitial, AdRequest::StarBoxVideo, placementLevel(),
+                  {.onEarned = triple})) {
         QHUtilities::showTransparentMask(1);
     }
 }
@@ -168,7 +168,7 @@ void UI_StarBoxDialog::toClaim() {
 
 void UI_StarBoxDialog::toCloseMenuItem() {
     disableButtons();
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     removeSp();
 }
 

@@ -54,7 +54,7 @@ void UI_UpdateTipDialog::toUpdateMenuItem() {
 }
 
 void UI_UpdateTipDialog::toCloseMenuItem() {
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     removeSp();
 }
 

@@ -58,7 +58,7 @@ void UI_VideoReward::toDoneMenuItem() {
 
 void UI_VideoReward::toCloseMenuItem() {
     m_claimButton->setEnabled(false);
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     removeSp();
 }
 

@@ -1,6 +1,6 @@
 // The announcements that greet the player in the hall. The queue walks its steps until one is due; that step's dialog
 // sends it on when it closes.
-#include "app/Overlays.h"
+#include "common/Overlays.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"
 #include "game/UI/events/UI_ActivityEndDialog.h"
 #include "game/UI/events/UI_ActivityOpenDialog.h"

@@ -31,7 +31,7 @@ Sprite* makeHolder(const std::string& picture) {
 }
 
 Sprite* addRedDot(Node* parent) {
-    auto* dot = Sprite::create("UI/common/yuandian.png");
+    auto* dot = Sprite::create(kRedDot);
     dot->setVisible(false);
     return parent->add(dot, {.at = parent->point(0.9f, 0.9f), .z = 1, .name = "redDot"});
 }

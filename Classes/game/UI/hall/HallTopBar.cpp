@@ -1,5 +1,5 @@
 // The hall's top bar: who the player is, their coins, and the way to the settings.
-#include "app/Overlays.h"
+#include "common/CoinCounter.h"
 #include "common/Kit.h"
 #include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/UI_HallScene.h"
@@ -36,8 +36,7 @@ void UI_HallScene::CreatTopUI() {
 
     QHUtilities::aotuoLevelUp();
     addExperience();
-    m_avatarDot =
-        m_topBar->add(Sprite::create("UI/common/yuandian.png"), {.at = Vec2{90, 96}, .z = 4, .name = "avatarDot"});
+    m_avatarDot = m_topBar->add(Sprite::create(kRedDot), {.at = Vec2{90, 96}, .z = 4, .name = "avatarDot"});
     refreshHeadEventCall();
     auto* profile = hall::makeHitArea("UI/start/touxiang.png", [] { showOverScene(UI_HeadSculptureDialog::create()); });
     profile->setContentSize({240, 70});
@@ -84,19 +83,20 @@ void UI_HallScene::refreshHeadEventCall() {
 }
 
 void UI_HallScene::addCoinCounter() {
-    constexpr char kPanel[] = "UI/start/jb_ditiao.png";
-    auto* panel = m_topBar->add(NineSlice::create(kPanel), {.at = Vec2{m_topBar->width() * 0.62f, kCounterY}});
+    auto* panel =
+        m_topBar->add(NineSlice::create(coin_counter::kGround), {.at = Vec2{m_topBar->width() * 0.62f, kCounterY}});
     panel->setInsets({.left = 40, .right = 40});
     panel->setContentSize({244, panel->height()});
 
     m_coinIcon = panel->add(Sprite::create(kCoinPicture), {.at = Vec2{25, panel->height() / 2}, .scale = 1.2f});
-    m_coinIcon->add(Sprite::create("UI/start/Game_icon_jiahao.png"), {.at = Vec2{m_coinIcon->width() - 4, 25}});
+    coin_counter::addPlusSign(m_coinIcon, 25);
     m_coinsLabel = panel->add(UIResMgr::creatLabel("0", 36, {255, 244, 234}, 130, 55),
                               {.at = panel->point(0.65f, 0.5f), .z = 1, .name = "coins"});
     updateCoins(false);
 
     // As wide as the panel, so that the plus sign on the coin answers too.
-    auto* shop = panel->add(hall::makeHitArea(kPanel, openCoinShop), {.at = panel->centre(), .name = "shop"});
+    auto* shop =
+        panel->add(hall::makeHitArea(coin_counter::kGround, openCoinShop), {.at = panel->centre(), .name = "shop"});
     shop->setContentSize(panel->getContentSize());
 }
 

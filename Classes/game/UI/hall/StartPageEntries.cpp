@@ -1,8 +1,8 @@
 // The start page's centre row: the daily challenge, and beside it whichever events are running.
 #include "analytics/TAData.h"
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "data/StatisticsMgr.h"
+#include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_MatchDialog.h"
 #include "game/UI/events/UI_PostCardLayer.h"
 #include "game/UI/hall/HallParts.h"
@@ -40,10 +40,6 @@ bool isChallengeDone(const plinvo::Sta::Date& date) {
 
 std::string countdown(const EventCalendar& calendar) {
     return EventCalendar::GetActivityTimeString(std::max(0L, static_cast<long>(calendar.getNowActivityLeftTime())));
-}
-
-std::string postcardPath(int set, int number) {
-    return fmt::format("UI/activity/{}/{}/bg{}.png", QHUtilities::IsABTestV3_B() ? "res_new" : "res", set, number);
 }
 
 Label* addClockLine(Node* panel, bool countsDown) {

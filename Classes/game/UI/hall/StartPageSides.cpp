@@ -1,5 +1,4 @@
 // The small entries at the start page's edges: the timed offer, the daily spin and the collection contest.
-#include "app/Overlays.h"
 #include "app/UITaskPromotionBuy.h"
 #include "common/Kit.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"

@@ -4,6 +4,7 @@
 #include "commerce/AdMgr.h"
 #include "commerce/IapMgr.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/hall/Logo.h"
 #include "platform/ZPAD.h"
 #include "rules/Player.h"
@@ -41,7 +42,7 @@ bool UI_ExitLayer::init() {
     add(QHBgLayer::layerWithFile(QHUtilities::getUIBgName()), {.z = -1});
     addQuestion();
 
-    plinvo::ZembraSta::getInstance()->onAdPresent(ZPAD::getToken(kExitPlacement, player().getPlayTimes() + 2),
+    plinvo::ZembraSta::getInstance()->onAdPresent(ZPAD::getToken(kExitPlacement, placementLevel()),
                                                   plinvo::ZembraSta::AdType::BigBanner);
     AdMgr::pauseNative("");
     AdMgr::pauseBBanner("");

@@ -1,7 +1,6 @@
 #include "game/UI/hall/UI_HallPageStart.h"
 
 #include "analytics/TAData.h"
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/hall/DifficultyChoosePop.h"
 #include "game/UI/hall/HallParts.h"

@@ -1,6 +1,7 @@
 #include "game/UI/hall/UI_HallScene.h"
 
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
 #include "game/UI/events/UI_HallPostCardLayer.h"
 #include "game/UI/hall/HallParts.h"
@@ -76,7 +77,7 @@ void UI_HallScene::chooseTab(int index) {
 }
 
 void UI_HallScene::playInterAd(int placement) {
-    if (QHUtilities::canPlayInterAD(placement, rules::player().getPlayTimes() + 2, false)) {
+    if (QHUtilities::canPlayInterAD(placement, placementLevel(), false)) {
         QHUtilities::playInterAd(placement);
     }
     QHUtilities::setShowInterAD(false);

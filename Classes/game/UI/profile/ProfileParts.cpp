@@ -2,8 +2,6 @@
 
 namespace profile_ui {
 
-void playCloseSound() { QHUtilities::playEffect("sound/close_button.mp3"); }
-
 Label* leftLabel(const std::string& key, float size, Color color, float width) {
     auto* label = UIResMgr::creatLabel(key, size, color, width);
     label->setAlignment(Align::Left);

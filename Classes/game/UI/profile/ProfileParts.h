@@ -1,7 +1,6 @@
 // What the dialogs of the profile, the settings and the statistics have in common.
 #pragma once
 
-#include "app/Overlays.h"
 #include "common/Kit.h"
 
 namespace profile_ui {
@@ -16,7 +15,6 @@ constexpr Shadow kCaptionShadow{shadow_color, {2, -2}};
 
 inline GameDataService& saved() { return *GameDataService::getGameInstance(); }
 
-void playCloseSound();
 // A label that starts at its position, shrunk to `width`.
 Label* leftLabel(const std::string& key, float size, Color color, float width = 0);
 // A label that wraps inside a box.

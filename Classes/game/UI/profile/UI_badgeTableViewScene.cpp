@@ -72,8 +72,8 @@ void UI_badgeTableViewScene::ScrollToRow(int row) {
 }
 
 float UI_badgeTableViewScene::DoMoveOutAnim() {
-    m_table->run(sequence(moveTo(0.1f, {-40, 0}), call([] { QHUtilities::playEffect("sound/badgeIOut.mp3"); }),
-                          moveTo(0.2f, {kSizeDevice.width, 0})));
+    m_table->run(
+        sequence(moveTo(0.1f, {-40, 0}), playSound("sound/badgeIOut.mp3"), moveTo(0.2f, {kSizeDevice.width, 0})));
     return 0.3f;
 }
 

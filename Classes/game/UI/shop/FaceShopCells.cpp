@@ -2,6 +2,7 @@
 
 #include "analytics/TAData.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "data/Coins.h"
 #include "game/UI/shop/UI_FaceShopScene.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
@@ -77,7 +78,7 @@ void FaceShopCell::toBuyItem(int slot) {
     if (item.unlockType == UnlockType::Video) {
         tryWatchAd();
     } else if (player().getCurrentCoins() < item.price) {
-        runningScene()->addChild(UI_IAPNewShopDialog::create({}), 198);
+        showOverScene(UI_IAPNewShopDialog::create({}));
     } else {
         unlockWanted(item.price);
     }
@@ -85,13 +86,13 @@ void FaceShopCell::toBuyItem(int slot) {
 
 void FaceShopCell::tryWatchAd() {
     const auto earned = [this] {
-        player().setDailyGoalsPlayVideoTimes(player().getDailyGoalsPlayVideoTimes() + 1);
+        countWatchedVideo();
         unlockWanted(0);
         selectUnlocked();
     };
-    const auto shown = m_ad.showBest(ADRewardType::GoodInterstitial, videoRequest(), player().getPlayTimes() + 2,
+    const auto shown = m_ad.showBest(ADRewardType::GoodInterstitial, videoRequest(), placementLevel(),
                                      {.onWatched = QHUtilities::resetBounsPara, .onEarned = earned});
-    if (shown == RewardedAd::Shown::Nothing) QHUtilities::ShowTipDialog(0);
+    if (shown == RewardedAd::Shown::Nothing) QHUtilities::ShowTipDialog(kNoVideoTip);
 }
 
 void FaceShopCell::unlockWanted(int cost) {

@@ -68,7 +68,7 @@ void OfferDialog::productPurchaseCall(const ZBPurchase& purchase, const char* er
 
 void OfferDialog::toCloseMenuItem() {
     m_onPurchase.reset();
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     QHUtilities::showTransparentMask(0.5f);
     removeSp();
 }

@@ -65,8 +65,7 @@ void UI_FaceShopScene::addTab(Tab& tab, const std::string& key, float side, floa
                             .anchor = side < 0 ? anchor::kTopRight : anchor::kTopLeft});
     tab.label = tab.item->add(UIResMgr::creatLabel(key, 40, kWhite, tab.item->width() * 0.8f),
                               {.at = tab.item->point(0.5f, 0.56f), .z = 6});
-    tab.redDot =
-        tab.item->add(Sprite::create("UI/common/yuandian.png"), {.at = Vec2{tab.item->width() * 0.9f, dotY}, .z = 7});
+    tab.redDot = tab.item->add(Sprite::create(kRedDot), {.at = Vec2{tab.item->width() * 0.9f, dotY}, .z = 7});
 }
 
 void UI_FaceShopScene::RefreshShopSign() {
@@ -135,7 +134,7 @@ void UI_FaceShopScene::startFly(const std::string& picture, int id, int row, Vec
     const float turn = (id % 2 == 1) == (start.y > centre().y) ? 360 : -360;
     const Action out =
         spawn(bezierTo(0.5f, {start, {start.x, centre().y}, centre()}), scaleTo(0.5f, 1.6f), rotateBy(0.5f, turn));
-    flyer->run(sequence(delay(0.3f), call([] { QHUtilities::playEffect("sound/fly.mp3"); }), out, scaleTo(0.2f, 1.5f),
+    flyer->run(sequence(delay(0.3f), playSound("sound/fly.mp3"), out, scaleTo(0.2f, 1.5f),
                         call([catcher] { catcher->setEnabled(true); }), delay(2), call(endFly)));
 }
 
@@ -152,7 +151,7 @@ void UI_FaceShopScene::flyBack(const std::string& picture, int row, Vec2 start, 
 
 void UI_FaceShopScene::toBcakMenuItem() {
     QHUtilities::showTransparentMask(0.5f);
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     if (m_themes.current != m_themes.atOpening) Notifications::post("EVENT_CHANGE_BG");
     if (m_skins.current != m_skins.atOpening) Notifications::post("EVENT_CHANGE_BLOCK_MAT");
     Notifications::post("EVENT_FACESHOPCLOSE");

@@ -1,11 +1,9 @@
 #include "game/UI/shop/UI_FreeCoinsDialog.h"
 
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "data/Coins.h"
 #include "game/scene/UI_ResueLayer.h"
-#include "rules/Player.h"
-
-using rules::player;
 
 namespace {
 
@@ -27,7 +25,7 @@ UI_FreeCoinsDialog::~UI_FreeCoinsDialog() {
 
 bool UI_FreeCoinsDialog::init(int level, Vec2 coinTarget) {
     instance = this;
-    m_level = level >= 1 ? level : player().getPlayTimes() + 2;
+    m_level = level >= 1 ? level : placementLevel();
     m_coinTarget = coinTarget;
     addModalBackdrop(this);
     m_frame = add(makeDialogFrame({.title = "freecoins_biaoti"}), {.z = 2});
@@ -37,16 +35,8 @@ bool UI_FreeCoinsDialog::init(int level, Vec2 coinTarget) {
 
     m_playButton = m_frame->add(makeButton("button_free", [this] { toPlayMenuItem(); }, {.fontSize = 38}),
                                 {.at = Vec2{m_frame->width() / 2, 120}});
-    m_playButton->add(UI_Creator::createVideoSpine(1), {.at = m_playButton->topRight() - Vec2{20, 20}});
-
-    if (const std::string picture = kAssetRoot + std::string("noAdTipsBg.png"); Files::exists(picture)) {
-        m_notice = m_frame->add(Sprite::create(picture), {.z = 4});
-        m_notice->setVisible(false);
-        m_notice->setCascadeOpacity(true);
-        m_notice->add(
-            UIResMgr::creatTTFLabel("no_rewardsAd_tips", 42, kWhite, m_notice->width() * 0.9f, 0, true, {kBlack, 2}),
-            {.at = m_notice->centre()});
-    }
+    addVideoMark(m_playButton);
+    m_notice = m_frame->add(NoAdTip::create(m_frame->centre() + Vec2{0, 50}), {.z = 4});
     QHUtilities::DoPopDialogAnim(this);
     return true;
 }
@@ -75,31 +65,23 @@ void UI_FreeCoinsDialog::toPlayMenuItem() {
     } else if (QHUtilities::IsTestSpecialAdChannel()) {
         showNoAdTips();
     } else {
-        runningScene()->addChild(UI_Creator::createCommonTipDialog(0), 199);
+        showOverScene(UI_Creator::createCommonTipDialog(kNoVideoTip), kOverDialogZ);
     }
 }
 
 void UI_FreeCoinsDialog::CreateVideoReward() {
-    player().setDailyGoalsPlayVideoTimes(player().getDailyGoalsPlayVideoTimes() + 1);
+    countWatchedVideo();
     m_closeButton->setEnabled(false);
     auto* reward = UI_Creator::createVideoReward(kCoinsKind, kFreeCoins, m_coinTarget, this);
     reward->setCoinReason(coins_for::kFreeCoinsVideo);
-    runningScene()->addChild(reward, 200);
+    showOverScene(reward, kOverDialogZ + 1);
 }
 
-void UI_FreeCoinsDialog::showNoAdTips() {
-    if (!m_notice) return;
-    m_notice->stopAllActions();
-    m_notice->setPosition(m_frame->centre() + Vec2{0, 50});
-    m_notice->setScale(0);
-    m_notice->setOpacity(0);
-    m_notice->run(sequence(show(), spawn(scaleTo(0.2f, 1), fadeIn(0.2f)), delay(1.5f),
-                           spawn(moveBy(0.3f, {0, 165}), fadeOut(0.3f)), hide()));
-}
+void UI_FreeCoinsDialog::showNoAdTips() { m_notice->flash(); }
 
 void UI_FreeCoinsDialog::toCloseMenuItem() {
-    QHUtilities::playEffect("sound/close_button.mp3");
-    if (m_notice) m_notice->setVisible(false);
+    playCloseSound();
+    m_notice->setVisible(false);
     removeSp();
 }
 

@@ -3,6 +3,7 @@
 
 #include "commerce/RewardedAd.h"
 #include "common/SaDialog.h"
+#include "common/VideoOffer.h"
 #include "game/UI/finish/UI_VideoReward.h"
 
 class UI_FreeCoinsDialog : public SaDialog, public UI_VideoRewardDelegate {
@@ -29,6 +30,7 @@ private:
     int m_level = 0;
     Vec2 m_coinTarget;
     RewardedAd m_ad;
-    Node *m_frame = nullptr, *m_notice = nullptr;
+    Node* m_frame = nullptr;
+    NoAdTip* m_notice = nullptr;
     Button *m_playButton = nullptr, *m_closeButton = nullptr;
 };

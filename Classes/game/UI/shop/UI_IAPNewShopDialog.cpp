@@ -85,7 +85,7 @@ void UI_IAPNewShopDialog::refreshTimeLabel() {
 }
 
 void UI_IAPNewShopDialog::toCloseMenuItem() {
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     close([this] { ExitFinishCall(); });
     Notifications::post("EVENT_SHOW_HALL_ENTER_ANIM");
 }
@@ -102,5 +102,5 @@ void UI_IAPNewShopDialog::ExitFinishCall() {
     QHUtilities::sholdPlayRewardAdType(ADRewardType::GoodInterstitial, video, interstitial,
                                        QHUtilities::bInterVideoCountDown());
     if (!video && !interstitial) return UI_FreeCoinsDialog::resumeReviveCountdown();
-    runningScene()->addChild(UI_Creator::createFreeCoinsDialog(5, -1, m_coinTarget), 199);
+    showOverScene(UI_Creator::createFreeCoinsDialog(5, -1, m_coinTarget), kOverDialogZ);
 }

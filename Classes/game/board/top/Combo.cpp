@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMasterZ = 198;
 constexpr int kMasterRewardHints = 3;
 constexpr int kShortestCombo = 3;
 
@@ -34,7 +33,7 @@ void concludeComboMaster() {
     auto* player = GameDataService::getGameInstance();
     if (player->getComboMasterShowed()) return Notifications::post(kNoticeComboEnd);
     player->setComboMasterShowed(true);
-    runningScene()->add(ComboMasterReward::create(), {.z = kMasterZ});
+    showOverScene(ComboMasterReward::create());
     player->setGamePropTipsNum(player->getGamePropTipsNum() + kMasterRewardHints);
 }
 
@@ -42,7 +41,7 @@ void showComboMaster() {
     auto* model = GameModel::getInstance();
     model->setCombo_master_times(model->getCombo_master_times() + 1);
     auto* shade =
-        runningScene()->add(ColorLayer::create(kBlack.withAlpha(220)), {.z = kMasterZ, .name = "comboMaster"});
+        runningScene()->add(ColorLayer::create(kBlack.withAlpha(220)), {.z = kDialogZ, .name = "comboMaster"});
     shade->add(QHUI::QHPopLayer::createBlocker());
     QHUtilities::playEffect("sound/v9/master.mp3");
 

@@ -28,7 +28,7 @@ void unlockEventsIfDue() {
 void returnToWhereTheGameBegan() {
     const bool fourTabs = QHUtilities::IsABTestV3_B();
     if (model().isPostCardActivity()) {
-        if (!fourTabs) return openOverRunningScene(UI_PostCardLayer::create(false, true));
+        if (!fourTabs) return showOverScene(UI_PostCardLayer::create(false, true));
         UI_Creator::createHallScene({.tab = 2, .postcardEndToHall = true});
     } else if (model().getIsChallenge()) {
         UI_Creator::createHallScene({.tab = fourTabs ? 1 : 0,
@@ -55,9 +55,9 @@ void GameUILayer::onBackBtnClick() {
 void GameUILayer::showAddGem(bool allowFreeCoins) {
     constexpr int kAskedInGame = 5;
     if (allowFreeCoins && QHUtilities::IsTestSpecialAdChannel()) {
-        openOverRunningScene(UI_Creator::createFreeCoinsDialog(kAskedInGame, -1, {}));
+        showOverScene(UI_Creator::createFreeCoinsDialog(kAskedInGame, -1, {}));
     } else {
-        openOverRunningScene(UI_IAPNewShopDialog::create({}));
+        showOverScene(UI_IAPNewShopDialog::create({}));
     }
 }
 
@@ -68,7 +68,7 @@ void GameUILayer::onAddCoinBtnClick() {
 }
 
 void GameUILayer::onPauseBtnClick() {
-    if (takeTap()) openOverRunningScene(UI_Creator::createSettingDialog(true, model().getPlayTime()));
+    if (takeTap()) showOverScene(UI_Creator::createSettingDialog(true, model().getPlayTime()));
 }
 
 void GameUILayer::onBonusBtnClick() {

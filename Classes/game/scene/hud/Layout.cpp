@@ -1,3 +1,4 @@
+#include "common/CoinCounter.h"
 #include "game/scene/GameUILayer.h"
 #include "game/scene/round/Round.h"
 
@@ -6,7 +7,6 @@ using namespace in_round;
 namespace {
 
 constexpr float kTopBarHeight = 113, kBottomBarHeight = 136;
-constexpr char kRedDot[] = "UI/common/yuandian.png";
 constexpr Color kTitleBrown{99, 35, 9};
 
 bool showsStageTitle() { return model().isCollectCards() || model().isCollectPuzzle(); }
@@ -91,16 +91,16 @@ void GameUILayer::addScoreBoard(float midline) {
 }
 
 void GameUILayer::addCoinCounter(float y) {
-    const std::string ground = "UI/start/jb_ditiao.png";
+    const std::string ground = coin_counter::kGround;
     const auto openShop = [this] { onAddCoinBtnClick(); };
     coinBg = topBar->add(Sprite::create(ground), {.anchor = anchor::kLeft});
     coinBg->setPosition(topBar->width() - coinBg->width() - 10, y);
 
-    addCoinButton = topBar->add(Button::create("UI/common/jb.png", openShop),
+    addCoinButton = topBar->add(Button::create(coin_counter::kCoin, openShop),
                                 {.at = coinBg->getPosition() + Vec2{20, 0}, .z = 2, .name = "addCoins"});
-    addCoinButton->add(Sprite::create("UI/start/Game_icon_jiahao.png"), {.at = Vec2{addCoinButton->width() - 4, 20}});
-    coinLabel = topBar->add(UIResMgr::creatFontLabel("0", 38, 0, kWhite, {{0, 42, 25}, 2}, kFaintShadow),
-                            {.at = addCoinButton->getPosition() + Vec2{95, 0}, .name = "coins"});
+    coin_counter::addPlusSign(addCoinButton);
+    coinLabel =
+        topBar->add(coin_counter::makeLabel(), {.at = addCoinButton->getPosition() + Vec2{95, 0}, .name = "coins"});
 
     auto* wholeCounter =
         topBar->add(Button::create(ground, openShop), {.at = coinBg->getPosition(), .z = 1, .anchor = anchor::kLeft});

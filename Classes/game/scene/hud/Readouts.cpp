@@ -1,3 +1,4 @@
+#include "common/CoinCounter.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchManager.h"
 #include "game/scene/GameUILayer.h"
@@ -86,7 +87,7 @@ std::string GameUILayer::getBestScoreTitleString() {
 
 void GameUILayer::showBestScoreTitle() { showFitted(bestScoreTitleLabel, getBestScoreTitleString(), 105); }
 void GameUILayer::showStageTitle() { showFitted(stageTitleLabel, stageTitle(), topBar->width() / 2); }
-void GameUILayer::updateCoins() { showFitted(coinLabel, std::to_string(player().getCurrentCoins()), 94); }
+void GameUILayer::updateCoins() { coin_counter::showBalance(coinLabel); }
 
 void GameUILayer::refreshTopScoreTitle(bool withoutFlip) {
     const std::string font = LocalizedMgr::getFont();

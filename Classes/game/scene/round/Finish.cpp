@@ -92,7 +92,7 @@ void GameScene::GameFinishLayerCloseCall(bool videoUnclaimed, bool showFinishInt
     auto* box = boxIsDue ? UI_Creator::createEndShowReward() : nullptr;
     if (!box) return RewardEndShow();
     box->setDelegate(this);
-    openOverRunningScene(box);
+    showOverScene(box);
 }
 
 void GameScene::RewardEndShow() {
@@ -130,7 +130,7 @@ void GameScene::leavePostcardLevel(bool won) {
         UI_Creator::createHallScene({.tab = kPostcardTab, .postcardShowReward = rewarded, .postcardEndToHall = true});
     } else {
         if (!rewarded && !won) return playEventLevel(level);
-        openOverRunningScene(UI_PostCardLayer::create(rewarded, true));
+        showOverScene(UI_PostCardLayer::create(rewarded, true));
     }
 }
 

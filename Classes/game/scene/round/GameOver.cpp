@@ -57,7 +57,7 @@ bool GameScene::offerRevive(bool lenient) {
                                     .hasCollectGoal = model().isCollectMode(),
                                     .isCommonGame = model().getIsCommonStage(),
                                     .lenient = lenient});
-    if (offered) openOverRunningScene(UI_Creator::createResueLayerLayer());
+    if (offered) showOverScene(UI_Creator::createResueLayerLayer());
     return offered;
 }
 
@@ -172,7 +172,7 @@ void GameScene::settleContest() {
 
 bool GameScene::showResultDialog() {
     if (model().isMatchGameActivity() && hasMovedInMatch()) {
-        openOverRunningScene(UI_MatchDialog::create(E_MatchOpenType::AfterGame));
+        showOverScene(UI_MatchDialog::create(E_MatchOpenType::AfterGame));
         return true;
     }
     if (!model().getBreakHistoryBest()) return false;

@@ -89,7 +89,7 @@ void GameScene::onNoticeUpdateGuideText() {
 
 void GameScene::createGuideSkipTips() {
     if (!model().canOperator()) return;
-    openOverRunningScene(GameGuideSkipTipsDialog::create(), scene_z::kSkipDialog);
+    showOverScene(GameGuideSkipTipsDialog::create(), scene_z::kSkipDialog);
     TAData::SendEventButton(TaEventBtnType::GuideSkip);
 }
 

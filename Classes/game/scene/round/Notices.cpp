@@ -1,4 +1,5 @@
 // What the scene listens to while it is on stage.
+#include "common/CoinCounter.h"
 #include "game/scene/GameInterface.h"
 #include "game/scene/GameUILayer.h"
 #include "game/scene/PropButton.h"
@@ -85,10 +86,7 @@ void GameScene::onNoticeAppWillEnterForeground() {
     m_mapLayer->setTouingDelayTime(QHUtils::GetTimeSinceEpoch(TimePrecision::Milliseconds));
 }
 
-void GameScene::onNoticeCoinRefresh() {
-    m_coinLabel->setText(std::to_string(player().getCurrentCoins()));
-    QHUtils::ScaleLabel(m_coinLabel, 94);
-}
+void GameScene::onNoticeCoinRefresh() { coin_counter::showBalance(m_coinLabel); }
 
 void GameScene::onNoticeFlyCoinsStart() {
     m_coinBar->stopAllActions();

@@ -1,4 +1,5 @@
 // Putting the scene together, and starting its game.
+#include "common/CoinCounter.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/scene/GameAnimLayer.h"
 #include "game/scene/GameUILayer.h"
@@ -79,14 +80,13 @@ void GameScene::addBackground() {
 }
 
 void GameScene::initFlyCoinNode() {
-    m_coinBar = add(Sprite::create("UI/start/jb_ditiao.png"),
+    m_coinBar = add(Sprite::create(coin_counter::kGround),
                     {.at = m_uiLayer->getCoinBgWorldPos(), .z = scene_z::kCoinBar, .anchor = anchor::kLeft});
     m_coinBar->setVisible(false);
     const float middle = m_coinBar->height() / 2;
-    m_coinIcon = m_coinBar->add(NineSlice::create("UI/common/jb.png"), {.at = Vec2{20, middle}});
-    m_coinIcon->add(Sprite::create("UI/start/Game_icon_jiahao.png"), {.at = Vec2{m_coinIcon->width() - 4, 20}});
-    m_coinLabel = m_coinBar->add(UIResMgr::creatFontLabel("0", 38, 0, kWhite, {{0, 42, 25}, 2}, kFaintShadow),
-                                 {.at = Vec2{115, middle}});
+    m_coinIcon = m_coinBar->add(NineSlice::create(coin_counter::kCoin), {.at = Vec2{20, middle}});
+    coin_counter::addPlusSign(m_coinIcon);
+    m_coinLabel = m_coinBar->add(coin_counter::makeLabel(), {.at = Vec2{115, middle}});
     onNoticeCoinRefresh();
 }
 

@@ -62,7 +62,7 @@ void GameScene::onBtnSelectTest() {
 }
 
 void GameScene::onBtnTestComboMasterReward() {
-    openOverRunningScene(ComboMasterReward::create());
+    showOverScene(ComboMasterReward::create());
     player().setGamePropTipsNum(player().getGamePropTipsNum() + 3);
 }
 

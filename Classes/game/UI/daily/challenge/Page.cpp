@@ -1,5 +1,4 @@
 // The page's fixed parts, its guide and the way to the trophy collection.
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "data/StatisticsMgr.h"
 #include "game/UI/daily/ChallengeData.h"
@@ -77,7 +76,7 @@ void UI_DailyChallengeScene::initBaseUI() {
     const float y = title->boundingBox().centre().y;
     auto* collection = add(Button::create("UI/challenge/new/shoucang.png", [this] { onCollectBtn(); }),
                            {.at = Vec2{width() - 10, y}, .z = 5, .anchor = anchor::kRight, .name = "collection"});
-    m_redDot = collection->add(Sprite::create("UI/common/yuandian.png"), {.at = collection->topRight() - Vec2{10, 10}});
+    m_redDot = collection->add(Sprite::create(kRedDot), {.at = collection->topRight() - Vec2{10, 10}});
     refreshRedTip();
     add(Button::create("UI/common/fanhui.png"), {.at = Vec2{10, y}, .anchor = anchor::kLeft})->setVisible(false);
 }

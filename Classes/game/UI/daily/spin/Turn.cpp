@@ -1,11 +1,11 @@
 // A turn of the daily spin from the tap to the payment, and the dialog's two ways out.
 #include "analytics/TAData.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/daily/DailySpin.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"
 #include "game/UI/hall/UI_HallPageStart.h"
 #include "game/events/ActivityManager.h"
-#include "game/scene/VideoOffer.h"
 #include "platform/ZPAD.h"
 #include "rules/Player.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kTurnSeconds = 4;
 constexpr int kFewestLaps = 4, kMostLaps = 6;
-constexpr int kNoVideoTip = 0;
 
 }  // namespace
 
@@ -111,7 +110,7 @@ void UI_DailySpinDialog::update(float dt) {
 void UI_DailySpinDialog::toCloseMenuItem() {
     if (m_spinning || m_closing) return;
     QHUtilities::showTransparentMask(0.5f);
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     if (m_automatic) TAData::SendDailySpinFirstChoose(player().getDailySpinRewardTimes() > 0);
     close(m_expired || QHUtilities::IsABTestV3_B());
 }

@@ -1,8 +1,8 @@
 // What the prize wheel shows, and how it comes and goes.
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/daily/UI_PrizeDrawLayer.h"
 #include "game/scene/GameInterface.h"
-#include "game/scene/VideoOffer.h"
 
 using namespace prize_wheel;
 

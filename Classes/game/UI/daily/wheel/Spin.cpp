@@ -1,9 +1,8 @@
 // The prize wheel's run: idling, the video, the final spin, and closing.
-#include "app/Overlays.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/daily/UI_PrizeDrawLayer.h"
 #include "game/scene/GameInterface.h"
-#include "game/scene/VideoOffer.h"
 #include "platform/ZPAD.h"
 #include "rules/Player.h"
 
@@ -11,8 +10,6 @@ using namespace prize_wheel;
 using rules::player;
 
 namespace {
-
-constexpr int kNoVideoTip = 0;
 
 void countOpening() {
     // Read before the new time stamp, which would make yesterday's number count as today's.
@@ -106,7 +103,7 @@ void UI_PrizeDrawLayer::ClaimPrizeCall() {
 }
 
 void UI_PrizeDrawLayer::closeClick() {
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     QHUtilities::playEffect("sub_button.mp3");
     countOpening();
     fliesIn() ? flyOut() : closeSelf(true);

@@ -1,6 +1,5 @@
 #include "game/UI/events/postcard/PostcardScreen.h"
 
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/events/UI_PostcardRewardDialog.h"
 #include "game/UI/events/postcard/PostcardProgress.h"

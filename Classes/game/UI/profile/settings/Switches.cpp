@@ -9,8 +9,6 @@ namespace {
 
 using Look = SettingSwitch::Look;
 
-constexpr Saved<bool> kSoundOn{"PLAY_SOUND", true};
-
 void spreadInColumns(const std::vector<SettingSwitch*>& switches, float width) {
     float column = 0;
     for (const auto* one : switches) column = std::max(column, one->iconWidth());

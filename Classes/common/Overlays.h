@@ -4,6 +4,8 @@
 #include "Prelude.h"
 
 inline constexpr int kDialogZ = 198;
+// Flying rewards, and a dialog that opens from another.
+inline constexpr int kOverDialogZ = 199;
 // The exit layer and the pause layer.
 inline constexpr int kCoverZ = 594;
 

@@ -1,9 +1,9 @@
-#include "game/scene/VideoOffer.h"
+#include "common/VideoOffer.h"
 
 #include "common/Kit.h"
 
-void addVideoMark(Node* button, Vec2 inset) {
-    button->add(UI_Creator::createVideoSpine(1), {.at = button->topRight() - inset, .z = 1});
+Node* addVideoMark(Node* button, Vec2 inset) {
+    return button->add(UI_Creator::createVideoSpine(1), {.at = button->topRight() - inset, .z = 1});
 }
 
 int placementLevel() { return GameDataService::getGameInstance()->getPlayTimes() + 2; }

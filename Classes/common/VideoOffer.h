@@ -1,10 +1,10 @@
-// What the game's "watch a video instead" buttons share.
+// What the "watch a video instead" buttons share.
 #pragma once
 
 #include "Prelude.h"
 
 // Puts the video sign on a button's top-right corner.
-void addVideoMark(Node* button, Vec2 inset = {20, 20});
+Node* addVideoMark(Node* button, Vec2 inset = {20, 20});
 // The level that the ad placements of the game in progress carry.
 int placementLevel();
 void countWatchedVideo();
