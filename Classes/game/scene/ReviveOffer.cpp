@@ -64,8 +64,6 @@ void ReviveOffer::OnContinue() {
     setCounting(false);
 
     if (player().getCurrentCoins() < kPrice) return showOverScene(UI_IAPNewShopDialog::create({}));
-    const int coins = player().getCurrentCoins();
-    if (coins < kPrice) return showOverScene(UI_IAPNewShopDialog::create({}));
     model().setBuyRebornCoin(model().getBuyRebornCoin() + 1);
     chargeCoins(kPrice, coins_for::kOther);
     closeWith(Answer::Coins);

@@ -1,7 +1,6 @@
 #include "game/UI/events/UI_CollectActOpenDialog.h"
 
 #include "analytics/TAData.h"
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/events/UI_CollectActRankDialog.h"
 #include "game/events/CollectActConfigManager.h"
@@ -91,7 +90,7 @@ void UI_CollectActOpenDialog::toCloseMenuItem() {
 }
 
 void UI_CollectActOpenDialog::recordChoice(bool joined) const {
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     TAData::SendEventCollectActOpen(m_openKind, joined, contest().getCurCollectActResId());
 }
 

@@ -137,7 +137,7 @@ TableView* UI_CollectionDialog::createTableView() {
 void UI_CollectionDialog::toCloseMenuItem() {
     QHUtilities::showTransparentMask(0.5f);
     m_backButton->setEnabled(false);
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     removeSp(this);
 }
 

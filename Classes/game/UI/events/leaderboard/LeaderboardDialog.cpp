@@ -1,6 +1,5 @@
 #include "game/UI/events/leaderboard/LeaderboardDialog.h"
 
-#include "app/Overlays.h"
 #include "common/Kit.h"
 #include "game/UI/profile/UI_HeadSculptureDialog.h"
 #include "game/scene/GameDelegate.h"
@@ -152,7 +151,7 @@ void LeaderboardDialog::toCloseMenuItem() {
     if (!m_isInputEnabled) return;
     QHUtilities::showTransparentMask(0.5f);
     m_backButton->setEnabled(false);
-    QHUtilities::playEffect("sound/close_button.mp3");
+    playCloseSound();
     QHUtilities::DoCloseDialogAnim(this);
     didGoBack();
     if (QHUtilities::IsABTestV3_B()) Notifications::post("EVENT_PROCESS_HALL_NEXT_POP");

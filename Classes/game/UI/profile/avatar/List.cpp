@@ -30,8 +30,7 @@ void UI_HeadSculptureDialog::initMenue() {
     };
     addTab(HeadKind::Sign, "badge_chenlie", -10, anchor::kBottomRight, [this] { toSignMenuItem(); });
     auto* frames = addTab(HeadKind::Frame, "avatar_frame", 10, anchor::kBottomLeft, [this] { toFrameMenuItem(); });
-    m_frameDot =
-        frames->add(Sprite::create("UI/common/yuandian.png"), {.at = frames->point(0.9f, 0.9f) + Vec2{13, -5}, .z = 6});
+    m_frameDot = frames->add(Sprite::create(kRedDot), {.at = frames->point(0.9f, 0.9f) + Vec2{13, -5}, .z = 6});
     loadScrollView();
     refreshTabs();
 }

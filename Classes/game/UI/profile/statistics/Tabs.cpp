@@ -31,7 +31,7 @@ void UI_StatisticsNewDialog::addTopTabs(Node* bar) {
                   {.at = item->centre() + Vec2{0, 8}, .z = 1});
     }
     const auto addDot = [](Node* item) {
-        return item->add(Sprite::create("UI/common/yuandian.png"), {.at = Vec2{item->width() * 0.9f, 93}, .z = 1});
+        return item->add(Sprite::create(kRedDot), {.at = Vec2{item->width() * 0.9f, 93}, .z = 1});
     };
     m_challengeDot = addDot(m_tabs[kChallengeTab]);
     m_activityDot = addDot(m_tabs[kActivityTab]);
