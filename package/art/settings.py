@@ -43,7 +43,7 @@ for name, drawing in (("yuyan", "globe-showing-asia-australia"), ("ruhewan", "op
 
 surface("UI/setting/anniu.png", 180, 78, button, "wood")
 picture("UI/setting/btn_goto.png", 100, 78, button(100, 78, "wood", symbol("next", 38, CREAM, WOOD.lip)))
-picture("UI/setting/iconlianxi.png", 62, 62, round_button(62, "wood", "mail"))
+picture("UI/setting/iconlianxi.png", 84, 44, button(84, 44, "wood", symbol("mail", 28, CREAM, WOOD.lip)))
 picture("UI/setting/iconpaihang.png", 62, 62, round_button(62, "wood", "chart"))
 
 # Our own signs, not the networks' marks: friends, photographs, films and music.

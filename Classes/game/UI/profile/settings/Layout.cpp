@@ -53,7 +53,9 @@ void UI_SettingDialog::addPanel() {
     m_panel = add(makeDialogFrame({.picture = bare ? UI_RES_DIALOG_MID3 : UI_RES_DIALOG_MID}), {.z = 2});
     m_panel->add(makeTitle(m_inGame ? "setting_pausezi" : "setting_SETTING", m_panel->width() * 0.4f),
                  {.at = m_panel->point(0.5f, 0.96f)});
-    if (!bare) m_panel->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {670, 880}), {.at = m_panel->centre()});
+    if (!bare) {
+        m_panel->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {670, 940}), {.at = m_panel->centre() - Vec2{0, 28}});
+    }
     m_rows = m_panel->add(Sprite::create(picture("small_frame_hasShare")), {.at = m_panel->point(0.5f, 0.62f)});
 
     m_closeButton = m_panel->add(makeCloseButton(unlessClosing(&UI_SettingDialog::toCloseMenuItem)),
