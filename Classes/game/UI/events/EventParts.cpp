@@ -12,11 +12,14 @@ Sprite* mountPicture(Node* frame, const std::string& picture) {
     return frame->add(Sprite::create(picture), {.at = frame->centre() + Vec2{0, 5}});
 }
 
-Label* addClockPlate(Node* parent, Vec2 top, float iconX) {
-    auto* plate = parent->add(Sprite::create("UI/activity/match/clockBg.png"), {.at = top, .anchor = Vec2{0.5f, 1}});
+Label* addClockFace(Sprite* plate, float iconX, float textShift, float textWidth) {
     plate->add(Sprite::create("UI/iapnewshop/clock.png"), {.at = Vec2{iconX, plate->height() / 2}});
-    return plate->add(UIResMgr::creatLabel("0h0m0s", 30, {255, 238, 195}),
-                      {.at = plate->centre() - Vec2{5, 0}, .z = 1, .name = "timeLeft"});
+    return plate->add(UIResMgr::creatLabel("0h0m0s", 30, {255, 238, 195}, textWidth),
+                      {.at = plate->centre() + Vec2{textShift, 0}, .z = 1, .name = "timeLeft"});
+}
+
+Label* addClockPlate(Node* parent, Vec2 top, float iconX) {
+    return addClockFace(parent->add(Sprite::create("UI/activity/match/clockBg.png"), {.at = top, .anchor = anchor::kTop}), iconX);
 }
 
 Button* makeEventButton(const std::string& key, Callback tapped) {

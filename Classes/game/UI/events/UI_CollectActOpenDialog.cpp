@@ -2,6 +2,7 @@
 
 #include "analytics/TAData.h"
 #include "common/Kit.h"
+#include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_CollectActRankDialog.h"
 #include "game/events/CollectActConfigManager.h"
 
@@ -34,7 +35,7 @@ bool UI_CollectActOpenDialog::init(int openKind) {
     addShowcase(inner, frame->width() * 0.7f);
     inner->add(makeParagraph("collect_rank_open_content2", 36, {181, 125, 87}, frame->width() * 0.85f),
                {.at = Vec2{inner->width() / 2, -70}});
-    inner->add(makeButton("button_ok", [this] { toDoneMenuItem(); }, {.fontSize = 52}),
+    inner->add(makeEventButton("button_ok", [this] { toDoneMenuItem(); }),
                {.at = Vec2{inner->width() / 2, -205}});
 
     refreshTimeLabel();
@@ -58,7 +59,7 @@ void UI_CollectActOpenDialog::addShowcase(Node* innerFrame, float textWidth) {
 
     auto* plate = pedestal->add(Sprite::create("UI/activity/collectAct/open/daojishi.png"),
                                 {.at = pedestal->point(0.52f, 0.38f), .anchor = anchor::kTop});
-    m_timeLabel = leaderboard::addClockFace(plate, 40, -3, plate->width() * 0.8f);
+    m_timeLabel = addClockFace(plate, 40, -3, plate->width() * 0.8f);
     picture->add(makeParagraph(contest().getCollectActOpenDesc(), 40, title_color_1, textWidth),
                  {.at = Vec2{picture->width() / 2, 80}});
 }

@@ -41,8 +41,11 @@ protected:
     }
 
     UI_MatchDialog* openMatch(int from, int to, E_MatchOpenType type) {
-        matchBoard.addSelfScore(matchBoard.getPlayerDatas(kByTotal)[to - 1].totle_score -
-                                matchBoard.getSelfTotalScore());
+        // Robots at whole hundreds, so that nobody ties.
+        Leaderboard board{{0, {.totle_score = 10050.0f - 100.0f * static_cast<float>(to), .is_me = true}}};
+        for (int id = 1; id < 100; ++id) board[id] = {.id = id, .totle_score = 100.0f * static_cast<float>(id)};
+        leaderboard::save(board, leaderboard::Kind::Match, matchBoard.getLocalDataPath());
+        matchBoard.loadData();
         matchBoard.setSelfMatchGameOrder(from, kByTotal);
         return stage()->add(UI_MatchDialog::create(type));
     }

@@ -1,6 +1,7 @@
 #include "game/UI/events/leaderboard/LeaderboardDialog.h"
 
 #include "common/Kit.h"
+#include "game/UI/events/EventParts.h"
 #include "game/UI/profile/UI_HeadSculptureDialog.h"
 #include "game/scene/GameDelegate.h"
 
@@ -37,7 +38,7 @@ void LeaderboardDialog::setTitle(Label* title) {
 void LeaderboardDialog::addCountdown(double secondsLeft) {
     m_countdown.leftSeconds = static_cast<int>(secondsLeft);
     m_clockBg = add(Sprite::create("UI/activity/match/clockBg.png"), {.at = Vec2{kSizeDevice.width / 2, m_topY - 120}});
-    m_timeLabel = leaderboard::addClockFace(m_clockBg, 30, -5);
+    m_timeLabel = addClockFace(m_clockBg, 30);
     refreshTimeLabel();
 }
 

@@ -19,12 +19,6 @@ bool Countdown::tick(float dt) {
     return true;
 }
 
-Label* addClockFace(Sprite* plate, float clockX, float textShift, float textWidth) {
-    plate->add(Sprite::create("UI/iapnewshop/clock.png"), {.at = Vec2{clockX, plate->height() / 2}});
-    return plate->add(UIResMgr::creatLabel("", 30, {255, 238, 195}, textWidth),
-                      {.at = plate->centre() + Vec2{textShift, 0}, .z = 1, .name = "timeLeft"});
-}
-
 const std::string& resolveResPathCached(const std::string& path, const std::string& fallback) {
     static std::map<std::string, std::string> resolved;
     const auto [entry, isNew] = resolved.try_emplace(path, path);

@@ -20,9 +20,6 @@ struct Countdown {
     bool tick(float dt);
 };
 
-// Puts a clock and an empty time text on the plate, and answers the text.
-Label* addClockFace(Sprite* plate, float clockX, float textShift, float textWidth = 0);
-
 // `path` if that file exists, else `fallback`; decided once a run.
 const std::string& resolveResPathCached(const std::string& path, const std::string& fallback);
 // The player's name, or the word that stands in for none.
