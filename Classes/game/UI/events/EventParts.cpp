@@ -19,7 +19,8 @@ Label* addClockFace(Sprite* plate, float iconX, float textShift, float textWidth
 }
 
 Label* addClockPlate(Node* parent, Vec2 top, float iconX) {
-    return addClockFace(parent->add(Sprite::create("UI/activity/match/clockBg.png"), {.at = top, .anchor = anchor::kTop}), iconX);
+    return addClockFace(
+        parent->add(Sprite::create("UI/activity/match/clockBg.png"), {.at = top, .anchor = anchor::kTop}), iconX);
 }
 
 Button* makeEventButton(const std::string& key, Callback tapped) {

@@ -35,8 +35,7 @@ bool UI_CollectActOpenDialog::init(int openKind) {
     addShowcase(inner, frame->width() * 0.7f);
     inner->add(makeParagraph("collect_rank_open_content2", 36, {181, 125, 87}, frame->width() * 0.85f),
                {.at = Vec2{inner->width() / 2, -70}});
-    inner->add(makeEventButton("button_ok", [this] { toDoneMenuItem(); }),
-               {.at = Vec2{inner->width() / 2, -205}});
+    inner->add(makeEventButton("button_ok", [this] { toDoneMenuItem(); }), {.at = Vec2{inner->width() / 2, -205}});
 
     refreshTimeLabel();
     scheduleUpdate();

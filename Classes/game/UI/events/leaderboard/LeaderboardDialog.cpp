@@ -176,7 +176,7 @@ void LeaderboardDialog::onSelectSelfEvent(const Notice& notice) {
 }
 
 void LeaderboardDialog::openProfile() {
-    if (!m_afterGame) showOverScene(UI_HeadSculptureDialog::create(), kDialogZ + 1);
+    if (!m_afterGame) showOverScene(UI_HeadSculptureDialog::create(), kOverDialogZ);
 }
 
 void LeaderboardDialog::dressAsPlayer(Contestant& entry) const {
