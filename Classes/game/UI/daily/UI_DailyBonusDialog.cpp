@@ -86,10 +86,14 @@ void UI_DailyBonusDialog::dispalyDailyRewardInfo() {
         m_cells[day - 1].tick->setPercentage(done ? 100 : 0);
         m_cells[day - 1].cover->setVisible(done);
     }
-    if (!m_today.claimed) timers().once("showCurrentDayInfo", 1, [this] { showCurrentDayInfo(); });
+    timers().once("showCurrentDayInfo", 1, [this] { showCurrentDayInfo(); });
 }
 
 void UI_DailyBonusDialog::showCurrentDayInfo() {
+    if (!m_today.claimed) startShake();
+}
+
+void UI_DailyBonusDialog::startShake() {
     todaysCell().card->run(sequence(bgShake::create(0.4f), call([this] { shakeFinish(); })));
 }
 

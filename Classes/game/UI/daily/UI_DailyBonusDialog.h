@@ -39,6 +39,7 @@ private:
 
     const Cell& todaysCell() const { return m_cells[m_today.day - 1]; }
     void showCurrentDayInfo();
+    void startShake();
     void shakeFinish();
     void toolDisplayAniamtion();
     void duiGouAniamtion();

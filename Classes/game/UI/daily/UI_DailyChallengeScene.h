@@ -31,6 +31,8 @@ private:
     // Page.cpp
     void addBackground();
     void initBaseUI();
+    void initInsetUI();
+    void initCanChallengeDate();
     void initBg();
     void addBoard(Node* board);
     void addTesterButton();

@@ -41,11 +41,11 @@ bool UI_DailyChallengeScene::init(int year, int month, int day, bool justWon) {
     setContentSize(winSize());
     addBackground();
     initBaseUI();
-    initBg();
+    initInsetUI();
 
     // A game that ran across a month's end may belong to a month that has left the calendar.
     const auto playedMonth = m_calendar.offsetOf({year, month});
-    m_offset = playedMonth.value_or(m_calendar.latestOpenMonth().value_or(0));
+    m_offset = playedMonth.value_or(m_offset);
     m_justWon = justWon && playedMonth;
     m_wonDay = day;
     refreshInsetUI();
@@ -80,6 +80,13 @@ void UI_DailyChallengeScene::initBaseUI() {
     refreshRedTip();
     add(Button::create("UI/common/fanhui.png"), {.at = Vec2{10, y}, .anchor = anchor::kLeft})->setVisible(false);
 }
+
+void UI_DailyChallengeScene::initInsetUI() {
+    initBg();
+    initCanChallengeDate();
+}
+
+void UI_DailyChallengeScene::initCanChallengeDate() { m_offset = m_calendar.latestOpenMonth().value_or(m_offset); }
 
 void UI_DailyChallengeScene::initBg() {
     m_trophy = Sprite::create(trophyPicture(shownMonth().month));
