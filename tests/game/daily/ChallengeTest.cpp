@@ -37,7 +37,8 @@ TEST_F(Challenge, EveryDayStandsUnderItsWeekday) {
             for (int date = 1; date <= shown.dayCount(); ++date) {
                 const int column = static_cast<int>(weekday(sys_days(reference / date)).c_encoding());
                 row += date > 1 && column == 0;
-                ASSERT_EQ(shown.placeOf(date), (ChallengeMonth::Place{row, column})) << number << '/' << index << '/' << date;
+                ASSERT_EQ(shown.placeOf(date), (ChallengeMonth::Place{row, column}))
+                    << number << '/' << index << '/' << date;
             }
         }
     }
@@ -88,7 +89,8 @@ TEST_F(Challenge, AWinThatLeavesNoOpenDayMovesToAMonthWithOne) {
 }
 
 TEST_F(Challenge, WithEverythingWonItStays) {
-    for (int month = 7; month <= 12; ++month) win(2026, month, 1, month == 12 ? 16 : ChallengeMonth{2026, month}.dayCount());
+    for (int month = 7; month <= 12; ++month)
+        win(2026, month, 1, month == 12 ? 16 : ChallengeMonth{2026, month}.dayCount());
     open(2026, 9, 4);
     wait(5);
     EXPECT_EQ(date(), "2026/9/30");

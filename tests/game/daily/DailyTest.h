@@ -9,7 +9,8 @@ template <class T = Node>
 T* onStage(std::string_view name = {}) {
     T* found = nullptr;
     for (const auto& node : QHUtils::GetAllChildren(runningScene(), true))
-        if (auto* match = dynamic_cast<T*>(node.get()); match && (name.empty() || node->getName() == name)) found = match;
+        if (auto* match = dynamic_cast<T*>(node.get()); match && (name.empty() || node->getName() == name))
+            found = match;
     return found;
 }
 
