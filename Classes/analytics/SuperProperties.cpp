@@ -22,6 +22,12 @@ float bestPoint() {
     return best;
 }
 
+float challengeWinRate() {
+    const GameDataService* data = GameDataService::getGameInstance();
+    const int games = data->getChallengeTimes();
+    return games > 0 ? static_cast<float>(data->getChallengeWins()) / games : 0.0f;
+}
+
 void Common::push(const Property& property) {
     Properties alone{property};
     const std::string text = FormatModels(false, alone);
@@ -40,9 +46,8 @@ void Common::InitData() {
     earned_coins.setValue(data->getEarnedCoins());
     normal_stage.setValue(data->getCommonGameTotalCount());
     activity_stage.setValue(data->getActivityGameTotalCount());
-    const int challenges = data->getChallengeTimes();
-    challenge_stage.setValue(challenges);
-    challenge_win_rate.setValue(challenges > 0 ? static_cast<float>(data->getChallengeWins()) / challenges : 0.0f);
+    challenge_stage.setValue(data->getChallengeTimes());
+    challenge_win_rate.setValue(challengeWinRate());
     last_add.setValue(0);
     last_numbers.setValue(0);
     last_formation.setValue("0");

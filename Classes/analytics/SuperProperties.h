@@ -7,6 +7,8 @@ namespace analytics {
 
 // The best all-time score of the three difficulties, in whole points.
 float bestPoint();
+// The share of the daily challenges played that were won.
+float challengeWinRate();
 
 class Common : Record {
 public:

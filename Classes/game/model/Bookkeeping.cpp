@@ -1,24 +1,12 @@
 // What the start and the end of a game leave in the player's saved data.
-#include "data/StatisticsMgr.h"
 #include "game/events/ActivityManager.h"
+#include "game/model/ChallengeRecord.h"
 #include "game/model/GameModel.h"
 #include "game/model/NewGamePlayManager.h"
 #include "rules/Player.h"
 #include "rules/QHUtilities.h"
-#include "sdk/Sta.h"
-
-namespace {
 
 using rules::player;
-
-void countChallenge(int tally) { player().setChallengeData(tally, player().getChallengeData(tally) + 1); }
-
-void awardTrophy(int trophy) {
-    countChallenge(trophy);
-    countChallenge(challenge_tally::kTrophies);
-}
-
-}  // namespace
 
 void GameModel::gameStart() {
     m_IsGameStart = true;
@@ -36,7 +24,7 @@ void GameModel::gameOver() {
     }
 
     if (m_IsChallenge) {
-        recordChallenge();
+        recordChallenge({m_ChallengeYear, m_ChallengeMonth, m_ChallengeDay}, m_IsGameWin);
     } else {
         recordFinishedGame();
     }
@@ -47,39 +35,6 @@ void GameModel::gameOver() {
     if (QHUtilities::IsTestCANewGamePlay()) recordOwnTablesResult();
     unlockEventsWhenDue();
     if (m_IsNewSpecialGamePlay) NewGamePlayManager::getInstance()->precessNewGamePlayOver();
-}
-
-void GameModel::recordChallenge() {
-    const int year = m_ChallengeYear, month = m_ChallengeMonth, day = m_ChallengeDay;
-    if (m_IsGameWin) {
-        if (!StatisticsMgr::getIsChallenge(year, month, day)) recordFirstWinOfDate();
-        StatisticsMgr::setChallengeData(year, month, day, true);
-        player().setDailyGoalsPlayChallengeTimes(player().getDailyGoalsPlayChallengeTimes() + 1);
-        player().deleteChallengeOffset(year, month, day);
-    } else {
-        player().setChallengeOffset(year, month, day, 1);
-    }
-    player().setChallengeTimes(player().getChallengeTimes() + 1);
-    if (m_IsGameWin) player().setChallengeWins(player().getChallengeWins() + 1);
-    reportChallenge();
-}
-
-void GameModel::recordFirstWinOfDate() {
-    countChallenge(challenge_tally::kDaysWon);
-    if (isChallengeOfToday()) countChallenge(challenge_tally::kDaysWonOnTheDay);
-
-    const int daysWon = StatisticsMgr::getChallengeCount(m_ChallengeYear, m_ChallengeMonth) + 1;
-    if (daysWon == 10) awardTrophy(challenge_tally::kTenDayTrophies);
-    if (daysWon == 20) awardTrophy(challenge_tally::kTwentyDayTrophies);
-    if (daysWon == QHUtilities::getMonthAllDay(m_ChallengeYear, m_ChallengeMonth)) {
-        awardTrophy(challenge_tally::kFullMonthTrophies);
-    }
-    reportTrophies();
-}
-
-bool GameModel::isChallengeOfToday() const {
-    const auto today = plinvo::Sta::today();
-    return today.year == m_ChallengeYear && today.month == m_ChallengeMonth && today.day == m_ChallengeDay;
 }
 
 void GameModel::recordFinishedGame() {

@@ -153,9 +153,6 @@ private:
     GameBestScoreType nearestBestAbove(float score) const;
     void raceBestScores();
 
-    void recordChallenge();
-    void recordFirstWinOfDate();
-    bool isChallengeOfToday() const;
     void recordFinishedGame();
     void recordStreaks();
     void recordOwnTablesResult();
@@ -165,8 +162,6 @@ private:
     std::string endText(GameEndType endType) const;
     void reportGameStart();
     void reportGameOver();
-    void reportTrophies() const;
-    void reportChallenge() const;
     void reportFinishedGameCount() const;
 
     std::vector<CollectItemData> m_CollectItemDatas;

@@ -11,7 +11,6 @@
 #include "platform/ZPUnityGame.h"
 #include "rules/Player.h"
 #include "rules/QHUtilities.h"
-#include "sdk/Clock.h"
 #include "sdk/ZembraSta.h"
 
 namespace {
@@ -253,20 +252,6 @@ void GameModel::reportGameOver() {
     ZPUnityGame::onLevelEnd(hostLevel(m_PlayRound), true, hostLevel(m_PlayRound), "");
     if (!m_IsGameWin) TaRoundGameFinish(true);
     TAEventGameFinish(GameEndType::OnBoard);
-}
-
-void GameModel::reportTrophies() const {
-    TAData::getInstance()->user.set.awards_challenge.setValue(player().getChallengeData(challenge_tally::kTrophies));
-}
-
-void GameModel::reportChallenge() const {
-    auto* data = TAData::getInstance();
-    const int games = player().getChallengeTimes();
-    data->user.set.total_challenge.setValue(games);
-    data->common.challenge_stage.setValue(games);
-    data->common.challenge_win_rate.setValue(ratio(player().getChallengeWins(), games));
-    TAData::SendEventDailyChallenge(plinvo::Clock::localTime(m_ChallengeYear, m_ChallengeMonth, m_ChallengeDay),
-                                    isChallengeOfToday());
 }
 
 void GameModel::reportFinishedGameCount() const {

@@ -36,6 +36,7 @@ private:
     void initBg();
     void addBoard(Node* board);
     void addTesterButton();
+    void onBtnTestNext();
     void refreshRedTip();
     void onCollectBtn();
     void scheduleGuide(float wait, float blockSeconds);

@@ -1,11 +1,11 @@
 // The page's fixed parts, its guide and the way to the trophy collection.
 #include "common/Kit.h"
-#include "data/StatisticsMgr.h"
 #include "game/UI/daily/ChallengeData.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
 #include "game/UI/hall/UI_HallScene.h"
 #include "game/UI/profile/UI_StatisticsNewDialog.h"
 #include "game/UI/profile/UI_TipsDialog.h"
+#include "game/model/ChallengeRecord.h"
 #include "rules/Player.h"
 
 using rules::player;
@@ -140,15 +140,16 @@ void UI_DailyChallengeScene::addBoard(Node* board) {
     m_spareBar->setVisible(false);
 }
 
+void UI_DailyChallengeScene::onBtnTestNext() {
+    const auto [year, month] = shownMonth();
+    const bool firstWin = !shownMonth().isWon(m_selectedDay);
+    recordChallenge({year, month, m_selectedDay}, true);
+    UI_Creator::createHallScene(
+        {.tab = challengeTab(), .year = year, .month = month, .day = m_selectedDay, .challengeWon = firstWin});
+}
+
 void UI_DailyChallengeScene::addTesterButton() {
-    const auto winSelectedDay = [this] {
-        const auto [year, month] = shownMonth();
-        const bool firstWin = !shownMonth().isWon(m_selectedDay);
-        StatisticsMgr::setChallengeData(year, month, m_selectedDay, true);
-        UI_Creator::createHallScene(
-            {.tab = challengeTab(), .year = year, .month = month, .day = m_selectedDay, .challengeWon = firstWin});
-    };
-    add(makeButton("Next", winSelectedDay, {.picture = UI_BUTTON_BLUE_SMALL}),
+    add(makeButton("Next", [this] { onBtnTestNext(); }, {.picture = UI_BUTTON_BLUE_SMALL}),
         {.at = Vec2{width() - 75, topEdge() - 145}, .z = 1, .scale = 0.5f});
 }
 
