@@ -24,7 +24,6 @@ inline constexpr CoinReason kProps{8};
 inline constexpr CoinReason kTheme{9};
 inline constexpr CoinReason kSkin{10};
 inline constexpr CoinReason kAvatar{11};
-inline constexpr CoinReason kAvatarFrame{12};
 inline constexpr CoinReason kContestRank{13};
 inline constexpr CoinReason kOther{99};
 
