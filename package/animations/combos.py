@@ -53,7 +53,7 @@ particles("particles/shouji_tuowei.plist", sparkle(64), 64, count=70, duration=E
 
 # The icon fills its hollow as the score nears the target.
 for ending, icon in (("", illustration("crown", 44)), ("2", illustration("framed-picture", 42))):
-    picture(f"plexory/targetIconBg{ending}.png", 52, 52, outlined(CREAM, 2.5, tinted("#a98a66", icon)), faded(.25, greyed(icon)))
+    picture(f"plexory/targetIconBg{ending}.png", 52, 52, outlined("#632309", 2.5, tinted("#fff6e0", icon)), faded(.3, icon))
     picture(f"plexory/targetIcon{ending}.png", 52, 52, icon)
 
 

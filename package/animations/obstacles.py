@@ -92,12 +92,7 @@ def applause(rig):
         clap.scale(hands, (beat, 1), (beat + .08, (.82, 1.08), IN), (beat + .25, 1, OUT)).turn(hands, (beat, 0), (beat + .08, -9), (beat + .25, 0))
 
 
-# It points right, the way it flies.
-picture("plexory/v14/huojian1.png", 130, 70,
-        polygon([(-34, -10), (-62, 0), (-34, 10)], gradient("#ff6b2a", GOLD, across=True), "#ffd23f", 4),
-        polygon([(-14, 0), (-44, -30), (-38, 0), (-44, 30)], paint("gold"), FINISHES["gold"].lip),
-        at(-4, 0, box(66, 38, 9, paint("red"), FINISHES["red"].lip), faded(.9, stroke("M-20 15L-8 -15M2 15L14 -15", CREAM, 7))),
-        shape("M26 -24Q46 -16 61 0Q46 16 26 24Z", paint("gold"), FINISHES["gold"].lip))
+picture("plexory/v14/huojian1.png", 130, 70, ROCKET)
 particles("particles/v14/t_1.plist", sparkle(48), 48, count=50, duration=ENDLESS, life=(.35, .1), speed=(50, 30), area=(8, 8), size=(14, 6), end_size=56,
           colour="#ffe9a0", end_colour="#ff6b2a")
 particles("particles/v14/particle_huojian.plist", glow(64, "#ffb040"), 64, count=260, duration=.08, life=(.55, .2), speed=(380, 200), gravity=(0, -420),

@@ -9,7 +9,11 @@ for skin in (0, 1):
         for folder, tint in enumerate(("#9fb8a8", "#c9bda6")):
             veil = at(0, -CARD_RISE, faded(.3, box(*CARD_FACE, 16, tint)))
             picture(f"cards_gray/{folder}/{skin}/{tile_id}.png", CARD_W, CARD_H, greyed(card_tile(skin, face(tile_id))) + veil)
+    picture(f"cards/{skin}/firework.png", CARD_W, CARD_H, card_tile(skin, FIREWORK))
 
+picture("cards/stone.png", CARD_W, CARD_H, STONE)
+for name, drawing in CARD_MARKS.items():
+    picture(f"cards/marks/{name}.png", CARD_W, CARD_H, at(0, -CARD_RISE, drawing))
 picture("cards/shadow.png", 164, 168, at(2, 5, faded(.45, blurred(4, box(136, 138, 18, SHADE)))))
 
 
@@ -35,8 +39,17 @@ def hint_frame(w, h):
 
 
 picture("plexory/rowColTips.png", 35, 35, faded(.14, box(40, 40, 0, "#ffe25a")))
-picture("plexory/mergeLine/heng.png", 64, 56, box(64, 56, 0, gradient(("#ffc400", 0), ("#ffc400", .45, .28), ("#fff07a", 1, .42), (WHITE, 1, .5),
-                                                                        ("#fff07a", 1, .58), ("#ffc400", .45, .72), ("#ffc400", 0))))
+
+
+@picture("plexory/mergeLine/heng.png", 256, 64)
+def match_line(w, h):
+    """Stretched from card to card, and pointed at both ends."""
+    def beam(thickness, colour):
+        return shape(f"M-124 0C-90 {-thickness} 90 {-thickness} 124 0C90 {thickness} -90 {thickness} -124 0Z", colour)
+
+    return faded(.8, blurred("2 5", beam(22, "#ffb400"))) + blurred(1, beam(12, "#ffe25a")) + beam(5.5, WHITE)
+
+
 # The fingertip is at the middle of the top edge.
 picture("plexory/clickFinger.png", 184, 136, at(31, 2, finger(122), turn=20))
 picture("plexory/comboTipsBg.png", 300, 120, raised(300, 120, 32, "gold", box(278, 92, 26, paint("cream")), lip=6))

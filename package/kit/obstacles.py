@@ -1,7 +1,9 @@
-"""What may lie on a tile of 140 x 150, or between two. All but the crate leave the tile's face in sight."""
+"""What may lie on a tile of 140 x 150, or between two. All but the crate, the stone and the firework leave the tile's face in sight."""
 from .light import sparkle
 from .surfaces import FINISHES, paint, raised
 from .svg import *
+from .symbols import symbol
+from .tiles import CARD_FACE, NAVY
 
 _WOOD, _LEAF, _GLUE = FINISHES["wood"], FINISHES["green"], FINISHES["pink"]
 
@@ -27,7 +29,7 @@ ICE_SHARD = polygon([(-13, 6), (-4, -16), (14, -6), (7, 16)], gradient(WHITE, "#
 LEAF = shape("M0 0Q2 -24 30 -22Q30 4 0 0Z", paint("green"), _LEAF.lip, 2) + faded(.7, stroke("M3 -2L21 -16", _LEAF.lip, 1.5))
 # x, y and turn of each leaf along the stems.
 VINE_LEAVES = ((-52, -58, 5), (2, -62, 35), (50, -60, 110), (-62, -8, -50), (62, 4, 105), (-58, 46, 40), (-8, 60, 215), (26, 62, 10))
-VINE_STEMS = (box(126, 124, 18, radial(("#c8f060", 0), ("#9be04f", .08, .75), ("#62c234", .4)))
+VINE_STEMS = (box(126, 124, 18, radial(("#c8f060", 0), ("#9be04f", .16, .7), ("#62c234", .55)))
               + shadowed(_cord("M-62 -56Q-70 -20 -60 4T-60 58M60 -58Q70 -24 60 0T62 56", 16, "#4a2a0c", "#9a6a2c"),
                        _cord("M-66 -46Q-44 -70 -10 -60T66 -56M-66 52Q-30 70 4 60T66 50", 16, "#4a2a0c", "#b07c34"),
                        _cord("M-68 -30Q-50 -40 -38 -66M68 26Q50 38 40 66", 11, "#1f5c10", "#8ad848"), drop=2, blur=1.5)
@@ -54,3 +56,38 @@ def crate(cracked):
         return raised(140, 150, 14, "wood", planks, braces, frame, wear, lip=14, shadow=3)
     shoe = at(-52, -50, shape("M-13 -5q0 -8 8 -8h27v17h-18v18h-17Z", paint("silver"), "#55657d", 2.5), at(-4, -4, disc(3, "#55657d")))
     return raised(140, 150, 14, "wood", planks, braces, mirrored(braces), frame, *(scaled((x, y), shoe) for x in (-1, 1) for y in (-1, 1)), lip=14, shadow=3)
+
+
+# It points right, the way it flies.
+ROCKET = (polygon([(-34, -10), (-62, 0), (-34, 10)], gradient("#ff6b2a", GOLD, across=True), "#ffd23f", 4)
+          + polygon([(-14, 0), (-44, -30), (-38, 0), (-44, 30)], paint("gold"), FINISHES["gold"].lip)
+          + at(-4, 0, box(66, 38, 9, paint("red"), FINISHES["red"].lip), faded(.9, stroke("M-20 15L-8 -15M2 15L14 -15", CREAM, 7)))
+          + shape("M26 -24Q46 -16 61 0Q46 16 26 24Z", paint("gold"), FINISHES["gold"].lip))
+FIREWORK = (box(120, 110, 12, radial("#4a3f9e", "#1d1a52")) + at(-36, -32, sparkle(40, "#ffd23f")) + at(38, 32, sparkle(32, "#ffb3cf"))
+            + at(0, 0, ROCKET, scale=.98, turn=-42))
+
+
+def _stone():
+    outline = "M-60 -38Q-54 -62 -26 -67L26 -69Q54 -64 61 -40L67 26Q66 58 42 67L-36 69Q-64 62 -67 32Z"
+    facets = (shape("M-70 -40L-30 -72H30L62 -46L30 -24L-26 -18Z", "#d5d8dc") + shape("M30 -24L62 -46L72 30L44 72L34 34Z", "#737b86")
+              + shape("M-70 34L-24 42L34 34L44 72H-70Z", "#5d646f"))
+    cracks = stroke("M-26 -18l8 20l-12 14l6 26M-18 2l20 6M30 -24l-6 16", "#4a505a", 3.5)
+    return shadowed(clipped(shape(outline, WHITE), box(140, 144, 0, gradient("#b9bec6", "#8b929c")), facets, cracks),
+                    shape(outline, "none", "#3d424b", 4), drop=2, blur=1.5)
+
+
+STONE = _stone()
+
+
+def _card_mark(finish, sign, *trim):
+    """A rim round the plate of a card, and a sign in its corner."""
+    (w, h), lip = CARD_FACE, FINISHES[finish].lip
+    rim = box(w - 8, h - 8, 13, "none", lip, 11) + box(w - 8, h - 8, 13, "none", paint(finish), 6.5)
+    return rim + "".join(trim) + at(w / 2 - 21, h / 2 - 17, disc(22, paint(finish), lip, 3), sign)
+
+
+_LOCK, _TURN = symbol("lock", 31, WHITE, NAVY), symbol("restart", 31, WHITE, NAVY)
+_CORNERS = "".join(scaled((x, y), shape("M-64 -59h30l-30 30Z", paint("wood"), _WOOD.lip, 2.5)) for x in (-1, 1) for y in (-1, 1))
+_DOG_EAR = shape("M28 -58L63 -24H38Q28 -24 28 -34Z", gradient(WHITE, "#c9a0ff"), FINISHES["purple"].lip, 2.5) + shape("M28 -58H54Q63 -58 63 -48V-24Z", FINISHES["purple"].lip)
+CARD_MARKS = {"flip": _card_mark("purple", _TURN, _DOG_EAR), "flip_lock": _card_mark("purple", _LOCK, _DOG_EAR),
+              "box": _card_mark("wood", scaled(.23, crate(False)), _CORNERS), "box_lock": _card_mark("wood", _LOCK, _CORNERS)}

@@ -139,10 +139,10 @@ def text(words, size, fill=CREAM, outline=None, width=None):
     return rim + f'<text {common} fill="{fill}">{escape(str(words))}</text>'
 
 
-def glyph(character, size, colour):
+def glyph(character, size, colour, thickening=1):
     """A Chinese character in a brush-like face."""
     return (f'<text y="{size * .37}" font-family="Noto Serif CJK TC" font-weight="bold" font-size="{size}" text-anchor="middle" '
-            f"{_style(colour, colour, size / 36)}>{character}</text>")
+            f"{_style(colour, colour, size / 36 * thickening)}>{character}</text>")
 
 
 def faded(opacity, *parts):

@@ -51,7 +51,9 @@ def face(tile_id):
     if tile_id in _PICTURED:
         return outlined("#6b4a3a", 1.8, illustration(_PICTURED[tile_id], 104))
     if suit == 1:
-        return at(0, -28, glyph("一二三四伍六七八九"[value - 1], 54, BLUE)) + at(0, 25, glyph("萬", 57, RED))
+        # All nine share the lower sign, so the numeral takes the room; the digit is for those who cannot read it.
+        numeral = scaled((1.12, 1), glyph("一二三四伍六七八九"[value - 1], 62, BLUE, thickening=1.9))
+        return at(0, -23, numeral) + at(0, 32, scaled((1.12, 1), glyph("萬", 47, RED))) + at(-46, 38, text(value, 34, NAVY))
     if tile_id == 21:
         return disc(50, GREEN) + around(12, 38, disc(6, WHITE)) + disc(28, WHITE) + pip(24, RED)
     if suit == 2:

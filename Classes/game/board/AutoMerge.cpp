@@ -148,8 +148,10 @@ void GameMapLayer::showAutoMergeBanner(int banner, Vec2 world) {
     skeleton->play("animation");
     skeleton->onComplete([skeleton](const std::string&) { skeleton->removeFromParent(); });
     if (Node* slot = skeleton->getSlotNode("zi")) {
-        const char* key = banner == kAnnouncementBanner ? "special_chanllenge1" : "special_chanllenge2";
-        slot->add(UIResMgr::creatFontLabel(key, 36, 0, {255, 254, 227}, {{149, 77, 45}, 2}));
+        const auto [key, room] = banner == kAnnouncementBanner ? std::pair{"special_chanllenge1", 520.0f}
+                                                               : std::pair{"special_chanllenge2", 230.0f};
+        auto* text = slot->add(UIResMgr::creatFontLabel(key, 36, 0, {255, 254, 227}, {{149, 77, 45}, 2}));
+        text->setScale(std::min(room / text->width(), 1.0f));
     }
 }
 

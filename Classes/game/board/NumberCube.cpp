@@ -62,9 +62,12 @@ std::string NumberCube::getCubeNumPath(int number, bool enabled) {
 void NumberCube::setNumber(int newNumber) {
     number = newNumber;
     if (isFaceNumber(number) || number == kAutoMergeNumber) numberSprite->setPicture(getCubeNumPath(number, enabled));
-    if (specialType == CubeSpecialType::BoxStack && GameModel::getInstance()->getIsNewSpecialGamePlay()) {
-        showNumber(false);
-    }
+    if (!GameModel::getInstance()->getIsNewSpecialGamePlay()) return;
+
+    // By its number, because fireworks still match only each other once a revive has made them ordinary.
+    if (number == kFireworkNumber) numberSprite->setPicture(fmt::format("cards/{}/firework.png", playerMaterial()));
+    if (specialType == CubeSpecialType::Stone) numberSprite->setPicture("cards/stone.png");
+    if (specialType == CubeSpecialType::BoxStack) showNumber(false);
 }
 
 void NumberCube::changeMat(int newMatId) {

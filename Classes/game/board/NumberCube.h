@@ -27,7 +27,8 @@ public:
     IntVec2 getCell() const { return {row, col}; }
     void setRowCol(int newRow, int newCol);
     int getNumber() const { return number; }
-    // Redraws the face in the player's material. A number without a picture leaves the face as it is.
+    // Redraws the face in the player's material. A number without a picture leaves the face as it is, except on a
+    // firework or a stone.
     void setNumber(int newNumber);
     static std::string getCubeNumPath(int number, bool enabled);
     void changeMat(int newMatId);
@@ -90,6 +91,7 @@ public:
 private:
     bool isNearBoard(const DrawState& parent) const;
     Sprite* addFrame(int z, std::string_view name);
+    void updateSpecialMark();
     void addSpecialAni();
     void playTrigger();
     void playBreak();
@@ -99,11 +101,12 @@ private:
     Sprite* hintFrame = nullptr;
     Sprite* guideFrame = nullptr;
     Sprite* shadow = nullptr;
-    // These four are made on first use.
+    // These five are made on first use.
     Skeleton* selectAni = nullptr;
     Sprite* collectCardMask = nullptr;
     Sprite* tipsBottomMask = nullptr;
     Skeleton* specialAni = nullptr;
+    Sprite* m_specialMark = nullptr;
 
     int row = 0, col = 0;
     int number = 0;

@@ -31,6 +31,17 @@ const ObstacleLook* lookOf(CubeSpecialType type, int layers) {
     }
 }
 
+// The kinds that have no skeleton, and would otherwise pass for ordinary cards.
+const char* markOf(CubeSpecialType type) {
+    switch (type) {
+        case Flip: return "cards/marks/flip.png";
+        case FlipLock: return "cards/marks/flip_lock.png";
+        case Box: return "cards/marks/box.png";
+        case BoxLock: return "cards/marks/box_lock.png";
+        default: return nullptr;
+    }
+}
+
 Skeleton* makeSkeleton(const ObstacleLook& look) {
     return Skeleton::create(fmt::format("spines/v14/{}.json", look.skeleton),
                             fmt::format("spines/v14/{}.atlas", look.skeleton));
@@ -62,6 +73,14 @@ private:
 void NumberCube::setCardSpecialType(CubeSpecialType type, bool) {
     specialType = type;
     setNumber(type == Firework ? kFireworkNumber : type == Stone ? 0 : number);
+    updateSpecialMark();
+}
+
+void NumberCube::updateSpecialMark() {
+    if (m_specialMark) std::exchange(m_specialMark, nullptr)->removeFromParent();
+    if (const char* picture = markOf(specialType)) {
+        m_specialMark = add(Sprite::create(picture), {.at = centre(), .z = kObstacleZ});
+    }
 }
 
 void NumberCube::showCardSpecialAni(bool show, CubeSpecialAniType aniType) {
@@ -144,6 +163,7 @@ void NumberCube::scaleAndRemoveSpecialAni() {
 }
 
 void NumberCube::setCardSpecialAniOpcity(float opacity) {
+    if (m_specialMark) m_specialMark->setOpacity(static_cast<int>(opacity));
     if (!specialAni) return;
     specialAni->setCascadeOpacity(true);
     specialAni->setOpacity(static_cast<int>(opacity));

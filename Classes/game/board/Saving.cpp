@@ -135,12 +135,9 @@ void GameMapLayer::restoreCubes(const Value& document) {
         const int number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum");
         const bool hasFace =
             (number >= 1 && number <= kMaxCardNumber) || (number == kAutoMergeNumber && QHUtilities::IsTestAutoMerge());
-        if (hasFace) {
-            addCube(cell.row, cell.col, number, false);
-        } else if (special && (number == kFireworkNumber || savedType(document, cell) == CubeSpecialType::Stone)) {
-            // These two keep the face of the card that they were made from, and that is not saved.
-            addCube(cell.row, cell.col, 1, false)->setNumber(number);
-        }
+        const bool isFireworkOrStone =
+            special && (number == kFireworkNumber || savedType(document, cell) == CubeSpecialType::Stone);
+        if (hasFace || isFireworkOrStone) addCube(cell.row, cell.col, number, false);
     }
 
     for (const auto& [key, prize] : kPrizeCells) {

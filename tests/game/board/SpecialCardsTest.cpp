@@ -113,6 +113,30 @@ TEST_F(SpecialCardsTest, BoxesLeaveWithANeighbourAndFlipCardsTurnFirst) {
     EXPECT_EQ(picture(), ". . / . 3");
 }
 
+TEST_F(SpecialCardsTest, NoKindPassesForAnotherUntilItIsMadeOrdinary) {
+    const auto looks = [](const NumberCube* cube) {
+        std::string pictures;
+        for (const Node* child : cube->getChildren()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child);
+            if (sprite && sprite->isVisible()) pictures += sprite->getPicturePath();
+        }
+        return pictures;
+    };
+    laySpecial("1 1 1 1 1 1f 1s");
+    for (int col = 1; CubeSpecialType type : {Flip, FlipLock, Box, BoxLock})
+        board->cubeAt({0, col++})->setCardSpecialType(type);
+    const auto distinctLooks = [&] {
+        std::set<std::string> seen;
+        for (const NumberCube* cube : board->getAllCubes()) seen.insert(looks(cube));
+        return seen.size();
+    };
+    EXPECT_EQ(distinctLooks(), 7u);
+
+    // The firework still matches only fireworks.
+    board->removeMapAllDebuff();
+    EXPECT_EQ(distinctLooks(), 2u);
+}
+
 TEST_F(SpecialCardsTest, EachObstacleIsPraisedAndTheLastApplauded) {
     laySpecial("1i 1 / 2> 3< / 2 3 / 4 4[");
     EXPECT_EQ(board->getMapAllDebuffCount(), 3);

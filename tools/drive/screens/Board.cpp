@@ -58,12 +58,14 @@ GameMapLayer& board() {
 void mergeAutomatically(drive::Arguments& arguments) {
     GameModel::getInstance()->setIsGameAutoMerge(true);
     board().setGameSceneAniLayer(runningScene());
-    board().checkAndAutoMerge({0, 0}, {0, 1}, int(arguments.number(kAutoMergeNumber)), false);
+    const int number = int(arguments.number(kAutoMergeNumber));
+    GameModel::getInstance()->testMergeEffect = int(arguments.number(0));
+    board().checkAndAutoMerge({0, 0}, {0, 1}, number, false);
 }
 
 const drive::Screens kScreens = {
     {"Board", openBoard},
-    {"BoardAutoMerge", mergeAutomatically},  // [NUMBER]
+    {"BoardAutoMerge", mergeAutomatically},  // [NUMBER [TESTERS' LOOK]]
     {"BoardHint", [] { board().showMergeTips(); }},
     {"BoardRevive", [] { board().rebornGame({}); }},
     {"BoardShine", [] { board().showGameEndLineAni(nullptr); }},
