@@ -15,8 +15,8 @@ def selection(rig):
         return box(PLATE_W - 2, PLATE_H - 2, 16, "none", colour, width)
 
     card = on_card(rig, (1.7, 1.8), (3, 0))
-    aura = rig.part(blurred(4, edge("#ffd21f", 13)), 172, 162, parent=card)
-    rig.part(box(PLATE_W, PLATE_H, 16, radial(("#ffe23a", .2, .6), ("#ffcf0f", .5, 1))) + edge("#ffb000", 6) + edge("#fff6b0", 2.5), 144, 134, parent=card)
+    aura = rig.part(blurred(4, edge("#ffd21f", 17)), 176, 166, parent=card)
+    rig.part(box(PLATE_W, PLATE_H, 16, radial(("#fff23a", .22, .6), ("#ffdf0f", .55, 1))) + edge("#f26a00", 11) + edge("#fffbd8", 4.5), 148, 138, parent=card)
     rig.animation("idle", 1.2).shimmer(aura, .45).pulse(aura, .98)
 
 

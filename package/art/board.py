@@ -35,7 +35,7 @@ def hint_frame(w, h):
     def edge(colour, width):
         return box(75, 70, 9, "none", colour, width)
 
-    return blurred(2.2, edge("#ff9d00", 7)) + box(75, 70, 9, radial(("#ffd21f", .1, .55), ("#ffb400", .42, 1))) + edge("#ff8a00", 4.6) + edge("#ffe96b", 2.2)
+    return blurred(2.2, edge("#ff9d00", 7)) + box(75, 70, 9, radial(("#ffd21f", .1, .55), ("#ffb400", .42, 1))) + edge("#f0500a", 6.4) + edge("#fff3a0", 2.4)
 
 
 picture("plexory/rowColTips.png", 35, 35, faded(.14, box(40, 40, 0, "#ffe25a")))

@@ -1,7 +1,7 @@
 #include "common/UIResMgr.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/MatchRule.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -36,7 +36,7 @@ Node* makeShards(const std::string& file) {
 
 // Testers can try three other looks.
 std::vector<Node*> makeShattering() {
-    const int look = QHUtilities::IsTestMode("GameTest") ? GameModel::getInstance()->testMergeEffect : 0;
+    const int look = QHUtilities::IsTestMode("GameTest") ? model().testMergeEffect : 0;
     if (look == 1) return {makeShards("particles/v15/2sui_kuai1.plist"), makeShards("particles/v15/2sui_kuai2.plist")};
     if (look != 2 && look != 3) return {makeShards("particles/v15/sui_kuai.plist")};
     auto* pieces = Skeleton::create("spines/v15/xc_lz.json", "spines/v15/xc_lz.atlas");
@@ -47,13 +47,12 @@ std::vector<Node*> makeShattering() {
 }  // namespace
 
 void GameMapLayer::dealAutoMergeCards() {
-    auto* model = GameModel::getInstance();
-    const int playModel = model->getGamePlayModel(), stage = model->getStageLevel();
-    if ((playModel == kPlayModelEasy || playModel == kPlayModelHard) && model->getNextAutoSpecialCardStage() == 0) {
+    const int playModel = model().getGamePlayModel(), stage = model().getStageLevel();
+    if ((playModel == kPlayModelEasy || playModel == kPlayModelHard) && model().getNextAutoSpecialCardStage() == 0) {
         const int soonest = stage + (playModel == kPlayModelEasy ? 2 : 1);
-        model->setNextAutoSpecialCardStage(randomInt(1, 100) <= 50 ? soonest + 1 : soonest);
+        model().setNextAutoSpecialCardStage(randomInt(1, 100) <= 50 ? soonest + 1 : soonest);
     }
-    const int pairs = playModel == kPlayModelExpert ? 2 : model->getNextAutoSpecialCardStage() == stage ? 1 : 0;
+    const int pairs = playModel == kPlayModelExpert ? 2 : model().getNextAutoSpecialCardStage() == stage ? 1 : 0;
     for (int i = 0; i < pairs; ++i) initAutoMergeCards();
 }
 
@@ -73,18 +72,17 @@ void GameMapLayer::initAutoMergeCards() {
 
 void GameMapLayer::checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int number, bool masterShown) {
     if (!isMapCanMerge()) return;
-    auto* model = GameModel::getInstance();
-    if (number == kAutoMergeNumber && model->getAutoMergeTimes(kAfterAutoMergeCards) == 0 && !masterShown) {
-        model->setNextAutoMergeIndex(kNoAutoMerge);
+    if (number == kAutoMergeNumber && model().getAutoMergeTimes(kAfterAutoMergeCards) == 0 && !masterShown) {
+        model().setNextAutoMergeIndex(kNoAutoMerge);
         return mergeAutomatically(firstCell, secondCell, kAfterAutoMergeCards);
     }
-    if (model->getAutoMergeTimes(kLastPairRescue) != 0) return;
+    if (model().getAutoMergeTimes(kLastPairRescue) != 0) return;
 
-    if (const int announced = model->getNextAutoMergeIndex(); announced >= 1) {
-        model->setNextAutoMergeIndex(kNoAutoMerge);
+    if (const int announced = model().getNextAutoMergeIndex(); announced >= 1) {
+        model().setNextAutoMergeIndex(kNoAutoMerge);
         if (!masterShown) mergeAutomatically(firstCell, secondCell, announced);
     } else if (getAllCubes().size() >= kFewestCardsForRescue && getMapCanMergeCount(2) == 1) {
-        model->setNextAutoMergeIndex(kLastPairRescue);
+        model().setNextAutoMergeIndex(kLastPairRescue);
         showAutoMergeBanner(kAnnouncementBanner, winSize().centre() + Vec2{0, 100});
     }
 }
@@ -120,8 +118,7 @@ void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int
     showAutoMergeParticles(world(firstCell), world(first));
     showAutoMergeParticles(world(secondCell), world(second));
 
-    auto* model = GameModel::getInstance();
-    model->setAutoMergeTimes(kind, model->getAutoMergeTimes(kind) + 1);
+    model().setAutoMergeTimes(kind, model().getAutoMergeTimes(kind) + 1);
     const MergeEndInfo info{.firstPos = world(first),
                             .secondPos = world(second),
                             .mergeValue = distanceBetween(first, second) + 1.0f,
@@ -133,11 +130,11 @@ void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int
         showCubeFragmentAni(pair->first);
         showCubeFragmentAni(pair->second);
     };
-    const auto announce = [model, info] {
-        model->subBreakTouchCount();
+    const auto announce = [info] {
+        model().subBreakTouchCount();
         Notifications::post(kNoticeMergeEnd, info);
     };
-    model->addBreakTouchCount();
+    model().addBreakTouchCount();
     run(sequence(delay(0.5f), call(shatter), delay(0.2f), call(announce)));
 }
 

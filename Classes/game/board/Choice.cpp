@@ -1,18 +1,17 @@
 // The choice among several partners, and the veil, tip and finger that it shares with the tutorial.
+#include "common/Overlays.h"
 #include "common/UIConstants.h"
 #include "common/UIResMgr.h"
 #include "data/GameConstants.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "game/scene/MaskMultipleLayer.h"
 #include "rules/QHUtilities.h"
 
 namespace {
 
-constexpr int kVeilZ = 198;
-
 bool hasSmallCards() {
-    const int playModel = GameModel::getInstance()->getGamePlayModel();
+    const int playModel = model().getGamePlayModel();
     return playModel == kPlayModelExpert || playModel == kPlayModelSpecial;
 }
 
@@ -46,10 +45,9 @@ void GameMapLayer::showGuideMultipleSelectLayer(const Cells& cells, bool showTip
 void GameMapLayer::showForceMergeFinger(bool show) {
     if (!show) return removeFinger();
     if (!isForcingMerge()) return;
-    const auto* model = GameModel::getInstance();
-    const float size = hasSmallCards() ? 0.2f : model->getGamePlayModel() == kPlayModelHard ? 0.3f : 0.4f;
-    const bool waits = model->getGuideStep() == 0 && forcedMergeCells.size() == 2;
-    cycleFinger(forcedMergeCells, kVeilZ, size * counterScale(), waits ? 1 : 0);
+    const float size = hasSmallCards() ? 0.2f : model().getGamePlayModel() == kPlayModelHard ? 0.3f : 0.4f;
+    const bool waits = model().getGuideStep() == 0 && forcedMergeCells.size() == 2;
+    cycleFinger(forcedMergeCells, kDialogZ, size * counterScale(), waits ? 1 : 0);
 }
 
 void GameMapLayer::closeChoice() {
@@ -63,7 +61,7 @@ void GameMapLayer::addVeil(const std::vector<Vec2>& topLefts, const std::vector<
     if (multiSelectMask) multiSelectMask->removeFromParent();
     auto* veil = MaskMultipleLayer::create();
     veil->drawRects(topLefts, bottomRights);
-    multiSelectMask = getParent()->add(veil, {.z = kVeilZ});
+    multiSelectMask = getParent()->add(veil, {.z = kDialogZ});
 }
 
 Node* GameMapLayer::addTipBubble(const std::string& key, float y) {

@@ -2,7 +2,7 @@
 #include "common/UI_Creator.h"
 #include "data/GameDataService.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
 #include "rules/QHUtilities.h"
 
@@ -20,15 +20,14 @@ constexpr std::array kTutorialTable{
 
 // What stands on each cell of the special-card table that the model has chosen.
 std::vector<int> cellKindsOfTable() {
-    const auto* model = GameModel::getInstance();
     const auto* tables = NewGamePlayManager::getInstance();
-    const int id = model->getInitTableId();
-    if (model->getIsChallengeActivityNewGamePlay()) {
-        const bool easy = model->getIsChallengeActivityEasy();
-        if (model->getIsChallenge()) return tables->getChallengeTypes(id, easy);
-        return model->isPostCardActivity() ? tables->getActivityTypes(id, easy) : std::vector<int>{};
+    const int id = model().getInitTableId();
+    if (model().getIsChallengeActivityNewGamePlay()) {
+        const bool easy = model().getIsChallengeActivityEasy();
+        if (model().getIsChallenge()) return tables->getChallengeTypes(id, easy);
+        return model().isPostCardActivity() ? tables->getActivityTypes(id, easy) : std::vector<int>{};
     }
-    const NewGameTableType type = model->getNewGamePlayType();
+    const NewGameTableType type = model().getNewGamePlayType();
     return tables->isCurrentLearnGamePlay() ? tables->getLearnTableTypesById(type, id)
                                             : tables->getTableTypesById(type, id);
 }
@@ -45,25 +44,23 @@ const char* appearanceSound(const NumberCube* cube) {
 // The rule of the test group that is asked once, after a few stages.
 bool isFirstRateOfferDue() {
     const auto* player = GameDataService::getGameInstance();
-    const auto* model = GameModel::getInstance();
-    return !player->getRateUsTipDone() && !player->getRateUsIsTriggerInGame() && !model->getIsChallenge() &&
-           !model->isPostCardActivity() && player->getEndStageLevelTimes() > 3;
+    return !player->getRateUsTipDone() && !player->getRateUsIsTriggerInGame() && !model().getIsChallenge() &&
+           !model().isPostCardActivity() && player->getEndStageLevelTimes() > 3;
 }
 
 }  // namespace
 
 void GameMapLayer::initMap(int mode) {
-    auto* model = GameModel::getInstance();
     clearAllCubes();
     mode == kDealTutorial ? dealTutorial() : dealTable();
 
-    if (model->isCollectCards()) {
+    if (model().isCollectCards()) {
         initMapCollectCardTypes();
         updateMapCollectCardColor();
     }
-    if (model->getIsGameAutoMerge()) dealAutoMergeCards();
-    if (mode == kDealTutorial || model->getStageLevel() < 2) Notifications::post(kNoticeMapDealt);
-    model->TaRoundGameStart();
+    if (model().getIsGameAutoMerge()) dealAutoMergeCards();
+    if (mode == kDealTutorial || model().getStageLevel() < 2) Notifications::post(kNoticeMapDealt);
+    model().TaRoundGameStart();
 }
 
 void GameMapLayer::dealTutorial() {
@@ -72,22 +69,20 @@ void GameMapLayer::dealTutorial() {
     }
     showInitAni(getAllCubes(), 0.3f, false);
 
-    auto* model = GameModel::getInstance();
-    const bool fromStart = model->getGuideIndex() == 0 && model->getGuideStep() == 0;
-    model->addBreakTouchCount();
-    run(sequence(delay(0.8f), call([this] { updateGuideCubes(); }), delay(0.2f), call([this, model, fromStart] {
+    const bool fromStart = model().getGuideIndex() == 0 && model().getGuideStep() == 0;
+    model().addBreakTouchCount();
+    run(sequence(delay(0.8f), call([this] { updateGuideCubes(); }), delay(0.2f), call([this, fromStart] {
                      if (fromStart) {
                          showFingerClickAnim(true);
-                         model->TaEventGuide(2);
+                         model().TaEventGuide(2);
                      }
-                     model->subBreakTouchCount();
+                     model().subBreakTouchCount();
                  })));
 }
 
 void GameMapLayer::dealTable() {
-    auto* model = GameModel::getInstance();
-    const bool special = model->getIsNewSpecialGamePlay();
-    const std::vector<int> numbers = model->getInitTables();
+    const bool special = model().getIsNewSpecialGamePlay();
+    const std::vector<int> numbers = model().getInitTables();
     const std::vector<int> kinds = special ? cellKindsOfTable() : std::vector<int>{};
     if (special) m_walls.clear();
 
@@ -132,14 +127,13 @@ void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
                                      call([cube] { cube->setCascadeOpacity(false); }),
                                      cube == *last ? call([this, checkRate] { finishInitAni(checkRate); }) : Action()));
     }
-    if (GameModel::getInstance()->getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni();
+    if (model().getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni();
 }
 
 void GameMapLayer::finishInitAni(bool checkRate) {
-    const auto* model = GameModel::getInstance();
     const bool rating = checkRate && offerRateDialog();
-    if (checkRate && (model->getNeedGuideFlower() || model->getNeedGuideSeason())) showGuideFlowerOrSeason();
-    if (!model->getIsNewSpecialGamePlay()) return;
+    if (checkRate && (model().getNeedGuideFlower() || model().getNeedGuideSeason())) showGuideFlowerOrSeason();
+    if (!model().getIsNewSpecialGamePlay()) return;
     showAllSpecialTypeAni();
     // Otherwise the explanation follows the rate dialog, instead of opening under it.
     if (!rating) checkShowNewGamePlayDisDialog(1);
@@ -177,19 +171,18 @@ bool GameMapLayer::offerRateDialog() {
 }
 
 bool GameMapLayer::checkCanShowRateUsDialog() const {
-    const auto* model = GameModel::getInstance();
     if (!QHUtilities::canShowRateDialog()) return false;
-    if (model->getIsChallenge() || model->isPostCardActivity()) return true;
-    const int stage = model->getStageLevel();
-    switch (model->getGamePlayModel()) {
+    if (model().getIsChallenge() || model().isPostCardActivity()) return true;
+    const int stage = model().getStageLevel();
+    switch (model().getGamePlayModel()) {
         case kPlayModelEasy: return stage >= 4;
         case kPlayModelHard: return stage >= 3;
         case kPlayModelExpert: return stage >= 2;
-        case kPlayModelSpecial: return stage >= 2 && model->getIsNewSpecialGamePlay();
+        case kPlayModelSpecial: return stage >= 2 && model().getIsNewSpecialGamePlay();
         default: return false;
     }
 }
 
 void GameMapLayer::UI_RateCloseCall() {
-    if (GameModel::getInstance()->getIsNewSpecialGamePlay()) checkShowNewGamePlayDisDialog(0);
+    if (model().getIsNewSpecialGamePlay()) checkShowNewGamePlayDisDialog(0);
 }

@@ -1,7 +1,7 @@
 #include "data/GameConstants.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/SlideReach.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr float kDragThreshold = 30;
 // Positions closer than this count as one.
 constexpr float kSame = 0.1f;
 
-bool isSpecialPlay() { return GameModel::getInstance()->getIsNewSpecialGamePlay(); }
+bool isSpecialPlay() { return model().getIsNewSpecialGamePlay(); }
 bool isInDeadZone(Vec2 travel) { return std::abs(travel.x) < kDragThreshold && std::abs(travel.y) < kDragThreshold; }
 bool isUpright(Vec2 travel) { return std::abs(travel.y) > std::abs(travel.x); }
 
@@ -51,10 +51,9 @@ void GameMapLayer::prepareMoveRange() {
 
 void GameMapLayer::onTouchMoved(const Touch& touch) {
     if (!selectedCube) return;
-    const auto* model = GameModel::getInstance();
     const Vec2 start = gridNode->toLocal(touch.start), finger = gridNode->toLocal(touch.location);
     if (isSpecialPlay() && resistsDrag(start, finger)) return;
-    if (model->getShouldGuide() && !isGuideDragStep()) return;
+    if (model().getShouldGuide() && !isGuideDragStep()) return;
     if (isInDeadZone(finger - start)) return;
 
     isCubeMoved = true;
@@ -105,9 +104,8 @@ void GameMapLayer::chooseCourse(Vec2 start, Vec2 finger) {
         moveAxis = MoveAxis::Horizontal;
     }
 
-    const auto* model = GameModel::getInstance();
-    if (!model->getShouldGuide()) return;
-    moveAxis = model->getGuideStep() == kGuideStepDragUp ? MoveAxis::Vertical : MoveAxis::Horizontal;
+    if (!model().getShouldGuide()) return;
+    moveAxis = model().getGuideStep() == kGuideStepDragUp ? MoveAxis::Vertical : MoveAxis::Horizontal;
     if (moveAxis == MoveAxis::Vertical) moveRect.minY = cellCentre({kTutorialRows - 1, 0}).y;
 }
 
@@ -144,8 +142,7 @@ Vec2 GameMapLayer::getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec
 }
 
 void GameMapLayer::releaseDrag(Vec2 finger) {
-    auto* model = GameModel::getInstance();
-    model->setRoundMoveTimes(model->getRoundMoveTimes() + 1);
+    model().setRoundMoveTimes(model().getRoundMoveTimes() + 1);
     NumberCube* cube = selectedCube;
     const Vec2 target = dragTarget(finger);
     placeRun(target);
@@ -164,7 +161,7 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
     if (partners.empty()) {
         slideBack();
         cube->showSelect(false);
-        model->setError_move_times(model->getError_move_times() + 1);
+        model().setError_move_times(model().getError_move_times() + 1);
     } else {
         commitMove(cell, linkCells);
         mergeOrOfferChoice(cube, partners);

@@ -1,6 +1,6 @@
 #include "data/GameConstants.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void GameMapLayer::showGameEndLineAni(const Action& done) {
     const Cubes cubes = getAllCubes();
     if (cubes.empty()) return run(done);
 
-    const bool special = GameModel::getInstance()->getIsNewSpecialGamePlay();
+    const bool special = model().getIsNewSpecialGamePlay();
     std::vector<int> shiningRows;
     Cells skipped;
     for (int row = 0; row <= cubes.back()->getRow(); ++row) {

@@ -3,7 +3,7 @@
 #include "data/GameConstants.h"
 #include "data/GameDataService.h"
 #include "game/UI/profile/UI_SettingDialog.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -27,25 +27,24 @@ Sprite* rethemed(Sprite* sprite) {
 GameMapLayer::GameMapLayer() { fillMapNull(); }
 
 void GameMapLayer::fillMapNull() {
-    m_rows = GameModel::getInstance()->getRowCfg();
-    m_cols = GameModel::getInstance()->getColCfg();
+    m_rows = model().getRowCfg();
+    m_cols = model().getColCfg();
     m_grid.assign(m_rows, std::vector<Ref<NumberCube>>(m_cols));
 }
 
 bool GameMapLayer::init() {
-    auto* model = GameModel::getInstance();
-    m_cellSize = model->getNumberCubeSize();
-    mapSize = model->getMapSize();
+    m_cellSize = model().getNumberCubeSize();
+    mapSize = model().getMapSize();
     gridSize = {mapSize.width, m_cellSize.height * m_rows};
-    preX = model->getMapPreX();
-    preY = model->getMapPreY();
+    preX = model().getMapPreX();
+    preY = model().getMapPreY();
     setContentSize(mapSize);
 
     gridNode = add(Node::create(), {.at = centre(), .anchor = anchor::kCentre, .name = "gridNode"});
     gridNode->setContentSize(gridSize);
 
     bgMask = gridNode->add(Sprite::create(kAssetRoot + "bgMask.png"), {.at = gridSize.centre() + Vec2{0, 5}, .z = 500});
-    bgMask->setContentSize(gridSize + (model->getGamePlayModel() == kPlayModelEasy ? Size{-48, 16} : Size{-58, 20}));
+    bgMask->setContentSize(gridSize + (model().getGamePlayModel() == kPlayModelEasy ? Size{-48, 16} : Size{-58, 20}));
     bgMask->setOpacity(160);
     bgMask->setVisible(false);
 
@@ -58,7 +57,7 @@ bool GameMapLayer::init() {
 }
 
 void GameMapLayer::addGridLines() {
-    const bool tutorial = GameModel::getInstance()->getShouldGuide();
+    const bool tutorial = model().getShouldGuide();
     for (int i = 1; i < m_rows && !(tutorial && i > kTutorialRows); ++i) {
         layOutRowLine(gridNode->add(Sprite::create(kAssetRoot + "mapline_h.png"), {.name = rowLineName(i)}), i);
     }
@@ -105,8 +104,7 @@ void GameMapLayer::update(float dt) {
 }
 
 void GameMapLayer::updateTipShake(float dt) {
-    const auto* model = GameModel::getInstance();
-    if (model->getIsTiping() || model->getShouldGuide() || UI_SettingDialog::sInstance) {
+    if (model().getIsTiping() || model().getShouldGuide() || UI_SettingDialog::sInstance) {
         tipShakeTimer = 0;
         return;
     }
@@ -147,8 +145,7 @@ NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreate
     auto* cube = NumberCube::create(number, NumberCube::kPlayerMaterial, row, col);
     putCube(cube, cell);
     cube->setClipToBoard(true);
-    auto* model = GameModel::getInstance();
-    if (countCreated) model->setCreateCubeCount(model->getCreateCubeCount() + 1);
+    if (countCreated) model().setCreateCubeCount(model().getCreateCubeCount() + 1);
     return gridNode->add(cube, {.at = cellCentre(cell), .z = kCardZ + cellIndex(cell)});
 }
 
@@ -182,14 +179,14 @@ void GameMapLayer::doMapAnimates() {
     for (const auto& [node, action] : std::exchange(mapAnimates, {})) {
         ++tag;
         runningMapAnimates.push_back({node, tag});
-        GameModel::getInstance()->addBreakTouchCount();
+        model().addBreakTouchCount();
         node->run(sequence(action, call([this, tag] { endMapAnimate(tag); })).tagged(tag));
     }
 }
 
 void GameMapLayer::endMapAnimate(int tag) {
     if (std::erase_if(runningMapAnimates, [tag](const auto& running) { return running.tag == tag; })) {
-        GameModel::getInstance()->subBreakTouchCount();
+        model().subBreakTouchCount();
     }
 }
 
@@ -202,9 +199,7 @@ void GameMapLayer::endCancelledMapAnimates() {
     }
 }
 
-bool GameMapLayer::acceptsTouches() const {
-    return GameModel::getInstance()->getBreakTouchCount() <= 0 && mapAnimates.empty();
-}
+bool GameMapLayer::acceptsTouches() const { return model().getBreakTouchCount() <= 0 && mapAnimates.empty(); }
 
 void GameMapLayer::updateGameTheme() {
     for (int i = 1; i < m_rows; ++i) {

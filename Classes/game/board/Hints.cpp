@@ -2,7 +2,7 @@
 #include "data/GameDataService.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/MatchRule.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -13,9 +13,8 @@ constexpr int kStagesWithFinger = 5;
 
 // On screen; the smaller the cards, the smaller the finger.
 float tipFingerScale() {
-    const auto* model = GameModel::getInstance();
-    if (model->getIsNewSpecialGamePlay()) return model->getIsEasyNewGamePlayModel() ? 0.55f : 0.4f;
-    return model->getShouldGuide() ? 0.7f : 0.7f - 0.15f * model->getGamePlayModel();
+    if (model().getIsNewSpecialGamePlay()) return model().getIsEasyNewGamePlayModel() ? 0.55f : 0.4f;
+    return model().getShouldGuide() ? 0.7f : 0.7f - 0.15f * model().getGamePlayModel();
 }
 
 }  // namespace
@@ -48,8 +47,8 @@ void GameMapLayer::showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to)
     lightTipPartners(false);
     const Vec2 travel = cellCentre(to) - cellCentre(from);
     const float seconds = std::clamp(travel.length() / 100 * 0.3f, 0.5f, 1.0f);
-    const bool withFinger = GameModel::getInstance()->getShouldGuide() ||
-                            GameDataService::getGameInstance()->getTotalOverStageNum() <= kStagesWithFinger;
+    const bool withFinger =
+        model().getShouldGuide() || GameDataService::getGameInstance()->getTotalOverStageNum() <= kStagesWithFinger;
 
     for (const NumberCube* cube : run) {
         NumberCube* ghost = addGhost(cube);
@@ -72,7 +71,7 @@ NumberCube* GameMapLayer::addGhost(const NumberCube* cube) {
     auto* ghost = NumberCube::create(cube->getNumber(), NumberCube::kPlayerMaterial, cube->getRow(), cube->getCol());
     const int z = kEffectZ + (QHUtilities::IsABTestV1_C() ? cube->getRow() : 0);
     gridNode->add(ghost, {.at = cube->getPosition(), .z = z, .name = "ghost"});
-    if (GameModel::getInstance()->getIsNewSpecialGamePlay()) {
+    if (model().getIsNewSpecialGamePlay()) {
         ghost->setCardSpecialType(cube->getSpecialType());
         ghost->setBoxStackNum(cube->getBoxStackNum(), true);
         ghost->showCardSpecialAni(true, CubeSpecialAniType::Idle);
@@ -115,7 +114,7 @@ bool GameMapLayer::checkAllLastCubes() {
     if (!cubeAt(a) || !cubeAt(b) || cubeAt(a)->getNumber() != cubeAt(b)->getNumber()) return false;
     if (!showMergeTips(a, b, false) && !showMergeTips(b, a, false)) return false;
 
-    GameModel::getInstance()->setIsTiping(true);
+    model().setIsTiping(true);
     auto* player = GameDataService::getGameInstance();
     player->setErrorAutoTipsTimes(player->getErrorAutoTipsTimes() + 1);
     return true;

@@ -1,11 +1,11 @@
 #include "data/GameDataService.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "platform/ZPPlugin.h"
 #include "rules/QHUtilities.h"
 
 void GameMapLayer::checkSelectedMerge() {
-    if (GameModel::getInstance()->getIsNewSpecialGamePlay()) {
+    if (model().getIsNewSpecialGamePlay()) {
         checkSelectedMerge_2();
         return;
     }
@@ -16,8 +16,7 @@ void GameMapLayer::checkSelectedMerge() {
 }
 
 GameMapLayer::Pair GameMapLayer::takeSelectedPair() {
-    auto* model = GameModel::getInstance();
-    if (model->getShouldGuide()) guideCubes.clear();
+    if (model().getShouldGuide()) guideCubes.clear();
     if (multiSelectMask) GameDataService::getGameInstance()->setGameGuideForceMerge(true);
     closeChoice();
     clearHintAnimate();
@@ -27,16 +26,15 @@ GameMapLayer::Pair GameMapLayer::takeSelectedPair() {
         cube->showSelect(true);
         emptyCell(cube->getCell());
     }
-    model->setIsTiping(false);
+    model().setIsTiping(false);
     return pair;
 }
 
 void GameMapLayer::burstPair(const Pair& pair) {
     for (NumberCube* cube : {pair.first, pair.second}) showMergeAni(cube->getCell(), cube->getNumber());
 
-    auto* model = GameModel::getInstance();
     const int number = pair.first->getNumber();
-    if (!model->isCollectCards() || !model->addCollectCardNum(number, 2)) return;
+    if (!model().isCollectCards() || !model().addCollectCardNum(number, 2)) return;
     const auto slot = std::ranges::find(collectCardSlots, number, [](NumberCube* card) { return card->getNumber(); });
     const Vec2 target = slot == collectCardSlots.end() ? Vec2{} : (*slot)->worldPosition();
     showCollectCardParticles(gridNode->toWorld(homeOf(pair.first)), target, {});
@@ -46,12 +44,11 @@ void GameMapLayer::burstPair(const Pair& pair) {
 }
 
 MergeEndInfo GameMapLayer::dismissPair(const Pair& pair) {
-    auto* model = GameModel::getInstance();
     for (NumberCube* cube : {pair.first, pair.second}) {
         cube->setCubeType(CubeType::None);
         cube->showMergeAni(true);
     }
-    model->setMergeCount(model->getMergeCount() + 2);
+    model().setMergeCount(model().getMergeCount() + 2);
 
     const IntVec2 first = pair.first->getCell(), second = pair.second->getCell();
     showMergeLineAni(first, second);
@@ -63,7 +60,7 @@ MergeEndInfo GameMapLayer::dismissPair(const Pair& pair) {
     MergeEndInfo info{.firstPos = getGridWorldPos(first.row, first.col),
                       .secondPos = getGridWorldPos(second.row, second.col),
                       .mergeValue = static_cast<float>(movedCells + distanceBetween(first, second))};
-    if (model->getIsGameAutoMerge()) {
+    if (model().getIsGameAutoMerge()) {
         info.firstCell = first;
         info.secondCell = second;
         info.cardNumber = pair.first->getNumber();

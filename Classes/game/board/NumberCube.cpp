@@ -2,7 +2,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GameDataService.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool NumberCube::init(int firstNumber, int material, int atRow, int atCol) {
     setAnchor(anchor::kCentre);
     setRowCol(atRow, atCol);
     matId = material < 0 ? playerMaterial() : material;
-    setContentSize(GameModel::getInstance()->getNumberCubeSize());
+    setContentSize(model().getNumberCubeSize());
 
     hintFrame = addFrame(30, "hintFrame");
     guideFrame = addFrame(40, "guideFrame");
@@ -49,10 +49,9 @@ void NumberCube::setRowCol(int newRow, int newCol) {
 
 std::string NumberCube::getCubeNumPath(int number, bool enabled) {
     if (number == kAutoMergeNumber) return kAssetRoot + "v15/autoMergeCard.png";
-    auto* model = GameModel::getInstance();
-    if (model->getIsNewSpecialGamePlay() && !isFaceNumber(number)) return {};
+    if (model().getIsNewSpecialGamePlay() && !isFaceNumber(number)) return {};
 
-    const int face = model->getMahjongResType(number);
+    const int face = model().getMahjongResType(number);
     if (enabled) return fmt::format("cards/{}/{}.png", playerMaterial(), face);
     const int theme = QHUtilities::getGameThemeType();
     const int folder = theme == kThemeRed || theme == kThemeBlue ? kThemeGreen : theme;
@@ -62,7 +61,7 @@ std::string NumberCube::getCubeNumPath(int number, bool enabled) {
 void NumberCube::setNumber(int newNumber) {
     number = newNumber;
     if (isFaceNumber(number) || number == kAutoMergeNumber) numberSprite->setPicture(getCubeNumPath(number, enabled));
-    if (!GameModel::getInstance()->getIsNewSpecialGamePlay()) return;
+    if (!model().getIsNewSpecialGamePlay()) return;
 
     // By its number, because fireworks still match only each other once a revive has made them ordinary.
     if (number == kFireworkNumber) numberSprite->setPicture(fmt::format("cards/{}/firework.png", playerMaterial()));

@@ -1,5 +1,5 @@
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -54,39 +54,37 @@ void restoreFaces(const Value& document) {
     const auto faces = json::items(document, "mahjongTypes");
     if (faces.size() != kMaxCardNumber) return;
     if (!std::ranges::all_of(faces, [](const Value& face) { return isTileFace(json::asInt(face, -1)); })) return;
-    for (int i = 0; i < kMaxCardNumber; ++i) GameModel::getInstance()->setMahjongResType(i + 1, json::asInt(faces[i]));
+    for (int i = 0; i < kMaxCardNumber; ++i) model().setMahjongResType(i + 1, json::asInt(faces[i]));
 }
 
 void restoreAutoMerge(const Value& document) {
-    auto* model = GameModel::getInstance();
-    if (json::has(document, "isGameAutoMerge")) model->setIsGameAutoMerge(document["isGameAutoMerge"].IsTrue());
-    model->setNextAutoMergeIndex(json::getInt(document, "nextAutoMergeIndex", model->getNextAutoMergeIndex()));
-    model->setNextAutoSpecialCardStage(
-        json::getInt(document, "nextAutoSpecialCardStage", model->getNextAutoSpecialCardStage()));
+    if (json::has(document, "isGameAutoMerge")) model().setIsGameAutoMerge(document["isGameAutoMerge"].IsTrue());
+    model().setNextAutoMergeIndex(json::getInt(document, "nextAutoMergeIndex", model().getNextAutoMergeIndex()));
+    model().setNextAutoSpecialCardStage(
+        json::getInt(document, "nextAutoSpecialCardStage", model().getNextAutoSpecialCardStage()));
     int kind = 0;
     for (const Value& times : json::items(document, "showAutoMergeTimes"))
-        model->setAutoMergeTimes(kind++, json::asInt(times));
+        model().setAutoMergeTimes(kind++, json::asInt(times));
 }
 
 }  // namespace
 
 void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) const {
-    auto* model = GameModel::getInstance();
     const auto put = [&](const char* key, auto value) { json::put(document, key, Value(std::move(value)), allocator); };
 
-    put("gamePlayModel", model->getGamePlayModel());
-    put("mapRowCfg", model->getRowCfg());
-    put("mapColCfg", model->getColCfg());
-    put("mahjongTypes", arrayOf(kMaxCardNumber, allocator, [&](int i) { return model->getMahjongResType(i + 1); }));
+    put("gamePlayModel", model().getGamePlayModel());
+    put("mapRowCfg", model().getRowCfg());
+    put("mapColCfg", model().getColCfg());
+    put("mahjongTypes", arrayOf(kMaxCardNumber, allocator, [&](int i) { return model().getMahjongResType(i + 1); }));
     put("cubeMap", tableOf(*this, allocator, [&](Value& cell, const NumberCube* cube) {
             cell.AddMember("cubeNum", cube ? cube->getNumber() : 0, allocator);
             cell.AddMember("cubeEnabled", !cube || cube->isEnabled(), allocator);
         }));
 
-    if (model->getIsNewSpecialGamePlay()) {
-        put("NewGamePlayType", int(model->getNewGamePlayType()));
-        put("roundMergeDebuffTimes", model->getRoundMergeDebuffTimes());
-        put("roundDebuffTipsTimes", model->getRoundDebuffTipsTimes());
+    if (model().getIsNewSpecialGamePlay()) {
+        put("NewGamePlayType", int(model().getNewGamePlayType()));
+        put("roundMergeDebuffTimes", model().getRoundMergeDebuffTimes());
+        put("roundDebuffTipsTimes", model().getRoundDebuffTipsTimes());
         put("AllCubeSpecialType", tableOf(*this, allocator, [&](Value& cell, const NumberCube* cube) {
                 cell.AddMember("specialTypeNum", int(cube ? cube->getSpecialType() : CubeSpecialType::Normal),
                                allocator);
@@ -107,21 +105,20 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
     }
 
     if (QHUtilities::IsTestAutoMerge()) {
-        put("isGameAutoMerge", model->getIsGameAutoMerge());
-        put("nextAutoMergeIndex", model->getNextAutoMergeIndex());
-        put("nextAutoSpecialCardStage", model->getNextAutoSpecialCardStage());
+        put("isGameAutoMerge", model().getIsGameAutoMerge());
+        put("nextAutoMergeIndex", model().getNextAutoMergeIndex());
+        put("nextAutoSpecialCardStage", model().getNextAutoSpecialCardStage());
         put("showAutoMergeTimes",
-            arrayOf(kAutoMergeKinds, allocator, [&](int i) { return model->getAutoMergeTimes(i); }));
+            arrayOf(kAutoMergeKinds, allocator, [&](int i) { return model().getAutoMergeTimes(i); }));
     }
 }
 
 void GameMapLayer::restoreGame(const Value& document) {
-    const auto* model = GameModel::getInstance();
     restoreFaces(document);
     restoreCubes(document);
-    if (model->getIsNewSpecialGamePlay()) restoreObstacles(document);
+    if (model().getIsNewSpecialGamePlay()) restoreObstacles(document);
     updateTopStageLevel();
-    if (model->getNeedGuideFlower() || model->getNeedGuideSeason()) {
+    if (model().getNeedGuideFlower() || model().getNeedGuideSeason()) {
         addMapAnimate(add(Node::create()),
                       sequence(delay(0.5f), call([this] { showGuideFlowerOrSeason(); }), removeSelf()));
     }
@@ -129,7 +126,7 @@ void GameMapLayer::restoreGame(const Value& document) {
 }
 
 void GameMapLayer::restoreCubes(const Value& document) {
-    const bool special = GameModel::getInstance()->getIsNewSpecialGamePlay();
+    const bool special = model().getIsNewSpecialGamePlay();
     for (int i = 0; i < m_rows * m_cols; ++i) {
         const IntVec2 cell{i / m_cols, i % m_cols};
         const int number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum");
@@ -148,12 +145,12 @@ void GameMapLayer::restoreCubes(const Value& document) {
 }
 
 void GameMapLayer::restoreObstacles(const Value& document) {
-    auto* model = GameModel::getInstance();
     const auto playType = NewGameTableType(json::getInt(document, "NewGamePlayType"));
     if (playType >= NewGameTableType::Plain && playType <= NewGameTableType::LearnEnd)
-        model->setNewGamePlayType(playType);
-    model->setRoundMergeDebuffTimes(json::getInt(document, "roundMergeDebuffTimes", model->getRoundMergeDebuffTimes()));
-    model->setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model->getRoundDebuffTipsTimes()));
+        model().setNewGamePlayType(playType);
+    model().setRoundMergeDebuffTimes(
+        json::getInt(document, "roundMergeDebuffTimes", model().getRoundMergeDebuffTimes()));
+    model().setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model().getRoundDebuffTipsTimes()));
 
     for (NumberCube* cube : getAllCubes()) {
         const CubeSpecialType type = savedType(document, cube->getCell());

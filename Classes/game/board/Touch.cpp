@@ -1,6 +1,6 @@
 #include "data/GameDataService.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -21,8 +21,7 @@ bool staysStill(const NumberCube* cube) {
 // Only on the first board of the player's life, and only twice.
 bool mayExplainFailedTaps() {
     const auto* player = GameDataService::getGameInstance();
-    return GameModel::getInstance()->getStageLevel() == 1 && player->getPlayTimes() == 0 &&
-           player->getErrorAutoTipsTimes() <= 1;
+    return model().getStageLevel() == 1 && player->getPlayTimes() == 0 && player->getErrorAutoTipsTimes() <= 1;
 }
 
 }  // namespace
@@ -30,23 +29,22 @@ bool mayExplainFailedTaps() {
 bool GameMapLayer::onTouchBegan(const Touch& touch) {
     // A second finger would leave the first one's cards between cells.
     if (!acceptsTouches() || isTouching) return false;
-    auto* model = GameModel::getInstance();
 
     Notifications::post(kNoticeMapTouchBegan);
     linkCubes.clear();
     moveAxis = MoveAxis::None;
     isCubeMoved = false;
     if (!isForcingMerge() && !selectedCube) clearHintAnimate();
-    model->setIsOperateStart(true);
+    model().setIsOperateStart(true);
     resetBtnTipShake();
 
     const IntVec2 cell = getRowColByPos(gridNode->toLocal(touch.start));
     if (isForcingMerge() && !isAmong(forcedMergeCells, cell)) return false;
     if (!containsWorldPoint(touch.start)) return false;
-    model->recordOperatorTimeSpace();
-    if (model->getIsNewSpecialGamePlay() && obstacleTakesTouch(touch, cell)) return false;
+    model().recordOperatorTimeSpace();
+    if (model().getIsNewSpecialGamePlay() && obstacleTakesTouch(touch, cell)) return false;
 
-    if (model->getShouldGuide() && contains(cell)) {
+    if (model().getShouldGuide() && contains(cell)) {
         if (!isAmong(guideCubes, cell)) return false;
         showFingerClickAnim(false);
     }
@@ -58,8 +56,7 @@ bool GameMapLayer::onTouchBegan(const Touch& touch) {
 
 bool GameMapLayer::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {
     if (checkTouchMapBoard(gridNode->toLocal(touch.start)) || checkTouchGlue(touch.start)) return true;
-    const auto* model = GameModel::getInstance();
-    if (!model->isNewGamePlayHammer() || !model->getIsHammerSelecting()) return false;
+    if (!model().isNewGamePlayHammer() || !model().getIsHammerSelecting()) return false;
     strikeCell(cell);
     return true;
 }
@@ -84,15 +81,14 @@ bool GameMapLayer::touchCube(NumberCube* cube) {
 }
 
 void GameMapLayer::onTouchEnded(const Touch& touch) {
-    GameModel::getInstance()->recordOperatorTimeSpace();
+    model().recordOperatorTimeSpace();
     isTouching = false;
     if (!selectedCube) return;
     isCubeMoved ? releaseDrag(gridNode->toLocal(touch.location)) : releaseTap(selectedCube);
 }
 
 void GameMapLayer::releaseTap(NumberCube* cube) {
-    auto* model = GameModel::getInstance();
-    const bool special = model->getIsNewSpecialGamePlay();
+    const bool special = model().getIsNewSpecialGamePlay();
     Cells turned;
     if (const Cubes partners = partnersOf(cube); !partners.empty()) {
         mergeOrOfferChoice(cube, partners);
@@ -105,7 +101,7 @@ void GameMapLayer::releaseTap(NumberCube* cube) {
         }
         cube->showSelect(false);
     }
-    model->setRoundClickTimes(model->getRoundClickTimes() + 1);
+    model().setRoundClickTimes(model().getRoundClickTimes() + 1);
     if (special) revertAllFlipCard(turned);
 }
 
@@ -140,7 +136,7 @@ void GameMapLayer::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {
 }
 
 void GameMapLayer::shakeAllSameCubes(int number, const NumberCube* tapped) {
-    const bool special = GameModel::getInstance()->getIsNewSpecialGamePlay();
+    const bool special = model().getIsNewSpecialGamePlay();
     if (special && tapped && tapped->getSpecialType() == BoxStack) return;
     for (NumberCube* cube : getAllCubes()) {
         if (cube->getNumber() != number || (special && staysStill(cube))) continue;
@@ -160,7 +156,7 @@ void GameMapLayer::revertAllFlipCard(const Cells& keep) {
 }
 
 void GameMapLayer::clearHintAnimate() {
-    GameModel::getInstance()->setRemindTimer(0);
+    model().setRemindTimer(0);
     for (NumberCube* cube : getAllCubes()) cube->cleanHintAni();
     clearMoveMergeTips();
 }

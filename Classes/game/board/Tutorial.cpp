@@ -1,5 +1,5 @@
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 
 namespace {
 
@@ -20,18 +20,17 @@ const std::array<Cells, 7> kStepCells{{
 }  // namespace
 
 bool GameMapLayer::isGuideDragStep() {
-    const int step = GameModel::getInstance()->getGuideStep();
+    const int step = model().getGuideStep();
     return step == kGuideStepDragRight || step == kGuideStepDragUp;
 }
 
 void GameMapLayer::updateGuideCubes() {
-    const auto* model = GameModel::getInstance();
-    const int step = model->getGuideStep();
+    const int step = model().getGuideStep();
     guideActive = true;
     guideCubes.clear();
-    if (model->getIsChallengeGuide()) {
+    if (model().getIsChallengeGuide()) {
         guideCubes = {{3, 3}, {2, 3}, {1, 3}};
-    } else if (model->getGuideIndex() == 0) {
+    } else if (model().getGuideIndex() == 0) {
         if (step >= 0 && step < std::ssize(kStepCells)) guideCubes = kStepCells[step];
         guideActive = !guideCubes.empty() && !isGuideDragStep();
     }
@@ -48,7 +47,7 @@ void GameMapLayer::onGuideNext(int, int) {
 }
 
 void GameMapLayer::onShowGuideMoveMergeTips() {
-    const int step = GameModel::getInstance()->getGuideStep();
+    const int step = model().getGuideStep();
     if (step == kGuideStepDragRight) {
         tipPartnerCells.push_back({0, 1});
         showMoveMergeTips(cubesAt({{1, 0}}), {1, 0}, {1, 1});
@@ -76,13 +75,13 @@ void GameMapLayer::updateGuideIdle(float dt) {
 }
 
 void GameMapLayer::showFingerClickAnim(bool show) {
-    if (GameModel::getInstance()->getShouldGuide()) showFingerClickAnim_B(show);
+    if (model().getShouldGuide()) showFingerClickAnim_B(show);
 }
 
 void GameMapLayer::showFingerClickAnim_B(bool show) {
     if (!show) return removeFinger();
     if (guideCubes.empty()) return;
-    const bool waits = GameModel::getInstance()->getGuideStep() == 0 && guideCubes.size() == 2;
+    const bool waits = model().getGuideStep() == 0 && guideCubes.size() == 2;
     cycleFinger(guideCubes, kFingerZ, 0.8f * counterScale(), waits ? 1 : 0);
 }
 
@@ -90,7 +89,7 @@ void GameMapLayer::showGuideFlowerOrSeason() {
     const auto [halfWidth, halfHeight] = m_cellSize * (0.5f * getScale() * 0.97f);
     addVeil({getGridWorldPos(1, 2) + Vec2{-2 - halfWidth, 3 + halfHeight}},
             {getGridWorldPos(2, 3) + Vec2{-2 + halfWidth, -3 - halfHeight}});
-    const bool flowers = GameModel::getInstance()->getNeedGuideFlower();
+    const bool flowers = model().getNeedGuideFlower();
     addTipBubble(flowers ? "specialMahjongGuide1" : "specialMahjongGuide2", multiSelectMask->centre().y - 130);
     for (NumberCube* cube : cubesAt({{1, 2}, {1, 3}, {2, 2}, {2, 3}})) cube->showHintAni(false);
 }

@@ -2,7 +2,7 @@
 #include "data/GameConstants.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/special/WallPicture.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
 #include "rules/QHUtilities.h"
 
@@ -119,8 +119,7 @@ WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMo
 
 void GameMapLayer::showDebuffTips(NewGameTableType kind) {
     if (kind == Kind::Plain || kind == Kind::LearnEnd) return;
-    auto* model = GameModel::getInstance();
-    model->setRoundDebuffTipsTimes(model->getRoundDebuffTipsTimes() + 1);
+    model().setRoundDebuffTipsTimes(model().getRoundDebuffTipsTimes() + 1);
     if (!isStillTaught(kind)) return;
 
     if (!debuffTipsBox) {

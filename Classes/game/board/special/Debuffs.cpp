@@ -1,6 +1,6 @@
 #include "game/board/GameMapLayer.h"
 #include "game/board/special/WallPicture.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
 #include "game/scene/GameInterface.h"
 #include "game/scene/NewGamePlayDisDialog.h"
@@ -44,15 +44,14 @@ int GameMapLayer::getMapAllDebuffCount() const {
 }
 
 void GameMapLayer::showMergeDebuffAni(const std::vector<Vec2>& positions, int remaining) {
-    auto* model = GameModel::getInstance();
     int standing = std::ssize(positions) + remaining;
     for (Vec2 position : positions) {
         --standing;
-        const int praised = model->getRoundMergeDebuffTimes();
+        const int praised = model().getRoundMergeDebuffTimes();
         if (praised > 0 && standing < 0) continue;
         const Praise& praise = praised == 0 ? kFirstPraise : standing == 0 ? kApplause : kLaterPraise;
         playOnce(praise.skeleton, praise.animation, position)->setScale(counterScale());
-        model->setRoundMergeDebuffTimes(praised + 1);
+        model().setRoundMergeDebuffTimes(praised + 1);
         if (praise.sound) QHUtilities::playEffect(praise.sound);
         GameInterface::GetInstance()->SaveGameData();
     }
@@ -88,13 +87,12 @@ void GameMapLayer::removeMapAllDebuff() {
 }
 
 bool GameMapLayer::checkShowNewGamePlayDisDialog(float wait) {
-    auto* model = GameModel::getInstance();
-    const NewGameTableType type = model->getNewGamePlayType();
+    const NewGameTableType type = model().getNewGamePlayType();
     if (NewGamePlayManager::getInstance()->getNewGamePlayDisShowed(type)) return false;
 
-    model->addBreakTouchCount();
-    run(sequence(delay(wait), call([model, type] {
-                     model->subBreakTouchCount();
+    model().addBreakTouchCount();
+    run(sequence(delay(wait), call([type] {
+                     model().subBreakTouchCount();
                      NewGamePlayManager::getInstance()->setNewGamePlayDisShowed(type, true);
                      runningScene()->add(NewGamePlayDisDialog::create(type), {.z = kExplanationZ});
                  })));

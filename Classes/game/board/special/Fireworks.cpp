@@ -1,6 +1,6 @@
 #include "common/sprites/RocketSprite.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -32,7 +32,6 @@ bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Callback
         return false;
     }
 
-    auto* model = GameModel::getInstance();
     for (NumberCube* target : targets) {
         // Asked first, because ungluing makes the card ordinary.
         const bool stays = isHeld(target);
@@ -40,7 +39,7 @@ bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Callback
         if (!stays) emptyCell(target->getCell());
 
         const bool isLast = target == targets.back();
-        const auto hit = [card = Ref<NumberCube>(target), model, stays, isLast, done] {
+        const auto hit = [card = Ref<NumberCube>(target), stays, isLast, done] {
             if (stays) {
                 card->showCardSpecialAni(true, CubeSpecialAniType::Break);
                 card->setCardSpecialType(Normal);
@@ -48,9 +47,9 @@ bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Callback
                 card->removeFromParent();
             }
             if (isLast) done();
-            model->subBreakTouchCount();
+            model().subBreakTouchCount();
         };
-        model->addBreakTouchCount();
+        model().addBreakTouchCount();
         showFireworks(cellCentre(target == targets.front() ? first : second), homeOf(target), hit, isLast);
     }
     return true;

@@ -1,6 +1,6 @@
 #include "game/board/GameMapLayer.h"
 #include "game/board/special/WallPicture.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
 
 namespace {
@@ -34,9 +34,9 @@ void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vect
 
 // Takes a count of the input lock, which the blow gives back.
 void GameMapLayer::swingHammerAt(Vec2 target) {
-    GameModel::getInstance()->setIsHammerSelecting(false);
+    model().setIsHammerSelecting(false);
     Notifications::post(kNoticeHammerMove, gridNode->toWorld(target + Vec2{40, 40}));
-    GameModel::getInstance()->addBreakTouchCount();
+    model().addBreakTouchCount();
 }
 
 void GameMapLayer::strikeWall(size_t index) {
@@ -44,7 +44,7 @@ void GameMapLayer::strikeWall(size_t index) {
     swingHammerAt(wall->getPosition());
     wall->run(sequence(delay(kSwingSeconds), call([wall] {
                            wall->crumble([] {
-                               GameModel::getInstance()->subBreakTouchCount();
+                               model().subBreakTouchCount();
                                Notifications::post(kNoticeHammerEnd);
                            });
                        })));
@@ -57,7 +57,7 @@ void GameMapLayer::strikeCell(IntVec2 cell) {
     clearMapSelect();
     swingHammerAt(cube->getPosition());
     addMapAnimate(this, sequence(delay(kSwingSeconds), call([this, card = Ref<NumberCube>(cube)] {
-                                     GameModel::getInstance()->subBreakTouchCount();
+                                     model().subBreakTouchCount();
                                      breakObstacle(card);
                                      Notifications::post(kNoticeHammerEnd);
                                  })));

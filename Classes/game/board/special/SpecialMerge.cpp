@@ -1,6 +1,6 @@
 #include "game/board/GameMapLayer.h"
 #include "game/board/special/WallPicture.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
 #include "game/scene/GameInterface.h"
 #include "rules/QHUtilities.h"
@@ -13,8 +13,7 @@ using enum CubeSpecialAniType;
 constexpr int kMergesPerVineStep = 3;
 
 bool isVineStep() {
-    const auto* model = GameModel::getInstance();
-    return (model->getOperateTimes() - model->getRoundOperatorTimes() + 1) % kMergesPerVineStep == 0;
+    return (model().getOperateTimes() - model().getRoundOperatorTimes() + 1) % kMergesPerVineStep == 0;
 }
 
 bool isFaceDown(const NumberCube* cube) {
@@ -49,8 +48,7 @@ struct GameMapLayer::SpecialMerge {
 
 bool GameMapLayer::checkSelectedMerge_2() {
     if (!selectedCube || !partnerCube) return false;
-    auto* model = GameModel::getInstance();
-    SpecialMerge merge{.pair = takeSelectedPair(), .ownSounds = model->getRoundMergeDebuffTimes() == 0};
+    SpecialMerge merge{.pair = takeSelectedPair(), .ownSounds = model().getRoundMergeDebuffTimes() == 0};
     NumberCube *first = merge.pair.first, *second = merge.pair.second;
 
     if (first->getSpecialType() == Firework) {
@@ -64,7 +62,7 @@ bool GameMapLayer::checkSelectedMerge_2() {
     updateAllMapGlues();
     hitNeighbourBoxes(merge);
     markObstaclesOfPair(merge);
-    if (model->matchBreaksWall) breakWallsBetween(merge);
+    if (model().matchBreaksWall) breakWallsBetween(merge);
 
     const auto turnUp = [cubes = merge.cubes()] {
         for (NumberCube* cube : cubes) {
@@ -72,9 +70,9 @@ bool GameMapLayer::checkSelectedMerge_2() {
         }
     };
     const Action reveal = isFaceDown(first) || isFaceDown(second) ? sequence(call(turnUp), delay(0.5f)) : Action();
-    model->addBreakTouchCount();
-    first->run(sequence(reveal, call([this, model, merge] {
-                            model->subBreakTouchCount();
+    model().addBreakTouchCount();
+    first->run(sequence(reveal, call([this, merge] {
+                            model().subBreakTouchCount();
                             finishSpecialMerge(merge);
                         })));
     return true;

@@ -1,6 +1,6 @@
 #include "game/board/GameMapLayer.h"
 #include "game/board/special/WallPicture.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 void GameMapLayer::initGameMapBoard() {
@@ -26,7 +26,7 @@ bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
     });
     if (hit == m_wallPictures.end()) return false;
 
-    if (GameModel::getInstance()->getIsHammerSelecting()) {
+    if (model().getIsHammerSelecting()) {
         strikeWall(hit - m_wallPictures.begin());
     } else {
         (*hit)->shake();

@@ -1,6 +1,6 @@
 #include "common/Kit.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ NumberCube* makeSlot(const CollectItemData& target) {
     auto* slot = NumberCube::create(target.cubeNumber);
     slot->setVisible(false);
     slot->showCollectCardMask(true);
-    slot->add(UIResMgr::creatFontLabel(std::to_string(target.targetNum), 40, 0, kWhite, {{99, 35, 9}, 3}),
-              {.at = Vec2{slot->width(), 20}, .z = 60, .scale = 1 / kSlotScale, .name = kCountName});
+    slot->add(UIResMgr::creatFontLabel(std::to_string(target.targetNum), 54, 0, kWhite, {{99, 35, 9}, 4}),
+              {.at = Vec2{slot->width() + 8, 30}, .z = 60, .scale = 1 / kSlotScale, .name = kCountName});
     slot->add(Sprite::create(kAssetRoot + "collect/duihao.png"),
               {.at = Vec2{slot->width() + 5, 20}, .z = 60, .scale = 0.6f / kSlotScale, .name = kTickName})
         ->setVisible(false);
@@ -39,7 +39,7 @@ void refreshSlot(Node* slot, const CollectItemData& target) {
 void GameMapLayer::addCollectBar() {
     collectBarBg = add(NineSlice::create(kAssetRoot + "collect/di.png"),
                        {.at = point(0.5f, 1) + Vec2{0, 10}, .anchor = anchor::kBottom, .name = "collectBarBg"});
-    const std::vector<CollectItemData> targets = GameModel::getInstance()->getCollectItemDatas();
+    const std::vector<CollectItemData> targets = model().getCollectItemDatas();
     const float needed = targets.size() * (kSlotWidth + kSlotGap) - kSlotGap;
     collectBarBg->setContentSize({std::max(collectBarBg->width(), needed / 0.8f), collectBarBg->height()});
 
@@ -51,7 +51,7 @@ void GameMapLayer::addCollectBar() {
 }
 
 void GameMapLayer::numberCollectSlots() {
-    const std::vector<CollectItemData> targets = GameModel::getInstance()->getCollectItemDatas();
+    const std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i)
         collectCardSlots[i]->setNumber(targets[i].cubeNumber);
 }
@@ -62,7 +62,7 @@ void GameMapLayer::showTargetCards() {
 }
 
 void GameMapLayer::updateTopCollectCards() {
-    const std::vector<CollectItemData> targets = GameModel::getInstance()->getCollectItemDatas();
+    const std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i)
         refreshSlot(collectCardSlots[i], targets[i]);
 }

@@ -1,5 +1,5 @@
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 
 namespace {
 
@@ -69,9 +69,8 @@ Cubes GameMapLayer::getAllCubesByNumber(int number) const {
 
 Cubes GameMapLayer::getAllCubesByType(int face) const {
     Cubes cubes = getAllCubes();
-    std::erase_if(cubes, [face](const NumberCube* cube) {
-        return GameModel::getInstance()->getMahjongResType(cube->getNumber()) != face;
-    });
+    std::erase_if(cubes,
+                  [face](const NumberCube* cube) { return model().getMahjongResType(cube->getNumber()) != face; });
     return cubes;
 }
 
@@ -87,23 +86,22 @@ Cells GameMapLayer::busyCells() const {
 }
 
 void GameMapLayer::initMapCollectCardTypes() {
-    auto* model = GameModel::getInstance();
     std::set<int> busyNumbers;
     for (const NumberCube* cube : cubesAt(busyCells())) busyNumbers.insert(cube->getNumber());
 
     TargetNumbers numbers(getAllCubes());
-    std::vector<CollectItemData> targets = model->getCollectItemDatas();
+    std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < targets.size(); ++i) {
         const int number =
-            numbers.take(model->getStageLevel(), i, [&](int drawn) { return busyNumbers.contains(drawn); });
+            numbers.take(model().getStageLevel(), i, [&](int drawn) { return busyNumbers.contains(drawn); });
         targets[i].cubeNumber = number;
         if (number == 0) continue;
         if (const Cubes wearers = getAllCubesByType(targets[i].resType); !wearers.empty()) {
-            model->setMahjongResType(wearers.front()->getNumber(), model->getMahjongResType(number));
+            model().setMahjongResType(wearers.front()->getNumber(), model().getMahjongResType(number));
         }
-        model->setMahjongResType(number, targets[i].resType);
+        model().setMahjongResType(number, targets[i].resType);
     }
-    model->updateCollectDatas(std::move(targets));
+    model().updateCollectDatas(std::move(targets));
     updateAllMapCollectTypes();
     updateMapCollectCardColor();
 }
@@ -114,7 +112,7 @@ void GameMapLayer::updateAllMapCollectTypes() {
 }
 
 void GameMapLayer::updateMapCollectCardColor() {
-    const std::vector<CollectItemData> targets = GameModel::getInstance()->getCollectItemDatas();
+    const std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (NumberCube* cube : getAllCubes()) {
         const auto target = std::ranges::find(targets, cube->getNumber(), &CollectItemData::cubeNumber);
         if (target != targets.end()) cube->showCollectCardMask(target->collectedNum < target->targetNum);

@@ -3,7 +3,7 @@
 #include "common/Kit.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/top/ComboTiers.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 #include "game/scene/ComboMasterReward.h"
 
 namespace {
@@ -24,8 +24,7 @@ void countPraise(int tier) {
         {{&M::getInspiretips4_cnt, &M::setInspiretips4_cnt}, {&M::getInspiretips4_num, &M::setInspiretips4_num}},
         {{&M::getInspiretips5_cnt, &M::setInspiretips5_cnt}, {&M::getInspiretips5_num, &M::setInspiretips5_num}},
     };
-    auto* model = GameModel::getInstance();
-    for (const auto [get, set] : kRoundAndGame[tier]) (model->*set)((model->*get)() + 1);
+    for (const auto [get, set] : kRoundAndGame[tier]) (model().*set)((model().*get)() + 1);
 }
 
 // The first overlay of a player's life leads to a reward, whose dialog then resumes the game.
@@ -38,8 +37,7 @@ void concludeComboMaster() {
 }
 
 void showComboMaster() {
-    auto* model = GameModel::getInstance();
-    model->setCombo_master_times(model->getCombo_master_times() + 1);
+    model().setCombo_master_times(model().getCombo_master_times() + 1);
     auto* shade =
         runningScene()->add(ColorLayer::create(kBlack.withAlpha(220)), {.z = kDialogZ, .name = "comboMaster"});
     shade->add(QHUI::QHPopLayer::createBlocker());
@@ -70,14 +68,13 @@ void popAndFade(Node* label) {
 
 bool GameMapLayer::showComboAni(Vec2 world) {
     if (QHUtilities::IsGameVer_10()) return showComboAni_V10(world);
-    const auto [tier, master] = getComboAnisCFG(GameModel::getInstance()->getComboValue(), kEarlyComboThresholds);
+    const auto [tier, master] = getComboAnisCFG(model().getComboValue(), kEarlyComboThresholds);
     return celebrateCombo(tier, master, world);
 }
 
 bool GameMapLayer::showComboAni_V10(Vec2 world) {
-    const auto* model = GameModel::getInstance();
-    const auto [tier, master] = getComboAnisCFG(model->getComboValue());
-    return celebrateCombo(tier, master && !model->getIsNewSpecialGamePlay(), world);
+    const auto [tier, master] = getComboAnisCFG(model().getComboValue());
+    return celebrateCombo(tier, master && !model().getIsNewSpecialGamePlay(), world);
 }
 
 bool GameMapLayer::celebrateCombo(const ComboTier* tier, bool master, Vec2 world) {
@@ -96,13 +93,12 @@ void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) {
 
 // Only a dragged pair is praised, and the word chosen counts as shown.
 const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
-    auto* model = GameModel::getInstance();
-    const std::vector<int> shownByTier = model->getComboShow();
+    const std::vector<int> shownByTier = model().getComboShow();
     const int shown = std::max(std::reduce(shownByTier.begin(), shownByTier.end()), 0);
-    if (movedCells < 1 || model->getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
+    if (movedCells < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
 
     const int tier = pacedComboTier(shown);
-    if (tier < std::ssize(shownByTier)) model->setComboShow(tier, shownByTier[tier] + 1);
+    if (tier < std::ssize(shownByTier)) model().setComboShow(tier, shownByTier[tier] + 1);
     countPraise(tier);
     return &kComboTiers[tier];
 }
@@ -119,7 +115,7 @@ void GameMapLayer::showComboWord(const ComboTier* tier, Vec2 world) {
 
 void GameMapLayer::updateComboValue(bool animate) {
     if (!comboValueLabel) return;
-    const int count = GameModel::getInstance()->getComboValue();
+    const int count = model().getComboValue();
     comboValueLabel->setTextWithSpace(fmt::format("x{}", count), -10);
     comboValueLabel->setScale(0.95f * counterScale());
     comboTitleLabel->setScale(0.75f * counterScale());
@@ -137,10 +133,9 @@ void GameMapLayer::updateComboValue(bool animate) {
 }
 
 void GameMapLayer::recordComboTaData() {
-    auto* model = GameModel::getInstance();
-    const int count = model->getComboValue();
+    const int count = model().getComboValue();
     if (count < kShortestCombo) return;
-    model->setCombo_num(model->getCombo_num() + 1);
-    model->setCombo_max(std::max(model->getCombo_max(), count));
-    model->setCombo_total(model->getCombo_total() + count);
+    model().setCombo_num(model().getCombo_num() + 1);
+    model().setCombo_max(std::max(model().getCombo_max(), count));
+    model().setCombo_total(model().getCombo_total() + count);
 }

@@ -1,6 +1,6 @@
 #include "common/Kit.h"
 #include "game/board/GameMapLayer.h"
-#include "game/model/GameModel.h"
+#include "game/model/CurrentGame.h"
 
 namespace {
 
@@ -8,30 +8,24 @@ constexpr Color kCream{254, 249, 210}, kBrown{99, 35, 9};
 constexpr Outline kDarkBrownOutline{{108, 43, 0}, 2};
 constexpr float kFontSize = 32, kInset = 10;
 
-std::string roundTitle() {
-    return fmt::format("{0} {1}", localized("round_title"), GameModel::getInstance()->getStageLevel());
-}
+std::string roundTitle() { return fmt::format("{0} {1}", localized("round_title"), model().getStageLevel()); }
 
 std::string targetStageTitle() {
-    const auto* model = GameModel::getInstance();
-    if (model->getIsChallenge()) {
-        const std::string month = localized(fmt::format("chart_month_{}", model->getChallengeMonth()));
-        return fmt::format("{0} {1}", month, model->getChallengeDay());
+    if (model().getIsChallenge()) {
+        const std::string month = localized(fmt::format("chart_month_{}", model().getChallengeMonth()));
+        return fmt::format("{0} {1}", month, model().getChallengeDay());
     }
-    return model->isPostCardActivity() ? fmt::format("{0} {1}", localized("level_0"), model->getActivityShowLevel())
-                                       : "";
+    return model().isPostCardActivity() ? fmt::format("{0} {1}", localized("level_0"), model().getActivityShowLevel())
+                                        : "";
 }
 
-std::string targetScoreText() {
-    return QHUtilities::getScoreString(GameModel::getInstance()->getCollectTargetScore(), false);
-}
+std::string targetScoreText() { return QHUtilities::getScoreString(model().getCollectTargetScore(), false); }
 
 std::string levelTypeKey() {
-    const auto* model = GameModel::getInstance();
-    if (model->getIsNewSpecialGamePlay() && model->getGamePlayModel() == kPlayModelSpecial) {
+    if (model().getIsNewSpecialGamePlay() && model().getGamePlayModel() == kPlayModelSpecial) {
         return QHUtilities::IsTestEasyNewGamePlay() ? "LevelType6" : "LevelType5";
     }
-    return fmt::format("LevelType{}", model->getGamePlayModel() + 1);
+    return fmt::format("LevelType{}", model().getGamePlayModel() + 1);
 }
 
 void rewrite(Label* label, std::string text) {
@@ -45,9 +39,8 @@ bool isArabic() { return LocalizedMgr::getLanguageCode() == "ar"; }
 }  // namespace
 
 void GameMapLayer::initTopLabels() {
-    const auto* model = GameModel::getInstance();
-    if (model->isCollectTargetScore()) addTargetScore();
-    if (model->isCollectCards()) addCollectBar();
+    if (model().isCollectTargetScore()) addTargetScore();
+    if (model().isCollectCards()) addCollectBar();
 
     stageLevelLabel =
         add(UIResMgr::creatLabel(roundTitle(), kFontSize, kCream), {.at = point(0.5f, 1), .name = "stageLevelLabel"});
@@ -64,7 +57,7 @@ void GameMapLayer::initTopLabels() {
                          {.at = Vec2{kInset, 0}, .anchor = anchor::kLeft, .name = "levelTypeLabel"});
     standOnTopEdge(levelTypeLabel);
 
-    const bool titled = !model->isCollectMode() && !model->getShouldGuide();
+    const bool titled = !model().isCollectMode() && !model().getShouldGuide();
     stageLevelLabel->setVisible(titled);
     levelTypeLabel->setVisible(titled);
 }
@@ -78,7 +71,7 @@ void GameMapLayer::addTargetScore() {
             {.at = topRight() + Vec2{-5, kInset}, .anchor = anchor::kBottomRight, .name = "targetScoreLabel"});
     targetScoreLabel->setVisible(false);
 
-    const bool postcard = GameModel::getInstance()->isPostCardActivity();
+    const bool postcard = model().isPostCardActivity();
     targetIconBg = add(Sprite::create(kAssetRoot + (postcard ? "targetIconBg2.png" : "targetIconBg.png")),
                        {.anchor = anchor::kBottomRight});
     const std::string icon = kAssetRoot + (postcard ? "targetIcon2.png" : "targetIcon.png");
@@ -124,9 +117,8 @@ void GameMapLayer::updateTargetScorePos() {
 }
 
 void GameMapLayer::updateTargetProgress() {
-    const auto* model = GameModel::getInstance();
-    if (!model->isCollectTargetScore() || !targetProgress) return;
-    const float percent = model->getScore() * 100 / std::max(model->getCollectTargetScore(), 1);
+    if (!model().isCollectTargetScore() || !targetProgress) return;
+    const float percent = model().getScore() * 100 / std::max(model().getCollectTargetScore(), 1);
     targetProgress->stopAllActions();
     targetProgress->run(progressTo(0.3f, std::clamp(percent, 0.0f, 100.0f)));
 }
