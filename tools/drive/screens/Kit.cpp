@@ -185,6 +185,25 @@ void openThemes() {
     drive::show(scene);
 }
 
+// Every particle effect of the package at half size, each starting again once it has played out.
+void openParticles() {
+    Scene* scene = themedScene();
+    QHUtilities::AddSemiBlackBg(scene, false, 170);
+    int index = 0;
+    for (const std::string folder : {"particles/", "particles/v14/", "particles/v15/"}) {
+        for (const std::string& name : Files::list(folder)) {
+            if (!name.ends_with(".plist")) continue;
+            const Vec2 at = winSize().point((index % 3 + 0.5f) / 3, 0.9f - 0.18f * (index / 3));
+            ++index;
+            auto* effect = scene->add(QHUtilities::createParticle(folder + name), {.at = at, .scale = 0.5f});
+            effect->timers().every("again", 0.5f, [effect] {
+                if (effect->getParticleCount() == 0) effect->restart();
+            });
+            scene->add(UIResMgr::creatStringLabel(name, 20, 0, kWhite), {.at = at - Vec2{0, 100}});
+        }
+    }
+}
+
 const drive::Screens kScreens = {
     {"QHBgLayer", [] { themedScene(); }},
     {"ModalDialog", openDialog},
@@ -192,6 +211,7 @@ const drive::Screens kScreens = {
     {"KitDigits", openDigits},
     {"KitWidgets", openWidgets},
     {"KitFlights", openFlights},
+    {"KitParticles", openParticles},
     {"KitThemes", openThemes},
     {"QHKeyPadScence", [] { themedScene()->add(QHKeyPadScence::create()); }},
     {"CustomTabView", [] { themedScene()->add(make<TabSheet>()); }},
