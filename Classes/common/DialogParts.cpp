@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr float kTitleBandHeight = 90;
+// From a frame's top edge to the middle of its title band.
+constexpr float kTitleDepth = 49;
 
 NineSlice* stretched(const std::string& picture, Size size) {
     auto* slice = NineSlice::create(picture);
@@ -29,7 +30,7 @@ NineSlice* makeDialogFrame(const FrameLook& look) {
     frame->setPosition(kSizeDevice.centre());
     if (!look.title.empty()) {
         frame->add(makeTitle(look.title, frame->width() * 0.7f),
-                   {.at = frame->point(0.5f, 1) - Vec2{0, kTitleBandHeight / 2}, .z = 2, .name = "title"});
+                   {.at = frame->point(0.5f, 1) - Vec2{0, kTitleDepth}, .z = 2, .name = "title"});
     }
     if (look.onClose) frame->add(makeCloseButton(look.onClose), {.at = frame->topRight() + UI_POS_CLOSE_DIFF, .z = 2});
     return frame;
@@ -37,6 +38,13 @@ NineSlice* makeDialogFrame(const FrameLook& look) {
 
 Label* makeTitle(const std::string& key, float width) {
     return UIResMgr::creatLabel(key, Title_FontSize, title_color_1, width);
+}
+
+Label* makeParagraph(const std::string& key, float size, Color color, Size box, Align align) {
+    auto* label = UIResMgr::creatLabel(key, size, color, box.width, box.height);
+    label->setWrap(true);
+    label->setAlignment(align);
+    return label;
 }
 
 Button* makeCloseButton(Callback tapped) {
@@ -55,6 +63,12 @@ Button* makeButton(const std::string& key, Callback tapped, const ButtonLook& lo
     auto* button = Button::create(stretched(look.picture, look.size), std::move(tapped));
     addCaption(button, key, look);
     return button;
+}
+
+Sprite* addRedDot(Node* parent, bool shown, std::optional<Vec2> at) {
+    auto* dot = Sprite::create(kRedDot);
+    dot->setVisible(shown);
+    return parent->add(dot, {.at = at.value_or(parent->topRight() - Vec2{10, 10}), .z = 1, .name = "redDot"});
 }
 
 void playButtonSound() { Presentation::playEffect("sound/button.mp3"); }

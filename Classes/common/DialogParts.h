@@ -22,6 +22,8 @@ struct FrameLook {
 NineSlice* makeDialogFrame(const FrameLook& look);
 // A dialog's title, shrunk to `width`.
 Label* makeTitle(const std::string& key, float width = 350);
+// A text that wraps inside a box, and shrinks if it must.
+Label* makeParagraph(const std::string& key, float size, Color color, Size box, Align align = Align::Centre);
 // Named "close". It belongs at frame->topRight() + UI_POS_CLOSE_DIFF.
 Button* makeCloseButton(Callback tapped);
 
@@ -41,6 +43,9 @@ struct ButtonLook {
 Label* addCaption(Node* button, const std::string& key, const ButtonLook& look = {});
 // makeButton("ok", [this] { close(); }, {.picture = UI_BUTTON_YELLOW}). Buttons make no sound by themselves.
 Button* makeButton(const std::string& key, Callback tapped, const ButtonLook& look = {});
+
+// Named "redDot". Without a place it sits in the top-right corner.
+Sprite* addRedDot(Node* parent, bool shown, std::optional<Vec2> at = {});
 
 void playButtonSound();
 void playCloseSound();

@@ -40,10 +40,10 @@ inline constexpr int glyph = 1;
 inline constexpr float textInbuttonPty_A = 0.55f;
 inline constexpr float textInbuttonPty_B = 0.56f;
 
-// From a frame's top-right corner to the centre of its close button.
-inline constexpr Vec2 UI_POS_CLOSE_DIFF{-55, -95};
-inline constexpr Vec2 UI_POS_CLOSE_DIFF_B{-55, -95};
-inline constexpr Vec2 UI_POS_CLOSE_MID_DIFF{-55, -95};
+// From a frame's top-right corner to the centre of its close button, which sits on that corner, clear of the content.
+inline constexpr Vec2 UI_POS_CLOSE_DIFF{-34, -30};
+inline constexpr Vec2 UI_POS_CLOSE_DIFF_B{-34, -30};
+inline constexpr Vec2 UI_POS_CLOSE_MID_DIFF{-34, -30};
 inline constexpr Vec2 UI_POS_CLOSE_BIG_DIFF{-50, 50};
 
 inline constexpr Color popLayer_bgcolor{0, 0, 0, 220};

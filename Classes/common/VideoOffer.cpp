@@ -2,7 +2,7 @@
 
 #include "common/Kit.h"
 
-Node* addVideoMark(Node* button, Vec2 inset) {
+Sprite* addVideoMark(Node* button, Vec2 inset) {
     return button->add(UI_Creator::createVideoSpine(1), {.at = button->topRight() - inset, .z = 1});
 }
 

@@ -4,7 +4,7 @@
 #include "Prelude.h"
 
 // Puts the video sign on a button's top-right corner.
-Node* addVideoMark(Node* button, Vec2 inset = {20, 20});
+Sprite* addVideoMark(Node* button, Vec2 inset = {20, 20});
 // The level that the ad placements of the game in progress carry.
 int placementLevel();
 void countWatchedVideo();

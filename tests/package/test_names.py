@@ -53,7 +53,7 @@ def files_named_in(code):
 
 @cache
 def skeletons_named_in(code):
-    stems = "|".join(pattern(re.sub(r"\.(json|skel)$", "", name)) for name in re.findall(LITERAL, code) if name[:1].isalpha())
+    stems = "|".join(pattern(re.sub(r"\.(json|skel)$", "", name)) for name in re.findall(LITERAL, code) if name[:1].isalpha() and ("/" in name or "{" not in name))
     files = [name for name in baked() if re.search(r"spines/.*\.(json|skel)$", name)]
     return [json.loads(baked()[name].read_text()) for name in files if re.search(rf"(^|/)({stems})\.(json|skel)$", name)]
 

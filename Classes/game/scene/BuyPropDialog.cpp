@@ -30,7 +30,7 @@ Node* BuyPropDialog::build(const Pack& pack) {
                    {.at = top - Vec2{0, 43}});
     QHUtils::ScaleLabel(title, panel->width() * 0.4f);
     m_closeButton =
-        panel->add(makeCloseButton([this] { OnClose(); }), {.at = panel->topRight() - Vec2{50, 92}, .z = 1});
+        panel->add(makeCloseButton([this] { OnClose(); }), {.at = panel->topRight() + UI_POS_CLOSE_DIFF, .z = 1});
     panel->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {kInnerWidth, panel->height() - 130}),
                {.at = top - Vec2{0, 80}, .anchor = anchor::kTop});
 

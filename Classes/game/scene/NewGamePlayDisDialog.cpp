@@ -37,7 +37,8 @@ bool NewGamePlayDisDialog::init(NewGameTableType type) {
     m_panel = add(NineSlice::create(kAssetRoot + "v14/frame_1.png"), {.at = winCentre()});
     const Vec2 top = m_panel->point(0.5f, 1);
     m_panel->add(makeTitle("gameplayInstructions_title", m_panel->width() * 0.8f), {.at = top - Vec2{0, 43}});
-    m_closeButton = m_panel->add(makeCloseButton([this] { OnClose(); }), {.at = m_panel->topRight() - Vec2{45, 92}});
+    m_closeButton =
+        m_panel->add(makeCloseButton([this] { OnClose(); }), {.at = m_panel->topRight() + UI_POS_CLOSE_DIFF});
 
     auto* card = m_panel->add(makeCard(lesson), {.at = top - Vec2{0, 340}});
     auto* text = m_panel->add(RichLabel::createFontLabel(lesson.text, 40, card->width(), {181, 125, 87}),

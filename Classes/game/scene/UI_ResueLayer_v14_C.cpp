@@ -38,7 +38,7 @@ bool UI_ResueLayer_v14_C::init() {
         frame->add(UIResMgr::creatFontLabel(pastHalf ? "Nomatch_tips2" : "Nomatch_tips1", 50, 0, title_color_1),
                    {.at = top - Vec2{0, 45}});
     QHUtils::ScaleLabel(title, frame->width() * 0.75f);
-    frame->add(makeCloseButton([this] { OnSkip(); }), {.at = frame->topRight() - Vec2{45, 93}, .z = 1});
+    frame->add(makeCloseButton([this] { OnSkip(); }), {.at = frame->topRight() + UI_POS_CLOSE_DIFF, .z = 1});
     frame->add(makeMessage(pastHalf ? localized("reviveAsk", fmt::format("{:.1f}", cleared)) : localized("reviveAsk1")),
                {.at = top - Vec2{0, 100}, .anchor = anchor::kTop});
 

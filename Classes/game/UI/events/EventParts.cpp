@@ -26,9 +26,3 @@ Label* addClockPlate(Node* parent, Vec2 top, float iconX) {
 Button* makeEventButton(const std::string& key, Callback tapped) {
     return makeButton(key, std::move(tapped), {.picture = UI_SETTING_BUTTON_GREEN, .fontSize = 52});
 }
-
-Sprite* addRedDot(Node* button, bool shown) {
-    auto* dot = button->add(Sprite::create(kRedDot), {.at = button->topRight() - Vec2{10, 10}, .name = "redDot"});
-    dot->setVisible(shown);
-    return dot;
-}

@@ -22,5 +22,3 @@ Label* addClockFace(Sprite* plate, float iconX, float textShift = -5, float text
 Label* addClockPlate(Node* parent, Vec2 top, float iconX);
 // The green button with a large white caption.
 Button* makeEventButton(const std::string& key, Callback tapped);
-// In the top-right corner, named "redDot".
-Sprite* addRedDot(Node* button, bool shown);

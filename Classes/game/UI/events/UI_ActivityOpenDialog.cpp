@@ -4,12 +4,12 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_MatchDialog.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchManager.h"
 
 namespace {
 
-constexpr int kPostcardTab = 2;
 constexpr float kTextWidth = 560;
 
 }  // namespace
@@ -81,7 +81,7 @@ void UI_ActivityOpenDialog::toDoneMenuItem() {
         TAData::SendEventButton(TaEventBtnType::LeagueOpenJoin);
         return removeSp();
     }
-    Notifications::post("EVENT_CHANGE_HALL_TAP", kPostcardTab);
+    Notifications::post("EVENT_CHANGE_HALL_TAP", hall::kPostcardTab);
     Notifications::post("NOTIFICATION_ACTIVITY_OPEN_JUMP_POSTCARD", true);
     TAData::SendEventButton(TaEventBtnType::ActivityOpenJoin);
     removeSp();

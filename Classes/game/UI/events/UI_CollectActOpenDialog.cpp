@@ -10,12 +10,6 @@ namespace {
 
 CollectActConfigManager& contest() { return *CollectActConfigManager::instance(); }
 
-Label* makeParagraph(const std::string& key, float size, Color color, float width) {
-    auto* label = UIResMgr::creatLabel(key, size, color, width, 100);
-    label->setWrap(true);
-    return label;
-}
-
 }  // namespace
 
 UI_CollectActOpenDialog::~UI_CollectActOpenDialog() {
@@ -33,7 +27,7 @@ bool UI_CollectActOpenDialog::init(int openKind) {
     auto* inner = frame->add(Node::create(), {.at = frame->point(0.5f, 0.865f), .anchor = anchor::kTop});
     inner->setContentSize({645, 421});
     addShowcase(inner, frame->width() * 0.7f);
-    inner->add(makeParagraph("collect_rank_open_content2", 36, {181, 125, 87}, frame->width() * 0.85f),
+    inner->add(makeParagraph("collect_rank_open_content2", 36, {181, 125, 87}, {frame->width() * 0.85f, 100}),
                {.at = Vec2{inner->width() / 2, -70}});
     inner->add(makeEventButton("button_ok", [this] { toDoneMenuItem(); }), {.at = Vec2{inner->width() / 2, -205}});
 
@@ -59,7 +53,7 @@ void UI_CollectActOpenDialog::addShowcase(Node* innerFrame, float textWidth) {
     auto* plate = pedestal->add(Sprite::create("UI/activity/collectAct/open/daojishi.png"),
                                 {.at = pedestal->point(0.52f, 0.38f), .anchor = anchor::kTop});
     m_timeLabel = addClockFace(plate, 40, -3, plate->width() * 0.8f);
-    picture->add(makeParagraph(contest().getCollectActOpenDesc(), 40, title_color_1, textWidth),
+    picture->add(makeParagraph(contest().getCollectActOpenDesc(), 40, title_color_1, {textWidth, 100}),
                  {.at = Vec2{picture->width() / 2, 80}});
 }
 

@@ -5,16 +5,11 @@
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/postcard/PostcardPath.h"
 #include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/UI_HallScene.h"
 #include "game/events/ActivityManager.h"
 
 namespace {
-
-constexpr int kOwnTab = 2;
-
-void setHallMasked(bool masked) {
-    if (UI_HallScene::instance) UI_HallScene::instance->setTopMaskVisible(masked);
-}
 
 // The holder is unseen, so that the trail can lie behind the picture.
 Node* makeFlyingPostcard(const std::string& picture) {
@@ -73,7 +68,7 @@ bool UI_HallPostCardLayer::catchUpWithCalendar() {
 }
 
 void UI_HallPostCardLayer::reopen(bool showReward) {
-    UI_Creator::createHallScene({.tab = kOwnTab, .postcardShowReward = showReward});
+    UI_Creator::createHallScene({.tab = hall::kPostcardTab, .postcardShowReward = showReward});
 }
 
 void UI_HallPostCardLayer::didChoose(Choice choice) {
@@ -82,7 +77,7 @@ void UI_HallPostCardLayer::didChoose(Choice choice) {
 
 void UI_HallPostCardLayer::showPostCardFly() {
     m_flightShade = QHUtilities::addColorPopLayer(this, 180, 10);
-    setHallMasked(true);
+    hall::setTopMask(true);
 
     const auto* calendar = ActivityManager::instance();
     const int number = postcards::cardOf(postcards::groupOf(m_lastDoneLevel));
@@ -97,7 +92,7 @@ void UI_HallPostCardLayer::showPostCardFly() {
 void UI_HallPostCardLayer::removeFlyLayer() {
     QHUtilities::removeColorPopLayer(m_flightShade);
     m_flightShade = nullptr;
-    setHallMasked(false);
+    hall::setTopMask(false);
 }
 
 void UI_HallPostCardLayer::onBtnCup() {

@@ -5,6 +5,7 @@
 #include "common/Kit.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/UI/finish/StarBar.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/events/ActivityManager.h"
 #include "game/model/GameModel.h"
 
@@ -13,7 +14,6 @@ using namespace reward_ui;
 namespace {
 
 constexpr int kLevelsInGroup = 7;
-constexpr int kPostcardTab = 2;
 constexpr float kBarBelowBoard = 70;
 constexpr char kFillPicture[] = "finish/jindutiao1.png";
 constexpr char kStarPicture[] = "finish/starIcon.png";
@@ -119,6 +119,6 @@ void UI_GameFinishLayer::onActivityLevelEnd() {
     if (!m_groupCompleted) return showButtons();
     const bool eventStillRuns = GameModel::getInstance()->getActivityId() == ActivityManager::instance()->getID();
     UI_Creator::createHallScene(
-        eventStillRuns ? HallEntry{.tab = kPostcardTab, .postcardShowReward = true, .postcardEndToHall = true}
+        eventStillRuns ? HallEntry{.tab = hall::kPostcardTab, .postcardShowReward = true, .postcardEndToHall = true}
                        : HallEntry{});
 }

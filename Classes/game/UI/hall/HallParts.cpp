@@ -1,6 +1,7 @@
 #include "game/UI/hall/HallParts.h"
 
 #include "common/Kit.h"
+#include "game/UI/hall/UI_HallScene.h"
 
 namespace hall {
 
@@ -14,6 +15,10 @@ std::span<const Page> pages() {
 int tabOf(Page page) {
     const auto all = pages();
     return static_cast<int>(std::ranges::find(all, page) - all.begin());
+}
+
+void setTopMask(bool shown) {
+    if (UI_HallScene::instance) UI_HallScene::instance->setTopMaskVisible(shown);
 }
 
 void maskTabChange() { QHUtilities::showTransparentMask(QHUtilities::IsABTestV6_B() ? 0.2f : 0.5f); }
@@ -30,11 +35,7 @@ Sprite* makeHolder(const std::string& picture) {
     return holder;
 }
 
-Sprite* addRedDot(Node* parent) {
-    auto* dot = Sprite::create(kRedDot);
-    dot->setVisible(false);
-    return parent->add(dot, {.at = parent->point(0.9f, 0.9f), .z = 1, .name = "redDot"});
-}
+Sprite* addRedDot(Node* parent) { return ::addRedDot(parent, false, parent->point(0.9f, 0.9f)); }
 
 Label* makeEmbossedLabel(const std::string& key, float size, Color color, float width, Color emboss) {
     return UIResMgr::creatTTFLabel(key, size, color, std::floor(width), 0, true, {}, Shadow{emboss});

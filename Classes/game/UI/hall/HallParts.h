@@ -11,7 +11,12 @@ enum class Page { Start, Challenge, Postcards, Statistics };
 std::span<const Page> pages();
 int tabOf(Page page);
 inline int homeTab() { return tabOf(Page::Start); }
+inline int challengeTab() { return tabOf(Page::Challenge); }
+// Only the hall of four tabs has it.
+inline constexpr int kPostcardTab = 2;
 
+// Shows or hides the mask over the hall, if there is a hall.
+void setTopMask(bool shown);
 // Blocks touches while the pages slide.
 void maskTabChange();
 

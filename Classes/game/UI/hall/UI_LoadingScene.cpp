@@ -5,6 +5,7 @@
 #include "common/Kit.h"
 #include "common/LocalizedJsonChecker.h"
 #include "common/mgr/ZBParticleFactory.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/Logo.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchManager.h"
@@ -258,7 +259,7 @@ void UI_LoadingScene::FinishLoading() {
 
     if (player().ShouldGuide()) return GameInterface::GetInstance()->GotoGame();
     QHUtilities::sendGiftPreGoGame();
-    UI_Creator::createHallScene({.tab = QHUtilities::IsABTestV3_B() ? 0 : 1});
+    UI_Creator::createHallScene({.tab = hall::homeTab()});
 }
 
 void UI_LoadingScene::CheckAndClearAbTestNewGamePlay() {

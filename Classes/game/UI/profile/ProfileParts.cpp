@@ -9,13 +9,6 @@ Label* leftLabel(const std::string& key, float size, Color color, float width) {
     return label;
 }
 
-Label* paragraph(const std::string& key, float size, Color color, Size box, Align align) {
-    auto* label = UIResMgr::creatLabel(key, size, color, box.width, box.height);
-    label->setWrap(true);
-    label->setAlignment(align);
-    return label;
-}
-
 Button* captionedButton(const std::string& key, const std::string& picture, float fontSize, Callback tapped,
                         Color color) {
     return makeButton(key, std::move(tapped),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Kit.h"
+#include "rules/Player.h"
 
 namespace profile_ui {
 
@@ -13,12 +14,10 @@ constexpr Color kCaptionBrown{115, 54, 30, 255};
 constexpr Color kApricot{255, 199, 131, 255};
 constexpr Shadow kCaptionShadow{shadow_color, {2, -2}};
 
-inline GameDataService& saved() { return *GameDataService::getGameInstance(); }
+using rules::player;
 
 // A label that starts at its position, shrunk to `width`.
 Label* leftLabel(const std::string& key, float size, Color color, float width = 0);
-// A label that wraps inside a box.
-Label* paragraph(const std::string& key, float size, Color color, Size box, Align align = Align::Centre);
 // A button whose white caption has the kit's outline and shadow.
 Button* captionedButton(const std::string& key, const std::string& picture, float fontSize, Callback tapped,
                         Color color = white_color);

@@ -34,7 +34,7 @@ bool UI_RateDialog::init(UI_RateDelegate* delegate, bool fromSettings) {
     auto* well = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {645, 421}),
                               {.at = m_frame->point(0.5f, 1) - Vec2{0, 96}, .z = 2, .anchor = anchor::kTop});
     addStars(well);
-    well->add(paragraph("rates_reteus", messageFontSize(), kSalmon, {460, 120}),
+    well->add(makeParagraph("rates_reteus", messageFontSize(), kSalmon, {460, 120}),
               {.at = Vec2{well->width() / 2, -15}, .z = 2, .anchor = anchor::kTop});
     m_doneButton = m_frame->add(captionedButton("button_done", UI_BUTTON_GREEN, 38, [this] { toDoneMenuItem(); }),
                                 {.at = Vec2{m_frame->width() / 2, 100}});
@@ -66,9 +66,9 @@ void UI_RateDialog::toStarMenuItem(int rating) {
 void UI_RateDialog::toDoneMenuItem() {
     playButtonSound();
     QHUtilities::showTransparentMask(kDoubleTapGuard);
-    saved().setRateUsTipDone(true);
-    plinvo::ZembraSta::getInstance()->onUserReviews("", m_rating, saved().getPlayTimes());
-    if (m_fromSettings) saved().setRateUsTriggerType("rate_btn");
+    player().setRateUsTipDone(true);
+    plinvo::ZembraSta::getInstance()->onUserReviews("", m_rating, player().getPlayTimes());
+    if (m_fromSettings) player().setRateUsTriggerType("rate_btn");
     TAData::SendEventRateUs(m_rating);
     if (!m_toStore) return fadeAway();
 

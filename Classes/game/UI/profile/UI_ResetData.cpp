@@ -30,7 +30,7 @@ bool UI_ResetData::init(int levelType) {
     panel->add(makeTitle("resetDataAskTitle", panel->width() / 2), {.at = title});
     panel->add(Sprite::create("UI/hall/fengexian.png"), {.at = title - Vec2{0, 60}});
     const std::string message = localized("resetDataAskContent", localized(fmt::format("LevelType{}", levelType + 1)));
-    panel->add(paragraph(message, 40, title_color_1, {600, 160}), {.at = panel->point(0.5f, 0.66f)});
+    panel->add(makeParagraph(message, 40, title_color_1, {600, 160}), {.at = panel->point(0.5f, 0.66f)});
 
     auto* confirm =
         answerButton("resetAskBtn1", UI_SETTING_BUTTON_HUANG, {248, 220, 178, 255}, [this] { onResetDataBtn(); });

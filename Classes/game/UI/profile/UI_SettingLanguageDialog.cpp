@@ -87,7 +87,7 @@ void UI_SettingLanguageDialog::removeSp() {
 void UI_SettingLanguageDialog::ExitFinishCall() {
     if (m_selectedCode == m_openingCode) return;
     LocalizedMgr::setPreferredLanguage(m_selectedCode);
-    saved().setLanguageInStart(true);
+    player().setLanguageInStart(true);
     Notifications::post("EVENT_CHANGE_LANGUAGE");
     TAData::getInstance()->user.set.language.setValue(m_selectedCode);
 }

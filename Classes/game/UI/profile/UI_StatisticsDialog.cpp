@@ -5,7 +5,7 @@ using namespace profile_ui;
 namespace {
 
 void addRecord(Node* parent, const char* key, GameBestScoreType period, Vec2 left, float right) {
-    const float score = saved().getGameBestScoreByType(kPlayModelEasy, period);
+    const float score = player().getGameBestScoreByType(kPlayModelEasy, period);
     auto* value =
         parent->add(UIResMgr::creatStringLabel(" " + QHUtilities::getScoreString(score, false), 40, 0, kLightBrown),
                     {.at = Vec2{right, left.y}, .anchor = anchor::kRight});

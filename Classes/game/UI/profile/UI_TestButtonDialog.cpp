@@ -23,9 +23,9 @@ Label* plainLabel(const std::string& text, float width) {
                          {.size = {width, 0}, .align = Align::Centre, .wrap = false, .shrink = true});
 }
 
-std::string starBoxText() { return fmt::format("{}-openbox10Times", saved().getOpenStarBoxTimes()); }
+std::string starBoxText() { return fmt::format("{}-openbox10Times", player().getOpenStarBoxTimes()); }
 
-void addStars(int stars) { saved().setStarPreNum(std::max(0, saved().getStarPreNum() + stars)); }
+void addStars(int stars) { player().setStarPreNum(std::max(0, player().getStarPreNum() + stars)); }
 
 void onExitCallBack() {
     if (ZPAD::getIsPausedByApp()) return;
@@ -33,18 +33,18 @@ void onExitCallBack() {
     showOverScene(UI_Creator::createFinishGetStarDialog(nullptr), kCoverZ);
 }
 
-void toAddExpMenuItem() { saved().setExperUpdateNum(saved().getExperUpdateNum() + 1000); }
+void toAddExpMenuItem() { player().setExperUpdateNum(player().getExperUpdateNum() + 1000); }
 void toAddStarCallBack() { addStars(9); }
 void toSaPushCallBack() { SaPush::isTestOn = true; }
 void onAddCollectActScore() { CollectActConfigManager::instance()->addSelfScore(10); }
 void toAddCoin500CallBack() { payCoins(500, coins_for::kOther); }
 void toUpdateCallBack() { showOverScene(UI_Creator::createUpdateTipDialog(false, {}, nullptr)); }
 void toUpdateRewardCallBack() { showOverScene(UI_Creator::createUpdateReward({}, nullptr)); }
-void toShowChannelPlayTimes() { saved().setShowChannelPlayTimesFlag(); }
+void toShowChannelPlayTimes() { player().setShowChannelPlayTimesFlag(); }
 
 void showEventStart(int kind, const EventCalendar* calendar) {
     showOverScene(UI_ActivityOpenDialog::create(static_cast<EActivityOpenType>(kind)));
-    saved().setActivityOpenFlag(kind, calendar->getID());
+    player().setActivityOpenFlag(kind, calendar->getID());
 }
 
 void showEventEnd(const EventCalendar* calendar) {
@@ -63,7 +63,7 @@ void onStarBox() {
 }
 
 void onSpin() { showOverScene(UI_DailySpinDialog::create(false)); }
-void onSpinClearData() { saved().clearDailySpinInfo(); }
+void onSpinClearData() { player().clearDailySpinInfo(); }
 
 }  // namespace
 
@@ -126,13 +126,13 @@ void UI_TestButtonDialog::toOpenStarBox10TimesCallBack() {
             GameToolsMgr::getGameInstance()->SaveLocalRewardProp({kPropCoins, coins}, false, true);
         }
         addStars(-QHUtilities::getOpenBoxFullStar());
-        saved().setOpenStarBoxTimes(saved().getOpenStarBoxTimes() + 1);
+        player().setOpenStarBoxTimes(player().getOpenStarBoxTimes() + 1);
     }
     m_starBoxLabel->setText(starBoxText());
 }
 
 void UI_TestButtonDialog::toShowVerInfo() {
-    m_versionLabels[0]->setText(std::to_string(saved().GetDiffVersion()));
-    m_versionLabels[1]->setText(saved().getTA_AB_Ver());
+    m_versionLabels[0]->setText(std::to_string(player().GetDiffVersion()));
+    m_versionLabels[1]->setText(player().getTA_AB_Ver());
     m_versionLabels[2]->setText(std::to_string(QHUtilities::getFirebaseABIndex()));
 }

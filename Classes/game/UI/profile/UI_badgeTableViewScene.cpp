@@ -30,7 +30,7 @@ bool UI_badgeTableViewCell::init() {
 
 void UI_badgeTableViewCell::SetData(int row) {
     const int level = row + 1;
-    const bool reached = level <= saved().getPlayerLevel();
+    const bool reached = level <= player().getPlayerLevel();
     m_label->setText(fmt::format("{} {}", localized("upgrade_LEVEL"), level));
     m_ground->removeChildByName("badge");
     if (reached) m_ground->add(UIResMgr::createBadge(level, 0.8f), {.at = m_light->getPosition(), .name = "badge"});
@@ -64,7 +64,7 @@ void UI_badgeTableViewScene::onEnter() {
         m_listArea->getContentSize(),
         {.rowCount = [] { return kLevels; }, .rowSize = [](int) { return kCellSize; }, .cellAt = badgeCell},
         ScrollView::Direction::Vertical, TableView::Fill::BottomUp));
-    ScrollToRow(saved().getPlayerLevel() - 1);
+    ScrollToRow(player().getPlayerLevel() - 1);
 }
 
 void UI_badgeTableViewScene::ScrollToRow(int row) {

@@ -30,7 +30,7 @@ bool UI_FreeCoinsDialog::init(int level, Vec2 coinTarget) {
     addModalBackdrop(this);
     m_frame = add(makeDialogFrame({.title = "freecoins_biaoti"}), {.z = 2});
     m_closeButton = m_frame->add(makeCloseButton([this] { toCloseMenuItem(); }),
-                                 {.at = m_frame->topRight() - Vec2{50, 92}, .z = 3});
+                                 {.at = m_frame->topRight() + UI_POS_CLOSE_DIFF, .z = 3});
     addOffer();
 
     m_playButton = m_frame->add(makeButton("button_free", [this] { toPlayMenuItem(); }, {.fontSize = 38}),

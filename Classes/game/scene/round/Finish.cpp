@@ -5,6 +5,7 @@
 #include "game/UI/events/UI_PostCardLayer.h"
 #include "game/UI/finish/UI_EndShowReward.h"
 #include "game/UI/finish/UI_GameFinishLayer.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/events/ActivityManager.h"
 #include "game/scene/GameUILayer.h"
 #include "game/scene/RoundRules.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int kTopPlayerLevel = 800;
 constexpr int kCurrentLevel = -1;  // for getUpgradeNeedEx
-constexpr int kPostcardTab = 2;
-
-int startTab() { return QHUtilities::IsABTestV3_B() ? 0 : 1; }
-int challengeTab() { return QHUtilities::IsABTestV3_B() ? 1 : 0; }
 
 // One level a game at most; the rest of the experience stays stored.
 void raisePlayerLevel() {
@@ -124,10 +121,11 @@ void GameScene::leavePostcardLevel(bool won) {
     const bool rewarded = model().getIsGetActReward();
     const int level = model().getActivityLevelId();
     if (model().getActivityId() != event->getID()) {
-        UI_Creator::createHallScene({.tab = startTab()});
+        UI_Creator::createHallScene({.tab = hall::homeTab()});
     } else if (QHUtilities::IsABTestV3_B()) {
         if (!rewarded && !event->isComplete()) return playEventLevel(won ? level + 1 : level);
-        UI_Creator::createHallScene({.tab = kPostcardTab, .postcardShowReward = rewarded, .postcardEndToHall = true});
+        UI_Creator::createHallScene(
+            {.tab = hall::kPostcardTab, .postcardShowReward = rewarded, .postcardEndToHall = true});
     } else {
         if (!rewarded && !won) return playEventLevel(level);
         showOverScene(UI_PostCardLayer::create(rewarded, true));
@@ -135,7 +133,7 @@ void GameScene::leavePostcardLevel(bool won) {
 }
 
 void GameScene::challegeFinishDone() {
-    UI_Creator::createHallScene({.tab = challengeTab(),
+    UI_Creator::createHallScene({.tab = hall::challengeTab(),
                                  .year = model().getChallengeYear(),
                                  .month = model().getChallengeMonth(),
                                  .day = model().getChallengeDay(),

@@ -40,7 +40,7 @@ TEST_F(ProfileTest, AGuideIsSeenAtOnceAndClosesOnceAfterItsLastPiece) {
     int tapsBeneath = 0;
     stage()->add(Button::create(UI_BUTTON_GREEN, [&] { ++tapsBeneath; }), {.at = winCentre()});
     const WeakRef<Node> guide = stage()->add(UI_TipsDialog::create(TipsType::Challenge));
-    EXPECT_TRUE(profile_ui::saved().getFirstShowActionGuide(2));
+    EXPECT_TRUE(profile_ui::player().getFirstShowActionGuide(2));
     wait(2);
     tap(winCentre());
     EXPECT_EQ(closes.count, 0);

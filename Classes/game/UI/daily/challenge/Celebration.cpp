@@ -3,15 +3,8 @@
 #include "data/StatisticsMgr.h"
 #include "game/UI/daily/ChallengeData.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/UI_HallScene.h"
-
-namespace {
-
-void showHallTopMask(bool shown) {
-    if (UI_HallScene::instance) UI_HallScene::instance->setTopMaskVisible(shown);
-}
-
-}  // namespace
 
 void UI_DailyChallengeScene::celebrate() {
     if (checkCanPlaySwitchAnim())
@@ -29,13 +22,13 @@ void UI_DailyChallengeScene::beginShow() {
     m_shade = QHUtilities::AddSemiBlackBg(this);
     m_shade->setZ(2);
     m_shade->add(QHUI::QHPopLayer::createBlocker());
-    showHallTopMask(true);
+    hall::setTopMask(true);
 }
 
 void UI_DailyChallengeScene::endShow() {
     m_holder->removeFromParent();
     m_shade->removeFromParent();
-    showHallTopMask(false);
+    hall::setTopMask(false);
     if (checkCanPlaySwitchAnim()) switchMonth(*m_calendar.latestOpenMonth());
 }
 

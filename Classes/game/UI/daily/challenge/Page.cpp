@@ -2,6 +2,7 @@
 #include "common/Kit.h"
 #include "game/UI/daily/ChallengeData.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/UI_HallScene.h"
 #include "game/UI/profile/UI_StatisticsNewDialog.h"
 #include "game/UI/profile/UI_TipsDialog.h"
@@ -18,7 +19,6 @@ constexpr int kChallengeGuide = 2;
 // With its raised tab. It may be taller than a banner.
 constexpr float kTabBarHeight = 165;
 
-int challengeTab() { return QHUtilities::IsABTestV3_B() ? 1 : 0; }
 float topEdge() { return winSize().height - QHUtilities::GetSafeHeightTop(); }
 
 ClippingNode* makeClip(const std::string& picture, Size size) {
@@ -145,7 +145,7 @@ void UI_DailyChallengeScene::onBtnTestNext() {
     const bool firstWin = !shownMonth().isWon(m_selectedDay);
     recordChallenge({year, month, m_selectedDay}, true);
     UI_Creator::createHallScene(
-        {.tab = challengeTab(), .year = year, .month = month, .day = m_selectedDay, .challengeWon = firstWin});
+        {.tab = hall::challengeTab(), .year = year, .month = month, .day = m_selectedDay, .challengeWon = firstWin});
 }
 
 void UI_DailyChallengeScene::addTesterButton() {
@@ -159,7 +159,7 @@ void UI_DailyChallengeScene::onCollectBtn() {
     if (!m_collectEnabled) return;
     playButtonSound();
     player().setIsGetOneCup(false);
-    UI_Creator::createHallScene({.tab = challengeTab() + 2, .crossFade = false});
+    UI_Creator::createHallScene({.tab = hall::tabOf(hall::Page::Statistics), .crossFade = false});
     if (auto* statistics = UI_StatisticsNewDialog::instance) {
         statistics->setTabIdx(1, 0);
         statistics->updateUI();

@@ -1,6 +1,7 @@
 // What the daily spin shows.
 #include "commerce/AdMgr.h"
 #include "common/Kit.h"
+#include "common/VideoOffer.h"
 #include "game/UI/daily/DailySpin.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"
 #include "game/events/ActivityManager.h"
@@ -107,7 +108,7 @@ void UI_DailySpinDialog::addSpinButton() {
     m_spinLabel = m_spinButton->add(UIResMgr::creatLabel("Spin", 44, {115, 54, 30}, box.width, box.height),
                                     {.at = m_spinButton->centre() + Vec2{0, 10}});
     m_spinLabel->setShadow({236, 186, 125}, {2, -2});
-    m_videoIcon = m_spinButton->add(UI_Creator::createVideoSpine(1), {.at = m_spinButton->topRight() - Vec2{20, 10}});
+    m_videoIcon = addVideoMark(m_spinButton, {20, 10});
 }
 
 void UI_DailySpinDialog::addRewardPanel() {

@@ -43,7 +43,7 @@ void UI_HeadSculptureDialog::initTopUI() {
 }
 
 void UI_HeadSculptureDialog::addExperience(Node* card) {
-    const int experience = saved().getExperUpdateNum(), need = QHUtilities::getUpgradeNeedEx(-1);
+    const int experience = player().getExperUpdateNum(), need = QHUtilities::getUpgradeNeedEx(-1);
     auto* track = card->add(Sprite::create("UI/head/jindutiao.png"), {.at = card->point(0.59f, 0.36f) + Vec2{10, 0}});
     auto* bar = track->add(ProgressBar::create("UI/head/jindutiao1.png"), {.at = track->centre()});
     bar->setPercentage(100.0f * experience / std::max(need, 1));
@@ -52,7 +52,7 @@ void UI_HeadSculptureDialog::addExperience(Node* card) {
                {.at = track->point(0.2f, 0.55f) - Vec2{0, 2}, .anchor = anchor::kLeft});
 
     auto* badge = track->add(Sprite::create("UI/head/exp.png"), {.at = track->point(0, 0.5f)});
-    badge->add(UIResMgr::creatTTFLabel(std::to_string(saved().getPlayerLevel()), 20, white_color, 60, 0, true,
+    badge->add(UIResMgr::creatTTFLabel(std::to_string(player().getPlayerLevel()), 20, white_color, 60, 0, true,
                                        {{11, 120, 226, 255}, 2}),
                {.at = badge->point(0.5f, 0.55f)});
 
@@ -71,7 +71,7 @@ void UI_HeadSculptureDialog::toGuideMenuItem(Node* helpButton) {
     // Two boxes of this height fit one above the other.
     const Size box{tip->width() * 0.8f, tip->height() * 0.26f};
     for (const auto& [key, height] : {std::pair{"expTips1", 0.58f}, {"expTips2", 0.32f}}) {
-        tip->add(paragraph(key, 28, {255, 232, 205, 255}, box, Align::Left), {.at = tip->point(0.5f, height)});
+        tip->add(makeParagraph(key, 28, {255, 232, 205, 255}, box, Align::Left), {.at = tip->point(0.5f, height)});
     }
 }
 

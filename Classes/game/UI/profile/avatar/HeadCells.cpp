@@ -25,12 +25,12 @@ HeadItem HeadItem::listed(HeadKind kind, int overall) {
 }
 
 HeadItem HeadItem::equipped(HeadKind kind) {
-    return {kind, saved().getHeadSculptureData(typeSlot(kind)), saved().getHeadSculptureData(typeSlot(kind) + 1)};
+    return {kind, player().getHeadSculptureData(typeSlot(kind)), player().getHeadSculptureData(typeSlot(kind) + 1)};
 }
 
 void HeadItem::equip() const {
-    saved().setHeadSculptureData(typeSlot(kind), type);
-    saved().setHeadSculptureData(typeSlot(kind) + 1, index);
+    player().setHeadSculptureData(typeSlot(kind), type);
+    player().setHeadSculptureData(typeSlot(kind) + 1, index);
 }
 
 int HeadItem::row() const {
@@ -40,7 +40,7 @@ int HeadItem::row() const {
 
 bool HeadItem::isLocked() const {
     if (kind == HeadKind::Frame) return QHUtilities::frameIsLocked(type, index);
-    return type == kHeadSignExtra ? !saved().getToBuyHeadData(static_cast<int>(kind), index) : type != kHeadSignBasic;
+    return type == kHeadSignExtra ? !player().getToBuyHeadData(static_cast<int>(kind), index) : type != kHeadSignBasic;
 }
 
 std::string HeadItem::picture() const {

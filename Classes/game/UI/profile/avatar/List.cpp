@@ -15,7 +15,7 @@ void UI_HeadSculptureDialog::initInfoData() {
     m_count = signs ? kSigns : kFrames;
     m_rowCount = (m_count + HeadItem::kPerRow - 1) / HeadItem::kPerRow;
     m_cellSize = {652, signs ? 150.0f : 160.0f};
-    saved().setHeadTipsData(static_cast<int>(m_tab), false);
+    player().setHeadTipsData(static_cast<int>(m_tab), false);
 }
 
 void UI_HeadSculptureDialog::initMenue() {
@@ -49,7 +49,7 @@ void UI_HeadSculptureDialog::refreshTabs() {
         one.tab->setNormal(Sprite::create(current ? "UI/head/biaoqian.png" : "UI/head/biaoqian1.png"));
         one.tabLabel->setTextColor(current ? Color{255, 238, 195, 255} : title_color_1);
     }
-    m_frameDot->setVisible(saved().getHeadTipsData(static_cast<int>(HeadKind::Frame)));
+    m_frameDot->setVisible(player().getHeadTipsData(static_cast<int>(HeadKind::Frame)));
 }
 
 void UI_HeadSculptureDialog::loadScrollView() {

@@ -12,7 +12,7 @@ constexpr char kNameCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQR
 void UI_HeadSculptureDialog::addName(Node* card) {
     m_nameGround = card->add(Sprite::create("UI/head/name_di.png"), {.at = card->point(0.58f, 0.65f) + Vec2{15, 0}});
     addEditBox();
-    m_playerName = saved().getPlayerName();
+    m_playerName = player().getPlayerName();
     if (m_playerName.empty()) m_playerName = localized("start_player");
     m_nameLabel =
         m_nameGround->add(UIResMgr::creatSystemLabel("", 32, white_color, {{119, 47, 7, 255}, 2}, kCaptionShadow),
@@ -61,7 +61,7 @@ void UI_HeadSculptureDialog::showNameWarning() {
             Sprite::create("UI/head/nameTishi.png"),
             {.at = m_frame->toLocal(m_inner->toWorld(m_inner->point(0.35f, 1))), .z = 9, .anchor = anchor::kLeft});
         m_warning->setCascadeOpacity(true);
-        m_warning->add(paragraph("nameWarnTips", 24, white_color, {345, 100}, Align::Left),
+        m_warning->add(makeParagraph("nameWarnTips", 24, white_color, {345, 100}, Align::Left),
                        {.at = m_warning->point(0.04f, 0.5f) + Vec2{-2, 12}, .anchor = anchor::kLeft});
     }
     m_warning->stopAllActions();
@@ -74,7 +74,7 @@ void UI_HeadSculptureDialog::showNameWarning() {
 void UI_HeadSculptureDialog::commitName() {
     if (!m_editBox->getText().empty()) {
         m_playerName = m_editBox->getText();
-        saved().setPlayerName(m_playerName);
+        player().setPlayerName(m_playerName);
     }
     m_editBox->endEditing();
 }

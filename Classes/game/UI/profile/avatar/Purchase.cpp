@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kAvatarPrice = 500;
 
-void openCoinShop() { showOverScene(UI_IAPNewShopDialog::create({}), kDialogZ + 1); }
+void openCoinShop() { showOverScene(UI_IAPNewShopDialog::create({}), kOverDialogZ); }
 
 }  // namespace
 
@@ -49,14 +49,14 @@ void UI_HeadSculptureDialog::addPrice(const HeadItem& item) {
 }
 
 void UI_HeadSculptureDialog::onNoticeRefreshcoins() {
-    if (m_balance) m_balance->setText(std::to_string(saved().getCurrentCoins()));
+    if (m_balance) m_balance->setText(std::to_string(player().getCurrentCoins()));
 }
 
 void UI_HeadSculptureDialog::toBuyMenuItem(const HeadItem& item) {
     playButtonSound();
-    if (saved().getCurrentCoins() < kAvatarPrice) return openCoinShop();
+    if (player().getCurrentCoins() < kAvatarPrice) return openCoinShop();
     hideConditionUI();
-    saved().setToBuyHeadData(static_cast<int>(item.kind), item.index, true);
+    player().setToBuyHeadData(static_cast<int>(item.kind), item.index, true);
     chargeCoins(kAvatarPrice, coins_for::kAvatar);
     item.equip();
     refreshState(item);

@@ -74,12 +74,12 @@ void UI_SettingDialog::toGuideMenuItem() {
 }
 
 void UI_SettingDialog::StartToGuide() {
-    saved().SetGuided(false);
+    player().SetGuided(false);
     runningScene()->run(sequence(delay(0), call([] {
                                      TAData::SendEventButton(TaEventBtnType::GuideReplay);
                                      QHUtilities::GoToGame();
                                      // Leaving the tutorial half-way must not bring it back at the next start.
-                                     saved().SetGuided(true);
+                                     player().SetGuided(true);
                                  })));
 }
 
@@ -106,7 +106,7 @@ void UI_SettingDialog::toReplayMenuItem() {
     m_replayButton->setEnabled(false);
     playButtonSound();
     GameInterface::ClearGameData(false);
-    plinvo::ZembraSta::getInstance()->onLevelEnd(saved().getPlayTimes() + 2, false, 0);
+    plinvo::ZembraSta::getInstance()->onLevelEnd(player().getPlayTimes() + 2, false, 0);
     GameModel::getInstance()->TAEventGameFinish(GameEndType::Replay);
     runningScene()->run(sequence(delay(0.1f), call(restartGame)));
     SetSendEvent(false);

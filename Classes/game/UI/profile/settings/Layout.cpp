@@ -140,7 +140,7 @@ Node* UI_SettingDialog::addLink(const std::string& key, Handler handler) {
 
 void UI_SettingDialog::addTestSwitch() {
     const auto flip = [] {
-        saved().setGameTestFlag(!saved().getGameTestFlag());
+        player().setGameTestFlag(!player().getGameTestFlag());
         QHUtilities::GoToGame();
     };
     m_panel->add(makeButton("TestSwitch", flip, {.picture = UI_BUTTON_BLUE_SMALL}),

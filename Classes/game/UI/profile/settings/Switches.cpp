@@ -42,9 +42,9 @@ void UI_SettingDialog::addSwitches() {
     m_sound = addSwitch("sound", kSoundOn.get(), &UI_SettingDialog::toSoundMenuItem, width / 2 - 263);
     m_music = addSwitch("music", !QHUtilities::isBgMusicMute(), &UI_SettingDialog::toMusicMenuItem, width * 0.6f);
     if (look == Look::Plain) return;
-    m_vibration = addSwitch("zhendong", saved().IsVibrate(), &UI_SettingDialog::toVibrateMenuItem);
+    m_vibration = addSwitch("zhendong", player().IsVibrate(), &UI_SettingDialog::toVibrateMenuItem);
     if (look == Look::Small) return spreadSideBySide({m_sound, m_music, m_vibration}, width);
-    m_voice = addSwitch("roleSound", saved().getComboVoiceOpen(), &UI_SettingDialog::toRoleSoundMenuItem);
+    m_voice = addSwitch("roleSound", player().getComboVoiceOpen(), &UI_SettingDialog::toRoleSoundMenuItem);
     spreadInColumns({m_music, m_sound, m_voice, m_vibration}, width);
 }
 
@@ -67,15 +67,15 @@ void UI_SettingDialog::toMusicMenuItem() {
 }
 
 void UI_SettingDialog::toVibrateMenuItem() {
-    const bool on = !saved().IsVibrate();
-    saved().SetVibrate(on);
+    const bool on = !player().IsVibrate();
+    player().SetVibrate(on);
     TAData::SendEventButton(TaEventBtnType::Shake);
     showSwitched(m_vibration, on, "settingVibration");
 }
 
 void UI_SettingDialog::toRoleSoundMenuItem() {
-    const bool on = !saved().getComboVoiceOpen();
-    saved().setComboVoiceOpen(on);
+    const bool on = !player().getComboVoiceOpen();
+    player().setComboVoiceOpen(on);
     showSwitched(m_voice, on, "settingVoice");
 }
 

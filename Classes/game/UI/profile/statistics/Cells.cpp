@@ -46,10 +46,10 @@ std::vector<StatisticsData> statisticsRows(int playModel) {
     for (const char* key :
          {"dataGame_score1", "dataGame_score4", "dataGame_score2", "dataGame_score3", "dataGame_score"}) {
         const auto period = static_cast<GameBestScoreType>(rows.size());
-        addRow(key, static_cast<int>(saved().getGameBestScoreByType(playModel, period)));
+        addRow(key, static_cast<int>(player().getGameBestScoreByType(playModel, period)));
     }
-    addRow("dataGame_stage", saved().getMaxStageLevel(playModel));
-    if (QHUtilities::IsABTestV9_Combo()) addRow("statistics_combo", saved().getMaxComboValue(playModel));
+    addRow("dataGame_stage", player().getMaxStageLevel(playModel));
+    if (QHUtilities::IsABTestV9_Combo()) addRow("statistics_combo", player().getMaxComboValue(playModel));
     return rows;
 }
 

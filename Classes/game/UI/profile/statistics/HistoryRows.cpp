@@ -24,7 +24,7 @@ CollectionData entryOf(const ARewardData& reward) {
 }  // namespace
 
 std::vector<std::vector<ChallengeData>> challengeHistoryRows() {
-    const auto firstLaunch = plinvo::Sta::localDate(static_cast<int64_t>(profile_ui::saved().getStartChallengeTime()));
+    const auto firstLaunch = plinvo::Sta::localDate(static_cast<int64_t>(profile_ui::player().getStartChallengeTime()));
     const int current = monthNumber(plinvo::Sta::today());
     std::vector<std::vector<ChallengeData>> rows;
     for (int number = current; number >= monthNumber(firstLaunch) - kMonthsBeforeFirstLaunch; --number) {

@@ -54,7 +54,7 @@ void UI_StatisticsNewDialog::loadScrollView() {
 void UI_StatisticsNewDialog::addEmptyNote() {
     auto* icon = m_tableNode->add(Sprite::create("UI/hall/collection/postcard/icon.png"),
                                   {.at = m_tableNode->point(0.5f, 0.7f)});
-    icon->add(paragraph("activity_card_tips5", 40, kSalmon, {560, 160}), {.at = Vec2{icon->width() / 2, -150}});
+    icon->add(makeParagraph("activity_card_tips5", 40, kSalmon, {560, 160}), {.at = Vec2{icon->width() / 2, -150}});
 }
 
 void UI_StatisticsNewDialog::addPlayCount() {
@@ -62,7 +62,7 @@ void UI_StatisticsNewDialog::addPlayCount() {
                                    {.at = Vec2{m_tableSize.width / 2, 50}, .anchor = anchor::kBottom});
     panel->setCapInsets({135, 10, 20, 20});
     panel->setContentSize({panel->width() + 100, panel->height()});
-    panel->add(UIResMgr::creatLabel(localized("gameTimes", saved().getPlayTimes()), 36, {178, 106, 58, 255},
+    panel->add(UIResMgr::creatLabel(localized("gameTimes", player().getPlayTimes()), 36, {178, 106, 58, 255},
                                     panel->width() * 0.91f),
                {.at = panel->centre(), .name = "playCount"});
 }

@@ -39,7 +39,7 @@ void UI_StatisticsNewDialog::addTopTabs(Node* bar) {
 }
 
 void UI_StatisticsNewDialog::refreshTopTabUI() {
-    if (saved().getActiveGameOpen()) return;
+    if (player().getActiveGameOpen()) return;
     const float aside = m_tabs[kActivityTab]->width() * 0.55f;
     m_tabs[kActivityTab]->setVisible(false);
     m_tabs[kStatisticsTab]->setPositionX(width() / 2 - aside);
@@ -84,7 +84,7 @@ void UI_StatisticsNewDialog::refreshUI(bool clear) {
 void UI_StatisticsNewDialog::clearRedDot() const {
     if (m_tab == kStatisticsTab) return;
     if (m_tab == kChallengeTab) {
-        saved().setIsGetOneCup(false);
+        player().setIsGetOneCup(false);
     } else {
         ActivityManager::instance()->setActivityTips(false);
         if (QHUtilities::IsABTestV3_B()) MatchManager::instance()->setActivityTips(false);
@@ -93,7 +93,7 @@ void UI_StatisticsNewDialog::clearRedDot() const {
 }
 
 void UI_StatisticsNewDialog::refreshRedDot() {
-    m_challengeDot->setVisible(saved().getIsGetOneCup());
+    m_challengeDot->setVisible(player().getIsGetOneCup());
     m_activityDot->setVisible(ActivityManager::instance()->getIsTips() ||
                               (QHUtilities::IsABTestV3_B() && MatchManager::instance()->getIsTips()));
 }
