@@ -33,9 +33,6 @@ void rewrite(Label* label, std::string text) {
     label->setText(std::move(text));
 }
 
-// Its font has much room below the line.
-bool isArabic() { return LocalizedMgr::getLanguageCode() == "ar"; }
-
 }  // namespace
 
 void GameMapLayer::initTopLabels() {
@@ -104,13 +101,13 @@ void GameMapLayer::updateTopGameModel() {
 void GameMapLayer::updateTargetStageTop() {
     if (!targetStageLabel) return;
     targetStageLabel->setScale(counterScale());
-    targetStageLabel->setPositionY(height() + (isArabic() ? -5 : 5) * counterScale());
+    targetStageLabel->setPositionY(height() + 5 * counterScale());
 }
 
 void GameMapLayer::updateTargetScorePos() {
     if (!targetScoreLabel) return;
     targetScoreLabel->setScale(counterScale());
-    targetScoreLabel->setPositionY(height() + (isArabic() ? -13 : kInset));
+    targetScoreLabel->setPositionY(height() + kInset);
     targetIconBg->setScale(counterScale());
     targetIconBg->setPosition(targetScoreLabel->getPositionX() - targetScoreLabel->scaledSize().width - 5,
                               height() + kInset);
