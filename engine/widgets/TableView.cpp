@@ -54,8 +54,11 @@ void TableView::didScroll() {
         std::max(0, static_cast<int>(std::ranges::upper_bound(m_rowEdges, from) - m_rowEdges.begin()) - 1);
     const int end =
         std::min(rowCount(), static_cast<int>(std::ranges::lower_bound(m_rowEdges, to) - m_rowEdges.begin()));
-    while (!m_shown.empty() && m_shown.begin()->first < first) retireRow(m_shown.begin()->first);
-    while (!m_shown.empty() && m_shown.rbegin()->first >= end) retireRow(m_shown.rbegin()->first);
+    // A drag may be coming through a button of a cell that is out of sight by now, and would end with that cell.
+    if (!isDragging()) {
+        while (!m_shown.empty() && m_shown.begin()->first < first) retireRow(m_shown.begin()->first);
+        while (!m_shown.empty() && m_shown.rbegin()->first >= end) retireRow(m_shown.rbegin()->first);
+    }
     for (int row = first; row < end; ++row)
         if (!m_shown.contains(row)) showRow(row);
 }

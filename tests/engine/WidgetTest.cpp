@@ -91,6 +91,18 @@ TEST_F(WidgetTest, ADragOnAButtonScrollsItsListAndIsNoTap) {
     EXPECT_EQ(std::pair(taps, touchedRow), std::pair(1, 2));
 }
 
+TEST_F(WidgetTest, ADragGoesOnWhenTheButtonThatItBeganOnLeavesTheList) {
+    TableView* table = addTable();
+    const float top = table->getOffset().y;
+    Input::shared().touchBegan(0, {250, 350});
+    for (const int y : {450, 550, 650}) Input::shared().touchMoved(0, {250, y});
+    EXPECT_FLOAT_EQ(table->getOffset().y, top + 300);
+
+    Input::shared().touchEnded(0, {250, 650});
+    wait(0.1f);
+    EXPECT_EQ(table->cellAt(0), nullptr);
+}
+
 TEST_F(WidgetTest, AListSpringsBackAndItsCutOffButtonsTakeNoTouch) {
     auto* table = addTable();
     drag({50, 350}, {50, 50});
