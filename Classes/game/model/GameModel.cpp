@@ -12,6 +12,7 @@
 #include "game/events/MatchManager.h"
 #include "game/model/NewGamePlayManager.h"
 #include "game/scene/GameDelegate.h"
+#include "game/scene/SavedGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -47,6 +48,7 @@ void GameModel::initGameData() {
     m_ComboShow.assign(QHUtilities::IsTestNewComboEffert() ? 5 : 4, 0);
     m_AutoMergeTimes = {};
     testMergeEffect = 0;
+    testMergeSoundIndex = 2;
 
     m_ShouldGuide = player->ShouldGuide();
     m_PlayRound = player->getPlayTimes();
@@ -106,7 +108,7 @@ void GameModel::initNewGamePlayModel() {
     m_IsEasyNewGamePlayModel = offered && QHUtilities::IsTestEasyNewGamePlay();
 
     // A stored game brings its own play type, and must not move the rotation on.
-    if (m_IsNewSpecialGamePlay && json::parse(Store::shared().getString(kGameDataKey)).IsNull()) initNewGamePlayType();
+    if (m_IsNewSpecialGamePlay && saved_game::loadWithBoard().IsNull()) initNewGamePlayType();
 }
 
 void GameModel::initNewGamePlayType(bool) {

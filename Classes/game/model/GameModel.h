@@ -37,6 +37,8 @@ public:
 
     // Kinds of game
     bool isPostCardActivity() const;
+    // Unlike the above, this still holds when another kind of event has taken over since.
+    bool beganAsPostCardLevel() const { return m_IsActivityMode && m_ActivityLevelId > 0; }
     bool isMatchGameActivity() const;
     bool isMatchMode() const;
     bool isNormalGameMode() const;
@@ -125,7 +127,7 @@ public:
     bool wallBlocksSight = false;
     bool matchBreaksWall = true;
     int testMergeEffect = 0;
-    int testMergeSoundIndex = 0;
+    int testMergeSoundIndex = 2;
 
 private:
     static constexpr int kPostCardFailures = 2;  // the kind under which failed postcard levels are stored
@@ -170,5 +172,5 @@ private:
 
     std::map<std::string, std::vector<InitMapTableData>> m_tableFiles;  // read once, by file name
     std::vector<InitMapTableData> m_currentTables;
-    std::map<int, std::vector<InitMapTableData>> libTables;
+    std::map<int, std::vector<InitMapTableData>> m_libTables;
 };

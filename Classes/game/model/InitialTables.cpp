@@ -33,8 +33,8 @@ void GameModel::initMapTables(bool) {
         m_currentTables = file;
     }
 
-    libTables.clear();
-    for (const InitMapTableData& table : m_currentTables) libTables[table.libId].push_back(table);
+    m_libTables.clear();
+    for (const InitMapTableData& table : m_currentTables) m_libTables[table.libId].push_back(table);
 }
 
 std::vector<int> GameModel::getInitTables() {
@@ -52,8 +52,8 @@ std::vector<int> GameModel::getInitTables() {
     }
     if (isNormalGameMode() && isFirstBoardOfPlayModel()) return takeFirstGameTable();
 
-    const auto library = libTables.find(m_MapLibId);
-    if (library == libTables.end()) return {};
+    const auto library = m_libTables.find(m_MapLibId);
+    if (library == m_libTables.end()) return {};
     const InitMapTableData& table = library->second[randomInt(0, int(library->second.size()) - 1)];
     m_InitTableId = table.tableId;
     return table.tables;

@@ -25,6 +25,6 @@ private:
         Vec2 lastPos;
     };
 
-    WeakRef<Skeleton> fingerClickAnim;
-    std::vector<Heading> headingNodes;
+    WeakRef<Skeleton> m_fingerClickAnim;
+    std::vector<Heading> m_headingNodes;
 };

@@ -20,7 +20,7 @@ bool GameGuideSkipTipsDialog::init() {
 
     m_skipButton = addChoice(UI_SETTING_BUTTON_HUANG, "button_skip", 250, [this] { onBtnSkip(); });
     m_continueButton = addChoice(UI_SETTING_BUTTON_GREEN, "button_continue", 116, [this] { onBtnContinue(); });
-    QHUtilities::DoPopDialogAnim(m_panel);
+    QHUtilities::DoPopDialogAnim(this);
     return true;
 }
 
@@ -47,8 +47,5 @@ void GameGuideSkipTipsDialog::onBtnContinue() {
 void GameGuideSkipTipsDialog::close(Callback closed) {
     m_skipButton->setEnabled(false);
     m_continueButton->setEnabled(false);
-    QHUtilities::DoCloseDialogAnim(m_panel, [this, closed = std::move(closed)] {
-        if (closed) closed();
-        removeFromParent();
-    });
+    QHUtilities::DoCloseDialogAnim(this, std::move(closed));
 }

@@ -3,12 +3,12 @@
 #include "common/Kit.h"
 #include "game/model/GameModel.h"
 
-bool GameScoreTargetTipLayer::init(int score, bool announcing, Vec2 target) {
+bool GameScoreTargetTipLayer::init(int score, bool announce, Vec2 target) {
     const GameModel& model = *GameModel::getInstance();
     QHUtilities::playEffect("sound/number_goal.mp3");
-    announce = announcing;
-    targetPos = target;
-    commonStage = model.getIsCommonStage();
+    m_announce = announce;
+    m_targetPos = target;
+    m_commonStage = model.getIsCommonStage();
     add(QHUI::QHPopLayer::createBlocker(), {.name = "popLayer"});
 
     const std::string file = model.isPostCardActivity() ? "spines/spine_open2" : "spines/spine_open";
@@ -20,26 +20,26 @@ bool GameScoreTargetTipLayer::init(int score, bool announcing, Vec2 target) {
     banner->update(0);
 
     if (auto* slot = banner->getSlotNode("Target")) {
-        const char* key = commonStage ? "target_high_score" : announce ? "finish_targetscore" : "target_congtrats";
+        const char* key = m_commonStage ? "target_high_score" : m_announce ? "finish_targetscore" : "target_congtrats";
         auto* title = slot->add(UIResMgr::creatFontLabel(key, 44, 0, kWhite, {kBlack, 3}), {.at = Vec2{0, 10}});
         QHUtils::ScaleLabel(title, winSize().width * 0.9f);
     }
     if (auto* slot = banner->getSlotNode("829")) {
-        targetLabel =
+        m_targetLabel =
             slot->add(UIResMgr::creatStringLabel(std::to_string(score), 64, 0, {99, 35, 9}), {.name = "targetScore"});
     }
     return true;
 }
 
 void GameScoreTargetTipLayer::leave() {
-    if (!announce) {
+    if (!m_announce) {
         run(sequence(delay(0.6f), call([this] { close(); })));
         // Left hidden, not removed, or the delay above might never end.
         QHUtilities::DoVanishAnim(this, 0.4f, 0.2f, 1, false);
-    } else if (commonStage) {
+    } else if (m_commonStage) {
         Notifications::post(GAME_SCORE_TARGET_TIP_LAYER_CLOSED, true);
         QHUtilities::DoVanishAnim(this, 0, 0.4f, 1, true);
-    } else if (targetLabel) {
+    } else if (m_targetLabel) {
         flyScoreTarget();
         QHUtilities::DoVanishAnim(this, 0.2f, 0.4f, 1, true);
     } else {
@@ -48,16 +48,16 @@ void GameScoreTargetTipLayer::leave() {
 }
 
 void GameScoreTargetTipLayer::flyScoreTarget() {
-    QHUtils::ChangeParent(targetLabel, getParent(), getZ() + 1);
+    QHUtils::ChangeParent(m_targetLabel, getParent(), getZ() + 1);
     const auto land = [layer = Ref(this)] {
         layer->close();
         QHUtilities::playEffect("sound/number_goal2.mp3");
     };
-    targetLabel->run(
-        sequence(spawn(moveTo(0.4f, getParent()->toLocal(targetPos)), scaleTo(0.4f, 0.5f)), call(land), removeSelf()));
+    m_targetLabel->run(
+        sequence(spawn(moveTo(0.4f, getParent()->toLocal(m_targetPos)), scaleTo(0.4f, 0.5f)), call(land), removeSelf()));
 }
 
 void GameScoreTargetTipLayer::close() {
-    Notifications::post(GAME_SCORE_TARGET_TIP_LAYER_CLOSED, announce);
+    Notifications::post(GAME_SCORE_TARGET_TIP_LAYER_CLOSED, m_announce);
     removeFromParent();
 }

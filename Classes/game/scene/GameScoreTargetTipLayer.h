@@ -12,14 +12,14 @@ public:
     static GameScoreTargetTipLayer* create(int score, bool announce, Vec2 target) {
         return make<GameScoreTargetTipLayer>(score, announce, target);
     }
-    bool init(int score, bool announcing, Vec2 target);
+    bool init(int score, bool announce, Vec2 target);
 
 private:
     void leave();
     void flyScoreTarget();
     void close();
 
-    bool announce = false, commonStage = false;
-    Label* targetLabel = nullptr;  // null when the banner has no place for it
-    Vec2 targetPos;
+    bool m_announce = false, m_commonStage = false;
+    Label* m_targetLabel = nullptr;  // null when the banner has no place for it
+    Vec2 m_targetPos;
 };

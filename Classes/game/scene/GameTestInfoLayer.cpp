@@ -7,8 +7,6 @@
 #include "game/model/GameModel.h"
 #include "game/model/NewGamePlayManager.h"
 
-namespace {}  // namespace
-
 bool GameTestInfoLayer::init() {
     float y = winSize().height - QHUtilities::GetSafeHeightTop() - 800;
     for (Label*& line : m_lines) {

@@ -34,18 +34,17 @@ Node* makeCard(const Lesson& lesson) {
 bool NewGamePlayDisDialog::init(NewGameTableType type) {
     const Lesson lesson = lessonAbout(type);
     addModalBackdrop(this);
-    m_panel = add(NineSlice::create(kAssetRoot + "v14/frame_1.png"), {.at = winCentre()});
-    const Vec2 top = m_panel->point(0.5f, 1);
-    m_panel->add(makeTitle("gameplayInstructions_title", m_panel->width() * 0.8f), {.at = top - Vec2{0, 43}});
-    m_closeButton =
-        m_panel->add(makeCloseButton([this] { OnClose(); }), {.at = m_panel->topRight() + UI_POS_CLOSE_DIFF});
+    auto* panel = add(NineSlice::create(kAssetRoot + "v14/frame_1.png"), {.at = winCentre()});
+    const Vec2 top = panel->point(0.5f, 1);
+    panel->add(makeTitle("gameplayInstructions_title", panel->width() * 0.8f), {.at = top - Vec2{0, 43}});
+    m_closeButton = panel->add(makeCloseButton([this] { OnClose(); }), {.at = panel->topRight() + UI_POS_CLOSE_DIFF});
 
-    auto* card = m_panel->add(makeCard(lesson), {.at = top - Vec2{0, 340}});
-    auto* text = m_panel->add(RichLabel::createFontLabel(lesson.text, 40, card->width(), {181, 125, 87}),
+    auto* card = panel->add(makeCard(lesson), {.at = top - Vec2{0, 340}});
+    auto* text = panel->add(RichLabel::createFontLabel(lesson.text, 40, card->width(), {181, 125, 87}),
                               {.at = Vec2{top.x, 255}});
     QHUtilities::ScaleNodeHV(text, card->width(), 150);
-    m_panel->add(makeButton("button_ok", [this] { OnClose(); }), {.at = Vec2{top.x, 120}});
-    QHUtilities::DoPopDialogAnim(m_panel);
+    panel->add(makeButton("button_ok", [this] { OnClose(); }), {.at = Vec2{top.x, 120}});
+    QHUtilities::DoPopDialogAnim(this);
     return true;
 }
 
@@ -53,5 +52,5 @@ void NewGamePlayDisDialog::OnClose() {
     if (!m_closeButton->isEnabled()) return;
     playCloseSound();
     m_closeButton->setEnabled(false);
-    QHUtilities::DoCloseDialogAnim(m_panel, [this] { removeFromParent(); });
+    QHUtilities::DoCloseDialogAnim(this);
 }

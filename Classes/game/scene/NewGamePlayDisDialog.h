@@ -12,6 +12,5 @@ public:
 private:
     void OnClose();
 
-    Node* m_panel = nullptr;
     Button* m_closeButton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "game/model/GameTypes.h"
 
 constexpr int kExperiencePerGame = 10;
+constexpr int kTopPlayerLevel = 800;
 
 struct EndedGame {
     bool won = false;

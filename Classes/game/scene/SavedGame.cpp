@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxRows = 12, kMaxColumns = 10;
 constexpr int kSavedFaces = 9;
 
 enum class When { Always, InActivity, ComboCounts, ComboCoolsDown, ContestExists };
@@ -201,7 +200,7 @@ bool isAbsentOrWithin(const json::Value& saved, std::string_view key, int least,
 bool isPlayable(const json::Value& saved) {
     return saved.IsObject() && !json::member(saved, "isGameOver").IsTrue() &&
            isAbsentOrWithin(saved, "gamePlayModel", kPlayModelEasy, kPlayModelSpecial) &&
-           isAbsentOrWithin(saved, "mapRowCfg", 1, kMaxRows) && isAbsentOrWithin(saved, "mapColCfg", 1, kMaxColumns);
+           isAbsentOrWithin(saved, "mapRowCfg", 1, kMaxRows) && isAbsentOrWithin(saved, "mapColCfg", 1, kMaxCols);
 }
 
 }  // namespace
@@ -209,6 +208,12 @@ bool isPlayable(const json::Value& saved) {
 json::Document saved_game::load() {
     json::Document saved = json::parse(Store::shared().getString(kGameDataKey));
     if (!isPlayable(saved)) saved.SetNull();
+    return saved;
+}
+
+json::Document saved_game::loadWithBoard() {
+    json::Document saved = load();
+    if (json::items(saved, "cubeMap").empty()) saved.SetNull();
     return saved;
 }
 

@@ -9,6 +9,8 @@ namespace saved_game {
 
 // A null document when nothing is stored, or when what is stored is no object or has an impossible board.
 json::Document load();
+// The same, but also null when it holds no board to go on with.
+json::Document loadWithBoard();
 
 // `isActivityGame` adds the event and its level.
 void writeModel(const GameModel& model, bool isActivityGame, json::Document& into);

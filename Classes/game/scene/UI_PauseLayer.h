@@ -31,9 +31,9 @@ private:
     void productPurchaseCall(const ZBPurchase& purchase, const char* error);
     void refreshTimeLabel();
 
-    MenuItem *soundItem = nullptr, *musicItem = nullptr;
-    OfferPanel* offer = nullptr;  // null while none is running
-    Subscription purchaseHandle;
-    float timeAccumulator = 0;
-    bool isBigSale = false, closing = false;
+    MenuItem *m_soundItem = nullptr, *m_musicItem = nullptr;
+    OfferPanel* m_offer = nullptr;  // null while none is running
+    Subscription m_purchaseHandle;
+    float m_timeAccumulator = 0;
+    bool m_isBigSale = false, m_closing = false;
 };

@@ -80,12 +80,18 @@ void UI_ResueLayer::addContestStake(float dialBottom) {
 }
 
 void UI_ResueLayer::ShowFinish() {
-    setCounting(true);
+    m_opened = true;
     update(0);
 }
 
+void UI_ResueLayer::setCounting(bool counting) {
+    m_running = counting;
+    // Not everything that stops the countdown starts it again, and the player must still be able to decline.
+    if (!counting) m_skip->setVisible(true);
+}
+
 void UI_ResueLayer::update(float dt) {
-    if (!m_running || isClosing() || UI_ExitLayer::instance || UI_PauseLayer::instance) return;
+    if (!m_opened || !m_running || isClosing() || UI_ExitLayer::instance || UI_PauseLayer::instance) return;
     m_remaining -= dt;
     m_sinceRefresh += dt;
     m_ring->setPercentage(m_remaining * 100 / kSeconds);

@@ -25,7 +25,7 @@ private:
     void addContestStake(float dialBottom);
     void ShowFinish();
     void Refresh();
-    void setCounting(bool counting) override { m_running = counting; }
+    void setCounting(bool counting) override;
     bool showNoAdTips() override;
 
     ProgressBar* m_ring = nullptr;
@@ -34,5 +34,6 @@ private:
     NoAdTip* m_noAdTip = nullptr;
     float m_remaining = kSeconds, m_sinceRefresh = kRefreshSeconds;
     int m_shownDigit = 10;
-    bool m_running = false;
+    // A button may stop the countdown before the dialog has finished opening.
+    bool m_opened = false, m_running = true;
 };

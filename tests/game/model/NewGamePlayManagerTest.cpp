@@ -51,7 +51,7 @@ TEST_F(SpecialPlayTest, LostGamesMoveTheLessonOnAndAStoredGameDoesNotMoveTheLoop
     }
     EXPECT_EQ(types, (Ints{11, 11, 12, 12, 15, 15, 13, 13, 11}));
 
-    Store::shared().setString(kGameDataKey, "{}");
+    Store::shared().setString(kGameDataKey, R"({"cubeMap":[[{"cubeNum":1}]]})");
     startGame(kPlayModelSpecial);
     EXPECT_EQ(special.getNewGamePlayLoopTimes(), 1);
 

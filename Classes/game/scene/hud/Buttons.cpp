@@ -1,9 +1,9 @@
-#include "game/UI/events/UI_PostCardLayer.h"
 #include "game/UI/profile/UI_SettingDialog.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchManager.h"
 #include "game/scene/GameUILayer.h"
+#include "game/scene/WayOut.h"
 #include "game/scene/round/Round.h"
 #include "platform/ZPUnityGame.h"
 
@@ -26,18 +26,9 @@ void unlockEventsIfDue() {
 }
 
 void returnToWhereTheGameBegan() {
-    const bool fourTabs = QHUtilities::IsABTestV3_B();
-    if (model().isPostCardActivity()) {
-        if (!fourTabs) return showOverScene(UI_PostCardLayer::create(false, true));
-        UI_Creator::createHallScene({.tab = 2, .postcardEndToHall = true});
-    } else if (model().getIsChallenge()) {
-        UI_Creator::createHallScene({.tab = fourTabs ? 1 : 0,
-                                     .year = model().getChallengeYear(),
-                                     .month = model().getChallengeMonth(),
-                                     .day = model().getChallengeDay()});
-    } else {
-        UI_Creator::createHallScene({.tab = fourTabs ? 0 : 1});
-    }
+    if (model().isPostCardActivity()) return way_out::toPostcards(false);
+    if (model().getIsChallenge()) return way_out::toChallengePage(false);
+    way_out::toStartPage();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchManager.h"
 #include "game/scene/GameUILayer.h"
+#include "game/scene/RoundRules.h"
 #include "game/scene/round/Round.h"
 
 using namespace in_round;
@@ -12,7 +13,6 @@ constexpr int kRollUpTag = 1;
 constexpr int kMostRollUpSteps = 6;
 // From here on scores are abbreviated, and a roll-up would not show.
 constexpr float kFirstShortScore = 10000;
-constexpr int kLastPlayerLevel = 800;
 
 void showFitted(Label* label, std::string text, float width) {
     label->setText(std::move(text));
@@ -39,7 +39,7 @@ bool hasUnseenEvent() {
 
 int pendingLevelUps() {
     const int level = player().getPlayerLevel();
-    if (level >= kLastPlayerLevel) return 0;
+    if (level >= kTopPlayerLevel) return 0;
     int experience = player().getExperUpdateNum(), gained = 0;
     while (true) {
         const int need = QHUtilities::getUpgradeNeedEx(level + 1 + gained);
@@ -52,9 +52,9 @@ int pendingLevelUps() {
 }  // namespace
 
 void GameUILayer::updateScore(float added) {
-    if (scoreLabel) {
+    if (m_scoreLabel) {
         const float score = model().getScore();
-        scoreLabel->stopAction(kRollUpTag);
+        m_scoreLabel->stopAction(kRollUpTag);
         if (added >= 1 && score < kFirstShortScore) {
             const int count = static_cast<int>(std::min<float>(added, kMostRollUpSteps));
             std::vector<Action> steps;
@@ -62,20 +62,20 @@ void GameUILayer::updateScore(float added) {
                 const float shown = i + 1 == count ? score : score - added + added / count * (i + 1);
                 steps.push_back(sequence(delay(i * 0.02f), call([this, shown] { showScore(shown); })));
             }
-            scoreLabel->run(sequence(std::move(steps)).tagged(kRollUpTag));
+            m_scoreLabel->run(sequence(std::move(steps)).tagged(kRollUpTag));
         } else {
             showScore(score);
         }
     }
-    if (bestScoreLabel) showBestScore();
+    if (m_bestScoreLabel) showBestScore();
     refreshTopScoreTitle(false);
 }
 
-void GameUILayer::showScore(float score) { showFitted(scoreLabel, QHUtilities::getScoreString(score, false), 150); }
+void GameUILayer::showScore(float score) { showFitted(m_scoreLabel, QHUtilities::getScoreString(score, false), 150); }
 
 void GameUILayer::showBestScore() {
     const float best = player().getGameBestScoreByType(model().getGamePlayModel(), model().getNowBestScoreType());
-    showFitted(bestScoreLabel, QHUtilities::getScoreString(best, false), 110);
+    showFitted(m_bestScoreLabel, QHUtilities::getScoreString(best, false), 110);
 }
 
 std::string GameUILayer::getBestScoreTitleString() {
@@ -85,56 +85,56 @@ std::string GameUILayer::getBestScoreTitleString() {
     return period >= 0 && period < std::ssize(kKeys) ? localized(kKeys[period]) : std::string();
 }
 
-void GameUILayer::showBestScoreTitle() { showFitted(bestScoreTitleLabel, getBestScoreTitleString(), 105); }
-void GameUILayer::showStageTitle() { showFitted(stageTitleLabel, stageTitle(), topBar->width() / 2); }
-void GameUILayer::updateCoins() { coin_counter::showBalance(coinLabel); }
+void GameUILayer::showBestScoreTitle() { showFitted(m_bestScoreTitleLabel, getBestScoreTitleString(), 105); }
+void GameUILayer::showStageTitle() { showFitted(m_stageTitleLabel, stageTitle(), m_topBar->width() / 2); }
+void GameUILayer::updateCoins() { coin_counter::showBalance(m_coinLabel); }
 
 void GameUILayer::refreshTopScoreTitle(bool withoutFlip) {
     const std::string font = LocalizedMgr::getFont();
-    if (auto* title = bestScoreTitleLabel) {
+    if (auto* title = m_bestScoreTitleLabel) {
         const bool newPeriod = title->getStyle().font == font && title->getText() != getBestScoreTitleString();
         title->setFont(font);
-        if (newPeriod && entered && !withoutFlip) {
+        if (newPeriod && m_entered && !withoutFlip) {
             const float scale = title->getScaleY();
             title->run(sequence(scaleTo(0.2f, 0, scale), call([this] { showBestScoreTitle(); }), scaleTo(0.2f, scale)));
         } else {
             showBestScoreTitle();
         }
     }
-    if (scoreTitleLabel) {
-        scoreTitleLabel->setBox(
+    if (m_scoreTitleLabel) {
+        m_scoreTitleLabel->setBox(
             {.size = {136, 50}, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre, .shrink = true});
-        scoreTitleLabel->setFont(font);
-        scoreTitleLabel->setText(localized("game_score"));
+        m_scoreTitleLabel->setFont(font);
+        m_scoreTitleLabel->setText(localized("game_score"));
     }
 }
 
 void GameUILayer::refreshLanguage() {
     refreshTopScoreTitle(true);
-    for (Label* label : {scoreLabel, bestScoreLabel, coinLabel, stageTitleLabel}) {
+    for (Label* label : {m_scoreLabel, m_bestScoreLabel, m_coinLabel, m_stageTitleLabel}) {
         if (label) label->setFont(LocalizedMgr::getFont());
     }
-    if (scoreLabel) showScore(model().getScore());
-    if (bestScoreLabel) showBestScore();
-    if (stageTitleLabel) showStageTitle();
+    if (m_scoreLabel) showScore(model().getScore());
+    if (m_bestScoreLabel) showBestScore();
+    if (m_stageTitleLabel) showStageTitle();
     updateCoins();
 }
 
 void GameUILayer::refreshBackDot() {
     if (QHUtilities::IsABTestV3_B()) {
-        backDot->setVisible(QHUtilities::canShowDailySpinRedDot() || hasUnseenEvent());
+        m_backDot->setVisible(QHUtilities::canShowDailySpinRedDot() || hasUnseenEvent());
     } else if (QHUtilities::IsABTestV3_E()) {
-        backDot->setVisible(QHUtilities::canShowDailySpinRedDot());
+        m_backDot->setVisible(QHUtilities::canShowDailySpinRedDot());
     }
 }
 
-void GameUILayer::refreshBagTip() { bagDot->setVisible(QHUtilities::isShowShopSign()); }
+void GameUILayer::refreshBagTip() { m_bagDot->setVisible(QHUtilities::isShowShopSign()); }
 
 void GameUILayer::rewardExp(int, Callback done, std::function<void(int)> levelUp) {
-    levelUpCallback = std::move(levelUp);
+    m_levelUpCallback = std::move(levelUp);
     run(sequence(delay(0), call(std::move(done)), call([this] { onExpFlyEnd(); })));
 }
 
 void GameUILayer::onExpFlyEnd() {
-    if (const auto report = levelUpCallback) report(pendingLevelUps());
+    if (const auto report = m_levelUpCallback) report(pendingLevelUps());
 }

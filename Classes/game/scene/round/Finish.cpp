@@ -2,20 +2,18 @@
 #include "app/UITaskMgr.h"
 #include "commerce/AdMgr.h"
 #include "data/SaGameConfig.h"
-#include "game/UI/events/UI_PostCardLayer.h"
 #include "game/UI/finish/UI_EndShowReward.h"
 #include "game/UI/finish/UI_GameFinishLayer.h"
-#include "game/UI/hall/HallParts.h"
 #include "game/events/ActivityManager.h"
 #include "game/scene/GameUILayer.h"
 #include "game/scene/RoundRules.h"
+#include "game/scene/WayOut.h"
 #include "game/scene/round/Round.h"
 
 using namespace in_round;
 
 namespace {
 
-constexpr int kTopPlayerLevel = 800;
 constexpr int kCurrentLevel = -1;  // for getUpgradeNeedEx
 
 // One level a game at most; the rest of the experience stays stored.
@@ -104,7 +102,7 @@ void GameScene::allTaskDisplayFinish() {
 
 void GameScene::FinishStartPlay(bool longPause) {
     timers().once("_FinishStartPlay", longPause ? 1.2f : 0.2f, [this, won = model().getIsGameWin()] {
-        if (model().isPostCardActivity()) {
+        if (model().beganAsPostCardLevel()) {
             leavePostcardLevel(won);
         } else if (!model().getIsChallenge()) {
             QHUtilities::GoToGame();
@@ -120,22 +118,12 @@ void GameScene::leavePostcardLevel(bool won) {
     const auto* event = ActivityManager::instance();
     const bool rewarded = model().getIsGetActReward();
     const int level = model().getActivityLevelId();
-    if (model().getActivityId() != event->getID()) {
-        UI_Creator::createHallScene({.tab = hall::homeTab()});
-    } else if (QHUtilities::IsABTestV3_B()) {
-        if (!rewarded && !event->isComplete()) return playEventLevel(won ? level + 1 : level);
-        UI_Creator::createHallScene(
-            {.tab = hall::kPostcardTab, .postcardShowReward = rewarded, .postcardEndToHall = true});
-    } else {
-        if (!rewarded && !won) return playEventLevel(level);
-        showOverScene(UI_PostCardLayer::create(rewarded, true));
-    }
+    if (model().getActivityId() != event->getID()) return way_out::toStartPage();
+
+    // With four tabs level follows level until a reward is due; with three, every win returns to the map.
+    const bool playsOn = !rewarded && (QHUtilities::IsABTestV3_B() ? !event->isComplete() : !won);
+    if (!playsOn) return way_out::toPostcards(rewarded);
+    playEventLevel(won ? level + 1 : level);
 }
 
-void GameScene::challegeFinishDone() {
-    UI_Creator::createHallScene({.tab = hall::challengeTab(),
-                                 .year = model().getChallengeYear(),
-                                 .month = model().getChallengeMonth(),
-                                 .day = model().getChallengeDay(),
-                                 .challengeWon = model().getIsGameWin() && !model().getDayHaveCrow()});
-}
+void GameScene::challegeFinishDone() { way_out::toChallengePage(model().getIsGameWin() && !model().getDayHaveCrow()); }

@@ -3,7 +3,6 @@
 
 #include "analytics/TAData.h"
 #include "game/board/NumberCube.h"
-#include "game/events/ActivityManager.h"
 #include "game/scene/GameUILayer.h"
 #include "game/scene/SavedGame.h"
 #include "game/scene/round/Round.h"
@@ -12,12 +11,9 @@ using namespace in_round;
 
 namespace {
 
-bool isInMatchMode() {
-    return QHUtilities::IsABTestV3_B() ? model().isMatchMode() : ActivityManager::instance()->getType() == kMatchEvent;
-}
-
-// Such a game is played beside the stored one, which the player can continue afterwards.
-bool isSideGame(bool isActivityGame) { return model().getIsChallenge() || (isActivityGame && !isInMatchMode()); }
+// Such a game is played beside the stored one, which the player can continue afterwards. The calendars are not asked:
+// an event may end in the middle of a game.
+bool isSideGame() { return model().getIsChallenge() || model().beganAsPostCardLevel(); }
 
 void storeWithDate(const json::Value& document, std::string_view key, std::string_view dateKey) {
     if (document.IsNull()) return;
@@ -31,7 +27,7 @@ void storeWithDate(const json::Value& document, std::string_view key, std::strin
 }  // namespace
 
 void GameScene::SaveGameData() {
-    if (model().getIsGameOver() || model().getShouldGuide() || isSideGame(m_isActivityGame)) return;
+    if (model().getIsGameOver() || model().getShouldGuide() || isSideGame()) return;
     json::Document document(rapidjson::kObjectType);
     m_mapLayer->saveMapData(document, document.GetAllocator());
     saved_game::writeModel(model(), m_isActivityGame, document);
@@ -61,7 +57,7 @@ void GameScene::reportSavedState() {
 }
 
 void GameScene::ClearGameData(bool force) {
-    if (!force && isSideGame(model().getIsActivityMode())) return;
+    if (!force && isSideGame()) return;
     Store::shared().remove(kGameDataKey);
     Store::shared().flush();
 }

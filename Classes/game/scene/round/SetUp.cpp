@@ -14,14 +14,6 @@ namespace {
 
 constexpr float kBeat = 1.0f / 45;
 
-// The stored game, if this one continues it; otherwise a null document.
-json::Document gameToContinue() {
-    if (!model().isNormalGameMode()) return {};
-    json::Document saved = saved_game::load();
-    if (json::items(saved, "cubeMap").empty()) saved.SetNull();
-    return saved;
-}
-
 int firstDeal() {
     if (model().getShouldGuide()) return GameMapLayer::kDealTutorial;
     return model().getIsChallenge() ? GameMapLayer::kDealChallenge : GameMapLayer::kDealNormal;
@@ -52,7 +44,7 @@ bool GameScene::init() {
     initFlyCoinNode();
     m_animLayer = add(GameAnimLayer::create(), {.z = scene_z::kAnimations});
 
-    const json::Document saved = gameToContinue();
+    const json::Document saved = model().isNormalGameMode() ? saved_game::loadWithBoard() : json::Document();
     if (!saved.IsNull()) takeSavedBoardSize(saved);
     if (m_isGuide) addGuideHeading();
     addBoard();
