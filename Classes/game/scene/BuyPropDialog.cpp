@@ -9,10 +9,10 @@ using namespace in_round;
 
 namespace {
 
-constexpr float kInnerWidth = 660;
+constexpr float kInnerWidth = 640;
 
 Label* makeCaption(const std::string& key, float size, float width) {
-    auto* caption = UIResMgr::creatFontLabel(key, size, 0, kWhite, {kBlack, 1}, kFaintShadow);
+    auto* caption = UIResMgr::creatFontLabel(key, size, 0, kWhite, {outline_color, 3}, kFaintShadow);
     QHUtils::ScaleLabel(caption, width);
     return caption;
 }
@@ -25,14 +25,11 @@ Node* BuyPropDialog::build(const Pack& pack) {
     addModalBackdrop(this);
     auto* panel = add(makeDialogFrame({.picture = UI_RES_DIALOG_MID, .size = {0, pack.videoOffered ? 950 : 850}}));
     const Vec2 top = panel->point(0.5f, 1);
-    auto* title =
-        panel->add(UIResMgr::creatFontLabel(pack.titleKey, Title_FontSize, 0, title_color_1, {}, kFaintShadow),
-                   {.at = top - Vec2{0, 43}});
-    QHUtils::ScaleLabel(title, panel->width() * 0.4f);
+    panel->add(makeTitle(pack.titleKey, panel->width() * 0.6f), {.at = top - Vec2{0, 48}});
     m_closeButton =
         panel->add(makeCloseButton([this] { OnClose(); }), {.at = panel->topRight() + UI_POS_CLOSE_DIFF, .z = 1});
-    panel->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {kInnerWidth, panel->height() - 130}),
-               {.at = top - Vec2{0, 80}, .anchor = anchor::kTop});
+    panel->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {kInnerWidth, panel->height() - 160}),
+               {.at = top - Vec2{0, 115}, .anchor = anchor::kTop});
 
     addCard(panel, pack);
     addCoinButton(panel, pack.videoOffered ? 300 : 180);

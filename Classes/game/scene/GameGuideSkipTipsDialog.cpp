@@ -26,10 +26,7 @@ bool GameGuideSkipTipsDialog::init() {
 
 Button* GameGuideSkipTipsDialog::addChoice(const std::string& picture, const std::string& key, float y,
                                            Callback tapped) {
-    auto* button = m_panel->add(Button::create(picture, std::move(tapped)), {.at = Vec2{m_panel->width() / 2, y}});
-    button->add(UIResMgr::creatLabel(key, 40, kWhite, button->width() * 0.9f),
-                {.at = button->centre() + Vec2{0, 10}, .z = 2});
-    return button;
+    return m_panel->add(makeButton(key, std::move(tapped), {.picture = picture}), {.at = Vec2{m_panel->width() / 2, y}});
 }
 
 void GameGuideSkipTipsDialog::onBtnSkip() {

@@ -36,7 +36,7 @@ bool NewGamePlayDisDialog::init(NewGameTableType type) {
     addModalBackdrop(this);
     auto* panel = add(NineSlice::create(kAssetRoot + "v14/frame_1.png"), {.at = winCentre()});
     const Vec2 top = panel->point(0.5f, 1);
-    panel->add(makeTitle("gameplayInstructions_title", panel->width() * 0.8f), {.at = top - Vec2{0, 43}});
+    panel->add(makeTitle("gameplayInstructions_title", panel->width() * 0.8f), {.at = top - Vec2{0, 48}});
     m_closeButton = panel->add(makeCloseButton([this] { OnClose(); }), {.at = panel->topRight() + UI_POS_CLOSE_DIFF});
 
     auto* card = panel->add(makeCard(lesson), {.at = top - Vec2{0, 340}});

@@ -14,12 +14,13 @@ namespace {
 
 constexpr int kMostRevivesByVideo = 3;
 constexpr float kLockSeconds = 1;
+constexpr Outline kCaptionOutline{outline_color, 3};
 
 // A button of two lines: what it costs above, and "revive" below.
 QHLockCtlButton* makeReviveButton(const char* picture, std::string_view name, Callback tapped) {
     auto* button = QHLockCtlButton::createLockItem(picture, std::move(tapped));
     button->setName(name);
-    auto* caption = button->add(UIResMgr::creatFontLabel("reviveAskBtn1", 36, 0, kWhite, {kBlack, 1}),
+    auto* caption = button->add(UIResMgr::creatFontLabel("reviveAskBtn1", 36, 0, kWhite, kCaptionOutline),
                                 {.at = button->point(0.5f, 0.4f) - Vec2{0, 2}});
     QHUtils::ScaleLabel(caption, 280);
     return button;
@@ -42,14 +43,14 @@ bool ReviveOffer::isVideoOnOffer() {
 QHLockCtlButton* ReviveOffer::makeContinueButton() {
     auto* button = makeReviveButton(UI_BUTTON_GREEN, "reviveForCoins", [this] { OnContinue(); });
     button->add(Sprite::create("UI/common/jb.png"), {.at = upperLine(button) - Vec2{50, 0}})->setContentSize({40, 40});
-    button->add(UIResMgr::creatStringLabel(std::to_string(kPrice), 36, 0, kWhite, {kBlack, 1}, kFaintShadow),
+    button->add(UIResMgr::creatStringLabel(std::to_string(kPrice), 36, 0, kWhite, kCaptionOutline, kFaintShadow),
                 {.at = upperLine(button) - Vec2{10, 0}, .anchor = anchor::kLeft});
     return m_continueButton = button;
 }
 
 QHLockCtlButton* ReviveOffer::makeFreeButton() {
     auto* button = makeReviveButton(UI_SETTING_BUTTON_HUANG, "reviveForVideo", [this] { OnFreeVideo(); });
-    auto* cost = button->add(UIResMgr::creatFontLabel("button_free", 36, 0, kWhite, {outline_color, 2}, kFaintShadow),
+    auto* cost = button->add(UIResMgr::creatFontLabel("button_free", 36, 0, kWhite, kCaptionOutline, kFaintShadow),
                              {.at = upperLine(button) + Vec2{0, 2}});
     QHUtils::ScaleLabel(cost, 240);
     addVideoMark(button);

@@ -24,7 +24,7 @@ bool UI_ResueLayer::init() {
     instance = this;
     const bool withVideo = isVideoOnOffer() || QHUtilities::IsABTestV16_C();
     const bool inContest = CollectActConfigManager::instance()->isInCollectActMode();
-    addModalBackdrop(this, 180);
+    addModalBackdrop(this, 205);
 
     auto* dial = addDial();
     addButtons(dial->boundingBox().y, withVideo, !inContest ? 0 : withVideo ? 130 : 70);

@@ -8,7 +8,7 @@
 void way_out::toStartPage() { UI_Creator::createHallScene({.tab = hall::homeTab()}); }
 
 void way_out::toChallengePage(bool crowned) {
-    UI_Creator::createHallScene({.tab = hall::tabOf(hall::Page::Challenge),
+    UI_Creator::createHallScene({.tab = hall::challengeTab(),
                                  .year = model().getChallengeYear(),
                                  .month = model().getChallengeMonth(),
                                  .day = model().getChallengeDay(),
@@ -18,5 +18,5 @@ void way_out::toChallengePage(bool crowned) {
 void way_out::toPostcards(bool showReward) {
     if (!QHUtilities::IsABTestV3_B()) return showOverScene(UI_PostCardLayer::create(showReward, true));
     UI_Creator::createHallScene(
-        {.tab = hall::tabOf(hall::Page::Postcards), .postcardShowReward = showReward, .postcardEndToHall = true});
+        {.tab = hall::kPostcardTab, .postcardShowReward = showReward, .postcardEndToHall = true});
 }

@@ -55,6 +55,11 @@ TEST_F(SpecialPlayTest, LostGamesMoveTheLessonOnAndAStoredGameDoesNotMoveTheLoop
     startGame(kPlayModelSpecial);
     EXPECT_EQ(special.getNewGamePlayLoopTimes(), 1);
 
+    // A save without a board is not continued, so the new deal needs its type.
+    Store::shared().setString(kGameDataKey, "{}");
+    startGame(kPlayModelSpecial);
+    EXPECT_EQ(special.getNewGamePlayLoopTimes(), 2);
+
     special.setNewGamePlayLoopType(NewGameTableType(99));
     special.setNewGamePlayLoopNext();
     EXPECT_EQ(special.getNewGamePlayLoopType(), Vine);

@@ -6,8 +6,8 @@ using namespace in_round;
 
 namespace {
 
-constexpr float kCardWidth = 80, kCardGap = 40;
-constexpr float kCardScale = 4.0f / 7;
+constexpr float kCardWidth = 112, kCardGap = 40;
+constexpr float kCardScale = kCardWidth / 140;
 
 Node* makePanel(float rowWidth, float widthLimit) {
     auto* panel = NineSlice::create(kAssetRoot + "collect/di_2.png");

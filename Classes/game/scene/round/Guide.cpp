@@ -41,7 +41,7 @@ void riseInto(Label* label, Vec2 rest) {
 }  // namespace
 
 void GameScene::addGuideHeading() {
-    auto* word = UIResMgr::creatFontLabel("button_skip", 36, 0, {197, 134, 100});
+    auto* word = UIResMgr::creatFontLabel("button_skip", 36, 0, {158, 94, 58});
     auto* skip = MenuItem::create(word, [this] { createGuideSkipTips(); });
     skip->setAnchor(anchor::kLeft);
     const float y = m_winSize.height - QHUtilities::GetSafeHeightTop() - word->height() / 2 - 30;
