@@ -22,7 +22,7 @@ void GameAnimLayer::flyScore(Vec2 at, int points, float wait, Action meanwhile) 
 
 void GameAnimLayer::showFingerClickAnim(Vec2 at, float scale) {
     m_fingerClickAnim = add(Skeleton::create("spines/finger.json", "spines/finger.atlas"),
-                          {.at = toLocal(at), .scale = scale, .name = "finger"});
+                            {.at = toLocal(at), .scale = scale, .name = "finger"});
     m_fingerClickAnim->loop("finger_an");
 }
 

@@ -26,7 +26,8 @@ bool GameGuideSkipTipsDialog::init() {
 
 Button* GameGuideSkipTipsDialog::addChoice(const std::string& picture, const std::string& key, float y,
                                            Callback tapped) {
-    return m_panel->add(makeButton(key, std::move(tapped), {.picture = picture}), {.at = Vec2{m_panel->width() / 2, y}});
+    return m_panel->add(makeButton(key, std::move(tapped), {.picture = picture}),
+                        {.at = Vec2{m_panel->width() / 2, y}});
 }
 
 void GameGuideSkipTipsDialog::onBtnSkip() {

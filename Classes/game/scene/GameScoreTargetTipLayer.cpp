@@ -53,8 +53,8 @@ void GameScoreTargetTipLayer::flyScoreTarget() {
         layer->close();
         QHUtilities::playEffect("sound/number_goal2.mp3");
     };
-    m_targetLabel->run(
-        sequence(spawn(moveTo(0.4f, getParent()->toLocal(m_targetPos)), scaleTo(0.4f, 0.5f)), call(land), removeSelf()));
+    m_targetLabel->run(sequence(spawn(moveTo(0.4f, getParent()->toLocal(m_targetPos)), scaleTo(0.4f, 0.5f)), call(land),
+                                removeSelf()));
 }
 
 void GameScoreTargetTipLayer::close() {

@@ -66,7 +66,7 @@ bool UI_PauseLayer::init() {
 void UI_PauseLayer::addSwitches() {
     m_soundItem = add(MenuItem::create(soundFace(), [this] { toSoundMenuItem(); }), {.z = 3, .name = "sound"});
     m_soundItem->setPosition(kSizeDevice.point(1, 1) - Vec2{0, QHUtilities::GetSafeHeightTop()} -
-                           m_soundItem->point(0.7f, 0.7f));
+                             m_soundItem->point(0.7f, 0.7f));
     m_musicItem = add(MenuItem::create(musicFace(), [this] { toMusicMenuItem(); }), {.z = 3, .name = "music"});
     m_musicItem->setPosition(m_soundItem->getPosition() - Vec2{m_musicItem->width() + 12, 0});
 }

@@ -48,19 +48,20 @@ void GameUILayer::initGameTopUI() {
     const float midline = kTopBarHeight / 2;
     m_topUINode = add(makeBar(height, winSize().height - height / 2), {.z = 1});
     m_topBar = m_topUINode->add(NineSlice::create(kAssetRoot + "dingbar.png", m_topUINode->getContentSize()),
-                            {.at = m_topUINode->centre()});
+                                {.at = m_topUINode->centre()});
     m_topBar->setOpacity(0);
 
     m_backButton = m_topBar->add(Button::create(kAssetRoot + "fanhui.png", [this] { onBackBtnClick(); }),
-                             {.at = Vec2{60, midline}, .z = 3, .name = "back"});
-    m_backDot = m_backButton->add(Sprite::create(kRedDot), {.at = m_backButton->topRight() - Vec2{14, 10}, .name = "dot"});
+                                 {.at = Vec2{60, midline}, .z = 3, .name = "back"});
+    m_backDot =
+        m_backButton->add(Sprite::create(kRedDot), {.at = m_backButton->topRight() - Vec2{14, 10}, .name = "dot"});
     m_backDot->setVisible(false);
     refreshBackDot();
 
     addScoreBoard(midline);
     if (showsStageTitle()) {
         m_stageTitleLabel = m_topBar->add(UIResMgr::creatFontLabel("", 48, 0, kTitleBrown),
-                                      {.at = Vec2{m_topBar->width() * 0.43f, midline + 3}, .name = "stageTitle"});
+                                          {.at = Vec2{m_topBar->width() * 0.43f, midline + 3}, .name = "stageTitle"});
         showStageTitle();
     }
     addCoinCounter(midline + 3);
@@ -69,17 +70,18 @@ void GameUILayer::initGameTopUI() {
 
 void GameUILayer::addScoreBoard(float midline) {
     const bool hasTarget = model().isCollectTargetScore();
-    auto* board = m_topBar->add(Sprite::create(kAssetRoot + (hasTarget ? "fenshulan-di-target.png" : "fenshulan-di.png")),
-                              {.at = Vec2{m_topBar->width() / 2 - (hasTarget ? 30 : 50), midline - 5}});
+    auto* board =
+        m_topBar->add(Sprite::create(kAssetRoot + (hasTarget ? "fenshulan-di-target.png" : "fenshulan-di.png")),
+                      {.at = Vec2{m_topBar->width() / 2 - (hasTarget ? 30 : 50), midline - 5}});
     board->setVisible(!showsStageTitle());
     const float titleY = board->height() - 30;
 
     if (hasTarget || model().getIsCommonStage()) {
         const float x = board->width() * (hasTarget ? 0.5f : 0.67f);
         m_scoreTitleLabel = board->add(UIResMgr::creatFontLabel("game_score", 24, 0, {239, 160, 98}, {}, kFaintShadow),
-                                     {.at = Vec2{x, titleY}});
+                                       {.at = Vec2{x, titleY}});
         m_scoreLabel = board->add(UIResMgr::creatFontLabel("0", 40, 0, {255, 255, 214}),
-                                {.at = Vec2{x, board->height() / 2 - 9}, .name = "score"});
+                                  {.at = Vec2{x, board->height() / 2 - 9}, .name = "score"});
         return;
     }
     const float x = board->width() * 0.2f;
@@ -87,7 +89,7 @@ void GameUILayer::addScoreBoard(float midline) {
         board->add(UIResMgr::creatStringLabel(getBestScoreTitleString(), 24, 0, kTitleBrown, {}, kFaintShadow),
                    {.at = Vec2{x, titleY}, .name = "bestTitle"});
     m_bestScoreLabel = board->add(UIResMgr::creatFontLabel("0", 32, 0, {101, 42, 20}),
-                                {.at = Vec2{x, board->height() / 2 - 10}, .z = 1, .name = "best"});
+                                  {.at = Vec2{x, board->height() / 2 - 10}, .z = 1, .name = "best"});
 }
 
 void GameUILayer::addCoinCounter(float y) {
@@ -97,13 +99,13 @@ void GameUILayer::addCoinCounter(float y) {
     m_coinBg->setPosition(m_topBar->width() - m_coinBg->width() - 10, y);
 
     m_addCoinButton = m_topBar->add(Button::create(coin_counter::kCoin, openShop),
-                                {.at = m_coinBg->getPosition() + Vec2{20, 0}, .z = 2, .name = "addCoins"});
+                                    {.at = m_coinBg->getPosition() + Vec2{20, 0}, .z = 2, .name = "addCoins"});
     coin_counter::addPlusSign(m_addCoinButton);
     m_coinLabel =
         m_topBar->add(coin_counter::makeLabel(), {.at = m_addCoinButton->getPosition() + Vec2{95, 0}, .name = "coins"});
 
-    auto* wholeCounter =
-        m_topBar->add(Button::create(ground, openShop), {.at = m_coinBg->getPosition(), .z = 1, .anchor = anchor::kLeft});
+    auto* wholeCounter = m_topBar->add(Button::create(ground, openShop),
+                                       {.at = m_coinBg->getPosition(), .z = 1, .anchor = anchor::kLeft});
     wholeCounter->setZoomOnTouch(false);
     wholeCounter->setOpacity(0);
 }
@@ -111,8 +113,8 @@ void GameUILayer::addCoinCounter(float y) {
 void GameUILayer::initBottomUI() {
     const float floor = QHUtilities::GetBannerAndSafeHeight(false) + 10;
     m_bottomUINode = add(makeBar(kBottomBarHeight, floor + kBottomBarHeight / 2), {.z = 1});
-    m_pauseButton =
-        m_bottomUINode->add(Button::create(kAssetRoot + "zanting.png", [this] { onPauseBtnClick(); }), {.name = "pause"});
+    m_pauseButton = m_bottomUINode->add(Button::create(kAssetRoot + "zanting.png", [this] { onPauseBtnClick(); }),
+                                        {.name = "pause"});
     m_pauseButton->setPosition(m_bottomUINode->width() - m_pauseButton->width() / 2 - 30, kBottomBarHeight / 2);
 
     const std::string ground = kAssetRoot + "prizeBg.png";
@@ -120,10 +122,10 @@ void GameUILayer::initBottomUI() {
     m_prizeBg->setPosition(winSize().width, getTopUIRect().y - m_prizeBg->height() / 2);
     m_prizeBg->setVisible(false);
     m_bonusButton = m_prizeBg->add(Button::create(ground, [this] { onBonusBtnClick(); }),
-                               {.at = m_prizeBg->centre(), .name = "prizeWheel"});
+                                   {.at = m_prizeBg->centre(), .name = "prizeWheel"});
     m_bonusButton->getBackground()->setOpacity(0);
     m_wheelSkeleton = m_bonusButton->add(Skeleton::create("spines/zhuanpan.json", "spines/zhuanpan.atlas"),
-                                     {.at = m_prizeBg->centre() + Vec2{-12, 1}, .scale = 0.8f});
+                                         {.at = m_prizeBg->centre() + Vec2{-12, 1}, .scale = 0.8f});
     m_wheelSkeleton->play("zhuanpan2");
 }
 

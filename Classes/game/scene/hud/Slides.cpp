@@ -22,14 +22,14 @@ void GameUILayer::playEnterAnimation() {
     m_backButton->setScale(0.65f);
     m_backButton->setPositionX(back.x + 30);
     m_backButton->run(sequence(delay(beats(3)),
-                             spawn(scaleTo(beats(10), 1), moveTo(beats(10), back - Vec2{5, 0}), fadeIn(beats(13))),
-                             moveTo(beats(5), back)));
+                               spawn(scaleTo(beats(10), 1), moveTo(beats(10), back - Vec2{5, 0}), fadeIn(beats(13))),
+                               moveTo(beats(5), back)));
 
     const Vec2 pause = m_pauseButton->getPosition();
     m_pauseButton->setPositionX(winSize().width + m_pauseButton->width() / 2);
     m_pauseButton->setOpacity(0);
     m_pauseButton->run(sequence(delay(beats(7)), spawn(moveTo(beats(8), pause - Vec2{8, 0}), fadeIn(beats(8))),
-                              moveTo(beats(4), pause)));
+                                moveTo(beats(4), pause)));
 }
 
 void GameUILayer::hideAllUI(Callback hidden) {

@@ -67,9 +67,9 @@ void GameScene::showLevelStageDone() {
     if (contest.isInCollectActMode()) {
         const int won = model().getCollectActResCfgNum(true, finished);
         model().setCollectActResNum(model().getCollectActResNum() + won);
-        items = addReward(banner, {-150, -200}, contest.getCurCollectActResPath(), won);
+        items = addReward(banner, {-130, -200}, contest.getCurCollectActResPath(), won);
     }
-    Node* purse = addReward(banner, {0, items ? -50 : -200}, kCoinPicture, coins);
+    Node* purse = addReward(banner, {items ? 120 : 0, -200}, kCoinPicture, coins);
 
     const auto payOut = [=, this] {
         model().subBreakTouchCount();
