@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedTogether.h"
 #include "engine/storage/Store.h"
 
 using namespace engine;
@@ -44,13 +45,17 @@ NATIVE(void, surfaceChanged)(JNIEnv*, jclass, jint width, jint height) {
 }
 
 NATIVE(jboolean, start)(JNIEnv*, jclass) {
+    const SavedTogether step;
     Application* application = Application::current();
     if (!application || !application->applicationDidFinishLaunching()) return false;
     fitDesignIntoSurface();
     return true;
 }
 
-NATIVE(void, step)(JNIEnv*, jclass, jfloat seconds) { Director::shared().step(seconds); }
+NATIVE(void, step)(JNIEnv*, jclass, jfloat seconds) {
+    const SavedTogether step;
+    Director::shared().step(seconds);
+}
 
 NATIVE(void, beginPicture)(JNIEnv*, jclass) {
     Renderer::shared().beginFrame();
@@ -63,6 +68,7 @@ NATIVE(jboolean, finishPicture)(JNIEnv*, jclass, jboolean always) {
 }
 
 NATIVE(void, touch)(JNIEnv*, jclass, jint phase, jfloat x, jfloat y) {
+    const SavedTogether step;
     const Vec2 point = Renderer::shared().toDesign({x, y});
     switch (phase) {
         case kDown: Input::shared().touchBegan(kFinger, point); break;
@@ -76,7 +82,10 @@ NATIVE(void, wheel)(JNIEnv*, jclass, jfloat x, jfloat y, jfloat notches) {
     Input::shared().wheel(Renderer::shared().toDesign({x, y}), notches);
 }
 
-NATIVE(void, back)(JNIEnv*, jclass) { Input::shared().pressKey(kKeyBack); }
+NATIVE(void, back)(JNIEnv*, jclass) {
+    const SavedTogether step;
+    Input::shared().pressKey(kKeyBack);
+}
 
 NATIVE(void, insertText)(JNIEnv* env, jclass, jbyteArray bytes) {
     TextReceiver* receiver = Input::shared().getTextReceiver();
@@ -90,11 +99,12 @@ NATIVE(void, deleteBackward)(JNIEnv*, jclass) {
 }
 
 NATIVE(void, pause)(JNIEnv*, jclass) {
+    const SavedTogether step;
     if (Application* application = Application::current()) application->applicationDidEnterBackground();
-    Store::shared().flush();
 }
 
 NATIVE(void, resume)(JNIEnv*, jclass) {
+    const SavedTogether step;
     if (Application* application = Application::current()) application->applicationWillEnterForeground();
 }
 

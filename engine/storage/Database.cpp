@@ -58,8 +58,8 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_final
 
 Database::Status Database::open(const std::string& path, Store::Values& values) {
     int code = connect(path);
-    if (code == SQLITE_OK) code = checkIntegrity();
     if (code == SQLITE_OK) code = load(values);
+    if (code == SQLITE_OK) code = checkIntegrity();
     if (code == SQLITE_OK) code = prepare("BEGIN", m_begin);
     if (code == SQLITE_OK) code = prepare("COMMIT", m_commit);
     if (code == SQLITE_OK) code = prepare("ROLLBACK", m_rollback);
@@ -77,6 +77,30 @@ Database::Status Database::open(const std::string& path, Store::Values& values) 
     }
 }
 
+std::string Database::path() const { return sqlite3_db_filename(m_connection.get(), "main"); }
+
+std::string Database::image() const {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(m_connection.get(), "main", &size, 0), sqlite3_free);
+    return bytes ? std::string(bytes.get(), bytes.get() + size) : "";
+}
+
+void Database::readImage(std::string image, Store::Values& values) {
+    // Two bytes of the header ask for a write-ahead log, which a database in memory cannot have.
+    constexpr size_t kJournalFormat = 18;
+    if (image.size() < kJournalFormat + 2) return;
+    image.replace(kJournalFormat, 2, "\1\1");
+
+    sqlite3* connection = nullptr;
+    sqlite3_open(":memory:", &connection);
+    m_connection.reset(connection);
+    auto* bytes = reinterpret_cast<unsigned char*>(image.data());
+    const auto size = std::ssize(image);
+    if (sqlite3_deserialize(connection, "main", bytes, size, size, SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) load(values);
+    m_connection.reset();
+}
+
 int Database::connect(const std::string& path) {
     sqlite3* connection = nullptr;
     const int code = sqlite3_open(path.c_str(), &connection);
@@ -89,7 +113,7 @@ int Database::connect(const std::string& path) {
 
 int Database::checkIntegrity() {
     Statement check;
-    if (const int code = prepare("PRAGMA quick_check(1)", check); code != SQLITE_OK) return code;
+    if (const int code = prepare("PRAGMA integrity_check(1)", check); code != SQLITE_OK) return code;
     if (const int code = sqlite3_step(check.get()); code != SQLITE_ROW) return code;
     if (columnAs<std::string>(check.get(), 0) != "ok") return SQLITE_CORRUPT;
     return sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -12,7 +12,13 @@ class Database {
 public:
     enum class Status { Ok, Damaged, InUse, Failed };
 
+    // A damaged file still gives the rows that lie before the damage.
     Status open(const std::string& path, Store::Values& values);
+    std::string path() const;
+    // The bytes of a file that holds the same rows.
+    std::string image() const;
+    // Instead of opening a file: adds the rows of an image whose keys `values` lacks.
+    void readImage(std::string image, Store::Values& values);
     // One transaction: each key gets its value, or is deleted when it has none.
     bool write(const std::set<std::string, std::less<>>& keys, const Store::Values& values);
     const std::string& lastError() const { return m_lastError; }

@@ -6,9 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SavedTogether.h"
 
 namespace engine {
 namespace {
+
+int openSteps = 0;
 
 // Moves a damaged file, with its write-ahead log, to the first free name.
 bool setAside(const std::string& path) {
@@ -22,7 +26,27 @@ bool setAside(const std::string& path) {
     return true;
 }
 
+// A copy of the file as it was last opened or closed, for the day when the file itself is damaged.
+std::string sparePath(const std::string& path) { return path + ".spare"; }
+
+void keepSpare(const Database& database) {
+    const std::string path = sparePath(database.path()), image = database.image();
+    if (!image.empty() && image != Files::read(path)) Files::write(path, image);
+}
+
+// Such a file would pass for a new one.
+bool wasEmptied(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::file_size(path, error) < 100 && Files::exists(sparePath(path));
+}
+
 }  // namespace
+
+SavedTogether::SavedTogether() { ++openSteps; }
+
+SavedTogether::~SavedTogether() {
+    if (--openSteps == 0) Store::shared().flush();
+}
 
 Store& Store::shared() {
     static Store store;
@@ -38,10 +62,13 @@ Store::OpenResult Store::open(const std::string& path) {
 
     Values stored;
     auto database = std::make_unique<Database>();
-    Database::Status status = database->open(path, stored);
+    Database::Status status = wasEmptied(path) ? Database::Status::Damaged : database->open(path, stored);
     const bool damaged = status == Database::Status::Damaged;
     if (damaged) {
         database = std::make_unique<Database>();
+        // The rows that could still be read are newer than the spare's.
+        if (Files::exists(sparePath(path))) Database().readImage(Files::read(sparePath(path)), stored);
+        m_values.merge(stored);
         stored.clear();
         if (setAside(path)) status = database->open(path, stored);
     }
@@ -51,12 +78,12 @@ Store::OpenResult Store::open(const std::string& path) {
     m_database = std::move(database);
     for (const auto& [key, value] : m_values) m_changed.insert(key);
     m_values.merge(stored);
-    flush();
+    if (flush() && !m_values.empty()) keepSpare(*m_database);
     return damaged ? OpenResult::Replaced : OpenResult::Opened;
 }
 
 void Store::reset() {
-    flush();
+    if (flush() && m_database && !m_values.empty()) keepSpare(*m_database);
     m_database.reset();
     m_values.clear();
     m_changed.clear();
@@ -112,7 +139,7 @@ void Store::remove(std::string_view key) {
 }
 
 bool Store::flush() {
-    if (m_changed.empty()) return true;
+    if (m_changed.empty() || (openSteps > 0 && this == &shared())) return true;
     const bool written = m_database->write(m_changed, m_values);
     if (written) m_changed.clear();
     if (!written && !m_failing) log("Progress cannot be saved: {}", m_database->lastError());

@@ -1,6 +1,7 @@
 #include "tools/drive/Restart.h"
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,6 +71,16 @@ void transfer(auto&& field, Settings& settings, Progress& progress) {
     progress.marks = {marks.begin(), marks.end()};
 }
 
+// The limit that plays a full disk also holds for a file in memory.
+void withRoomOnDisk(auto&& write) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit lifted{limit.rlim_max, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lifted);
+    write();
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 }  // namespace
 
 void restartProcess(const Session& session, double absence) {
@@ -80,7 +91,7 @@ void restartProcess(const Session& session, double absence) {
     ++settings.host.seed;
 
     const std::string descriptor = std::to_string(memfd_create("hand-over", 0));
-    transfer(Writer{std::ofstream(descriptorPath(descriptor))}, settings, progress);
+    withRoomOnDisk([&] { transfer(Writer{std::ofstream(descriptorPath(descriptor))}, settings, progress); });
     setenv(kHandOver, descriptor.c_str(), 1);
     const std::string program = shell::paths::program();
     execl("/proc/self/exe", program.c_str(), nullptr);

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "common/QHPopLayer.h"
 #include "engine/scene/Director.h"
 #include "host/shell/Host.h"
 #include "tools/drive/Arguments.h"
@@ -71,6 +72,16 @@ std::vector<Node*> visibleNodes(shell::Host& host) {
     std::vector<Node*> nodes;
     collect(engine::runningScene(), nodes);
     collect(host.services().sheet(), nodes);
+    return nodes;
+}
+
+std::vector<Node*> nodesOnTop(shell::Host& host) {
+    std::vector<Node*> nodes;
+    for (Node* node : visibleNodes(host)) {
+        const bool modal = dynamic_cast<QHUI::QHPopLayer*>(node) && node->containsWorldPoint(winCentre());
+        if (modal || node == host.services().sheet()) nodes.clear();
+        if (Rect({}, winSize()).contains(middleOf(*node))) nodes.push_back(node);
+    }
     return nodes;
 }
 

@@ -15,6 +15,9 @@ namespace drive {
 // In draw order: the running scene, then the host's sheet. Hidden subtrees are left out.
 std::vector<engine::Node*> visibleNodes(shell::Host& host);
 
+// Those of them over the topmost modal layer or sheet, with their middle in the window.
+std::vector<engine::Node*> nodesOnTop(shell::Host& host);
+
 // Without its namespace.
 std::string className(const engine::Node& node);
 

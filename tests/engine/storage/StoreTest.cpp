@@ -72,19 +72,20 @@ TEST_F(StoreTest, RefusesAFileInUseAndAMissingFolder) {
     EXPECT_EQ(Store().open(home() + "no/such/folder/store.db"), Failed);
 }
 
-TEST_F(StoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndItsValuesComeFromTheSpare) {
     reopen();
     store.setString("long", std::string(50'000, 'x'));
+    const Store::Values saved = store.values();
     store.reset();
     std::string torn = Files::read(path);
     torn.replace(4096, 8192, 8192, '\x7f');
     const std::string foreign(500, '?');
 
-    for (const std::string& damaged : {torn, foreign}) {
+    for (const std::string& damaged : {torn, foreign, std::string()}) {
         store.reset();
         Files::write(path, damaged);
         ASSERT_EQ(store.open(path), Replaced);
-        EXPECT_TRUE(store.values().empty());
+        EXPECT_TRUE(store.values() == saved);
     }
     EXPECT_TRUE(Files::read(path + ".damaged") == torn);
     EXPECT_EQ(Files::read(path + ".damaged2"), foreign);

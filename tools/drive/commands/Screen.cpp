@@ -1,5 +1,6 @@
 // Commands on what the screen shows.
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,6 +16,9 @@
 #include "tools/drive/Screens.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Targets.h"
+
+// Null unless the program runs under ASan.
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
 
 namespace drive {
 namespace {
@@ -102,10 +106,18 @@ void openScreen(Session& session, Arguments& arguments, Answer&) {
 
 void shot(Session& session, Arguments& arguments, Answer&) { session.host.savePicture(arguments.text()); }
 
+void draw(Session& session, Arguments&, Answer&) { session.host.draw(); }
+
 double residentMegabytes() {
     long size = 0, pages = 0;
     std::ifstream("/proc/self/statm") >> size >> pages;
     return std::round(double(pages * sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
+}
+
+double heapMegabytes() {
+    if (__sanitizer_get_current_allocated_bytes) return double(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 void stats(Session& session, Arguments&, Answer& answer) {
@@ -113,6 +125,7 @@ void stats(Session& session, Arguments&, Answer& answer) {
     answer.add("drawCalls", engine::Renderer::shared().drawCalls());
     answer.add("liveNodes", Node::liveCount());
     answer.add("rssMb", residentMegabytes());
+    answer.add("heapMb", std::round(heapMegabytes() * 100) / 100);
     answer.add("missing", engine::missingThings());
 }
 
@@ -127,6 +140,7 @@ const Commands kCommands = {
     {"find", "TARGET", "those of them that it names", find},
     {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments, once loading is over", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
+    {"draw", "", "draws it without keeping the picture", draw},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
 };
 

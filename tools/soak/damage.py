@@ -1,0 +1,168 @@
+"""Damaged saves and a full disk: the game starts and can be played, and what was not damaged is kept."""
+import json
+import random
+import shutil
+import sqlite3
+import struct
+import threading
+from contextlib import closing
+
+from driver import require
+
+# The kinds of the store's values.
+BOOL, INT, DOUBLE, TEXT = range(4)
+# What a player would miss most. Starting the game changes none of them.
+TREASURES = ["My_Coins", "Spend_Coins", "GAME_PROP_TIPS_NUM", "PLAYER_LEVEL", "OpenStarBoxTimes", "FIRST_PLAY_TIME",
+             "0_4_GAME_BEST_SCORE_BY_TYPE", "1_4_GAME_BEST_SCORE_BY_TYPE", "GAME_GUIDED"]
+# Players who have, between them, every document and file that the game keeps.
+HISTORIES = [
+    ("challenger", ["open event_game", "wait 3", "play 200", "wait 8", "open challenge_game", "wait 3", "play 200",
+                    "wait 8", "open GameScene 0", "lose-game", "open GameScene 1", "resume-play"]),
+    ("obstacles", ["open GameScene", "resume-play"]),
+    ("version-5", ["open UI_MatchDialog", "wait 2", "open GameScene", "lose-game", "resume-play"]),
+    ("version-2", ["open UI_MatchDialog", "wait 2", "open event_game", "wait 3", "play 200", "wait 8", "resume-play"]),
+]
+STRANGE_VALUES = [None, True, -1, 0, 99, 100000, 0.5, -1e300, "", "text", [], [[]], [1, "a"], {}, {"a": 1}]
+# Those that the player writes, and the game only reads.
+SETTINGS_FILES = {"host.properties": "group=a\nvideo=complete\n",
+                  "remote-settings.json": '{"05_RescueStartLevel": 1, "APPCONFIG_S3_AppRestartWaitingTimes": 7200}'}
+LATER = "2026-12-26T13:00"
+
+
+def truncate(data, dice):
+    return data[:dice.choice([0, dice.randrange(len(data) + 1), dice.randrange(len(data) + 1)])]
+
+
+def flip_bits(data, dice, flips=None):
+    data = bytearray(data)
+    for _ in range(flips or dice.choice([1, 1, 3]) if data else 0):
+        data[dice.randrange(len(data))] ^= 1 << dice.randrange(8)
+    return bytes(data)
+
+
+def retype(data, dice):
+    """Gives some members of a JSON text, or the whole of it, another type or an absurd value."""
+    share = dice.choice([0.02, 0.1, 0.3])
+
+    def spoil(value):
+        if dice.random() < (share / 4 if isinstance(value, (dict, list)) else share):
+            return dice.choice(STRANGE_VALUES)
+        if isinstance(value, dict):
+            return {key: spoil(member) for key, member in value.items()}
+        return [spoil(item) for item in value] if isinstance(value, list) else value
+
+    try:
+        document = json.loads(data)
+    except ValueError:
+        document = None
+    spoiled = spoil(document)
+    return json.dumps(dice.choice(STRANGE_VALUES) if spoiled == document else spoiled).encode()
+
+
+def spoil_scalar(kind, value, dice):
+    if kind == TEXT:
+        return kind, dice.choice([truncate, flip_bits])(value, dice)
+    if kind == BOOL and dice.random() < 0.5:
+        return kind, not value
+    if kind == BOOL or dice.random() < 0.3:
+        return dice.choice([(TEXT, "text"), (BOOL, 1), (DOUBLE, -2.5), (INT, -1), (9, b"\xff\0")])
+    layout = "i" if kind == INT else "d"
+    return kind, struct.unpack(layout, flip_bits(struct.pack(layout, value), dice, 1))[0]
+
+
+def read_store(home):
+    with closing(sqlite3.connect(home / "store.db")) as store:
+        store.text_factory = bytes
+        return {key.decode(): (kind, value) for key, kind, value in store.execute("SELECT * FROM store")}
+
+
+def write_store(home, values):
+    with closing(sqlite3.connect(home / "store.db")) as store, store:
+        store.executemany("REPLACE INTO store VALUES (?, ?, ?)", [(key, *row) for key, row in values.items()])
+
+
+class Aftermath:
+    """A trial that starts from the folder of a player with some history."""
+
+    def __init__(self, long):
+        self.inputs = 60 if long else 15
+        self.homes = {}
+        self.lock = threading.Lock()
+
+    def move_in(self, bench, number):
+        profile, commands = HISTORIES[number % len(HISTORIES)]
+        with self.lock:
+            if profile not in self.homes:
+                bench.run(commands, profile=profile)
+                for name, text in SETTINGS_FILES.items():
+                    (bench.home / name).write_text(text)
+                self.homes[profile] = {path.name: path.read_bytes() for path in sorted(bench.home.iterdir())}
+        for name, data in self.homes[profile].items():
+            (bench.home / name).write_bytes(data)
+        return read_store(bench.home)
+
+    def play(self, bench, number, kept, **options):
+        """Checks the values once the game has loaded, then plays."""
+        checks = [f"expect {key} {json.dumps(bool(value) if kind == BOOL else value)}"
+                  for key, (kind, value) in kept.items() if key in TREASURES]
+        answers = bench.run(["until-gone UI_LoadingScene", *checks, "resume-play", f"monkey {self.inputs}"],
+                            seed=number, clock=LATER, patience=300, **options)
+        require(not answers[-1]["stuck"], "stuck")
+
+
+class Damage(Aftermath):
+    SHORT_CASES, LONG_CASES = 8, 1200
+
+    def run(self, bench, number):
+        dice = random.Random(number)
+        values = self.move_in(bench, number)
+        documents = [key for key, (kind, value) in values.items() if kind == TEXT and value[:1] in (b"{", b"[")]
+        files = sorted(path.name for path in bench.home.iterdir() if path.stat().st_size and "store.db" not in path.name)
+        turn = number // len(HISTORIES)
+        target = ["documents", "database", "values", "documents", "values"][turn % 5]
+
+        spoiled, spoiled_files = {}, []
+        if target == "documents":
+            # Each of them meets each harm in turn.
+            harm = [retype, truncate, retype, flip_bits, retype, retype, flip_bits][turn % 7]
+            spoiled = {key: (TEXT, harm(values[key][1], dice)) for key in documents}
+            spoiled_files = files
+        elif target == "values":
+            spoiled = {key: spoil_scalar(*row, dice) for key, row in values.items()
+                       if key not in documents and dice.random() < 0.15}
+        else:
+            harm = dice.choice([truncate, smash_page])
+            spoiled_files = ["store.db"]
+        write_store(bench.home, spoiled)
+        for name in spoiled_files:
+            (bench.home / name).write_bytes(harm((bench.home / name).read_bytes(), dice))
+        shutil.copytree(bench.home, bench.folder / "damaged")
+
+        # Without this flag the player is taken for a new one, whose purse starts empty.
+        kept = {} if "App_first_launch" in spoiled else {key: row for key, row in values.items() if key not in spoiled}
+        self.play(bench, number, kept)
+        return {"damaged values": len(spoiled), "damaged files": len(spoiled_files)}
+
+
+def smash_page(data, dice):
+    """Flips bits where a page of the database says what it holds."""
+    start = dice.randrange(0, len(data), 4096)
+    return data[:start] + flip_bits(data[start:start + 12], dice, 4) + data[start + 12:]
+
+
+class FullDisk(Aftermath):
+    SHORT_CASES, LONG_CASES = 1, 40
+
+    def run(self, bench, number):
+        room = random.Random(number).choice([0, 3000, 20_000, 200_000]) if number else 0
+        self.move_in(bench, number)
+
+        # The disk fills in play and stays full for a new start, which then finds room again.
+        answers = bench.run([f"disk {room}", f"monkey {self.inputs}", "restart", "resume-play", "disk", "wait 5",
+                             "get My_Coins"], seed=number, clock=LATER)
+        require(not answers[1]["stuck"], "stuck")
+        values = read_store(bench.home)
+        require(values["My_Coins"][1] == answers[-1]["value"], "the coins were not saved once there was room")
+        require(not list(bench.home.glob("*.damaged")), "the store was damaged")
+        self.play(bench, number, values)
+        return {"full disks": 1}

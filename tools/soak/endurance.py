@@ -1,0 +1,37 @@
+"""Many games, or many days, in one run: live nodes and memory stay flat."""
+from driver import require
+
+TOLERANCE = 1.05
+# The same board in the same state each time, so that the counts can be compared.
+STANDARD_SCREEN = ["set GAME_DATA null", "open GameScene 0", "wait 5", "stats"]
+
+
+class Endurance:
+    SHORT_CASES, LONG_CASES = 1, 3
+    PROFILES = ["regular", "version-5", "special-cards"]
+
+    def __init__(self, long):
+        self.warm_up, self.rounds = (10, self.LONG_ROUNDS) if long else (self.SHORT_ROUNDS // 2, self.SHORT_ROUNDS)
+        # A few rounds are too few for the caches to fill, and the resident size is the system's to decide.
+        self.measures = ["liveNodes", "heapMb", "rssMb"] if long else ["liveNodes"]
+
+    def run(self, bench, number):
+        commands = (self.ROUND * self.warm_up + STANDARD_SCREEN +
+                    self.ROUND * (self.rounds - self.warm_up) + STANDARD_SCREEN)
+        answers = bench.run(commands, profile=self.PROFILES[number % len(self.PROFILES)], seed=number, patience=7200)
+        early, late = (answer for answer in answers if "liveNodes" in answer)
+        print(f"{self.UNIT} {self.warm_up} and {self.rounds} of case {number}: " +
+              ", ".join(f"{name} {early[name]} and {late[name]}" for name in self.measures), flush=True)
+        for name in self.measures:
+            require(late[name] <= early[name] * TOLERANCE, f"{name} grew from {early[name]} to {late[name]}")
+        return {self.UNIT: self.rounds}
+
+
+class Games(Endurance):
+    UNIT, SHORT_ROUNDS, LONG_ROUNDS = "games", 4, 200
+    ROUND = ["lose-game", "draw"]
+
+
+class Days(Endurance):
+    UNIT, SHORT_ROUNDS, LONG_ROUNDS = "days", 8, 400
+    ROUND = ["background", "clock 86400", "foreground", "wait 4", "draw", "resume-play", "draw"]
