@@ -97,7 +97,8 @@ void Database::readImage(std::string image, Store::Values& values) {
     m_connection.reset(connection);
     auto* bytes = reinterpret_cast<unsigned char*>(image.data());
     const auto size = std::ssize(image);
-    if (sqlite3_deserialize(connection, "main", bytes, size, size, SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) load(values);
+    if (sqlite3_deserialize(connection, "main", bytes, size, size, SQLITE_DESERIALIZE_READONLY) == SQLITE_OK)
+        load(values);
     m_connection.reset();
 }
 

@@ -138,7 +138,8 @@ private:
     }
 
     std::vector<Move> findClearing(const BoardGrid& grid) {
-        if (auto moves = m_aim == Aim::Clear && isSolversKind(*m_board) ? levels::solve(grid, 0) : std::nullopt) return *moves;
+        if (auto moves = m_aim == Aim::Clear && isSolversKind(*m_board) ? levels::solve(grid, 0) : std::nullopt)
+            return *moves;
         levels::Game game(grid, 0);
         return playAtRandom(game);
     }

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMostTaps = 400;
 constexpr double kPause = 0.5;
 // What someone who wants to play would try first.
-constexpr const char* kSignposts[] = {"continue", "button_continue", "LevelType1",  "LevelType2", "newGame",
+constexpr const char* kSignposts[] = {"continue", "button_continue", "LevelType1",   "LevelType2", "newGame",
                                       "close",    "button_skip",     "button_claim", "homeTab"};
 
 bool isSignposted(Node& node) {
@@ -33,7 +33,8 @@ public:
             if (tryMatches(m_session, 1, Aim::None) > 0) return true;
             // A board that is only busy needs no tap, and one on its own buttons would lead away from it.
             std::vector<Node*> nodes = nodesOnTop(m_host);
-            const bool onBoard = std::ranges::any_of(nodes, [](Node* node) { return className(*node) == "GameMapLayer"; });
+            const bool onBoard =
+                std::ranges::any_of(nodes, [](Node* node) { return className(*node) == "GameMapLayer"; });
             std::erase_if(nodes, [](Node* node) { return !node->describe().pressable; });
             if (!onBoard || ++m_waited % 8 == 0) m_host.tap(choose(nodes));
             m_host.run(kPause);
@@ -49,10 +50,13 @@ private:
         }
         if (buttons.empty() || m_random() % 8 == 0) return anywhere();
         std::ranges::shuffle(buttons, m_random);
-        const auto cost = [&](Node* button) { return isSignposted(*button) ? triesOf(*button) : 3 * triesOf(*button) + 3; };
+        const auto cost = [&](Node* button) {
+            return isSignposted(*button) ? triesOf(*button) : 3 * triesOf(*button) + 3;
+        };
         Node* button = std::ranges::min(buttons, {}, cost);
         ++triesOf(*button);
-        log("Looking for a board: {} \"{}\" at {:.0f} {:.0f}", className(*button), button->getName(), middleOf(*button).x, middleOf(*button).y);
+        log("Looking for a board: {} \"{}\" at {:.0f} {:.0f}", className(*button), button->getName(),
+            middleOf(*button).x, middleOf(*button).y);
         return middleOf(*button);
     }
 

@@ -21,12 +21,24 @@ using engine::Vec2;
 constexpr int kInputsBetweenChecks = 150;
 constexpr double kAbsences[] = {1, 15, 130, 3600, 7300, 86400, 8 * 86400};
 const shell::Setting kHostMoods[] = {
-    {"video", "complete"},   {"video", "complete"},        {"video", "ask"},
-    {"video", "skip"},       {"video", "none"},            {"video", "unavailable"},
-    {"purchase", "succeed"}, {"purchase", "fail"},         {"purchase", "ask"},
-    {"share", "succeed"},    {"share", "fail"},            {"review", "none"},
-    {"review", "succeed"},   {"interstitial", "complete"}, {"interstitial", "unavailable"},
-    {"notice", "ask"},       {"notice", "dismiss"},        {"interstitial", "none"},
+    {"video", "complete"},
+    {"video", "complete"},
+    {"video", "ask"},
+    {"video", "skip"},
+    {"video", "none"},
+    {"video", "unavailable"},
+    {"purchase", "succeed"},
+    {"purchase", "fail"},
+    {"purchase", "ask"},
+    {"share", "succeed"},
+    {"share", "fail"},
+    {"review", "none"},
+    {"review", "succeed"},
+    {"interstitial", "complete"},
+    {"interstitial", "unavailable"},
+    {"notice", "ask"},
+    {"notice", "dismiss"},
+    {"interstitial", "none"},
 };
 
 bool isScreen(const std::string& name) {
@@ -39,7 +51,9 @@ class Monkey {
 public:
     // Its own generator, so that the game's numbers do not depend on how the monkey chooses.
     explicit Monkey(Session& session)
-        : m_session(session), m_host(session.host), m_random(session.settings.host.seed + engine::Director::shared().getFrameCount()) {}
+        : m_session(session),
+          m_host(session.host),
+          m_random(session.settings.host.seed + engine::Director::shared().getFrameCount()) {}
 
     void run(int inputs, Answer& answer) {
         int made = 0;
@@ -49,7 +63,8 @@ public:
             act();
             m_host.run(below(10) == 0 ? 1.5 : 0.05 * below(8));
             if (below(50) == 0) m_host.draw();
-            if (++made % kInputsBetweenChecks == 0 || made == inputs) stuck = !findWayToMatch(m_session) && !m_host.hasQuit();
+            if (++made % kInputsBetweenChecks == 0 || made == inputs)
+                stuck = !findWayToMatch(m_session) && !m_host.hasQuit();
         }
         answer.add("screens", m_seen);
         answer.add("stuck", stuck);
