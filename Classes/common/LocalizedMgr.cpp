@@ -4,6 +4,7 @@
 
 #include "Prelude.h"
 #include "common/LocalizedFormat.h"
+#include "engine/text/TextLayout.h"
 #include "sdk/DeviceInfoManager.h"
 
 namespace {
@@ -83,6 +84,7 @@ void LocalizedMgr::reloadLocalizedStrings() {
     if (code == m_languageCode) return;
     m_strings = rapidjson::Document();
     m_languageCode = code;
+    TextLayout::setLanguage(code);
     if (!readLocalizedStrings()) log("cannot read the language file {}", localizedStringFilePath(code));
 }
 

@@ -22,6 +22,21 @@ float toPoints(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_S
 // How much of the spare room lies before the content: none, half or all.
 float leadingShare(auto alignment) { return static_cast<float>(alignment) / 2; }
 
+// Korean has blanks between its words, yet Pango would break a line after any syllable.
+void keepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
+    for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find_first_of(" \n", start), text.size());
+        for (const char* letter = &text[start]; letter < &text[end]; letter = g_utf8_next_char(letter)) {
+            if (g_unichar_get_script(g_utf8_get_char(letter)) != G_UNICODE_SCRIPT_HANGUL) continue;
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = start;
+            whole->end_index = end;
+            pango_attr_list_insert(attributes, whole);
+            break;
+        }
+    }
+}
+
 // Pango shapes the text and breaks the lines. They are stacked here, evenly, so that a glyph from a
 // fallback font never pushes its line about.
 class Typesetter {
@@ -31,6 +46,7 @@ public:
         const std::unique_ptr<PangoAttrList, ReleasedBy<pango_attr_list_unref>> attributes(pango_attr_list_new());
         pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
         for (const TextSpan& span : spans) append(span, attributes.get());
+        keepKoreanWordsWhole(m_text, attributes.get());
         if (box.lineHeight > 0) m_lineHeight = box.lineHeight;
         pango_layout_set_attributes(m_paragraphs.get(), attributes.get());
         pango_layout_set_text(m_paragraphs.get(), m_text.c_str(), static_cast<int>(m_text.size()));
@@ -195,15 +211,25 @@ std::string cacheKey(const std::vector<TextSpan>& spans, const TextBox& box) {
     return key;
 }
 
+auto& cachedLayouts() {
+    static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> cache;
+    return cache;
+}
+
 }  // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::of(const std::vector<TextSpan>& spans, const TextBox& box) {
-    static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> cache;
+    auto& cache = cachedLayouts();
     if (cache.size() >= kMaxCachedLayouts) cache.clear();
 
     auto& layout = cache[cacheKey(spans, box)];
     if (!layout) layout = std::make_shared<TextLayout>(Typesetter(spans, box).run());
     return layout;
+}
+
+void TextLayout::setLanguage(const std::string& tag) {
+    pango_context_set_language(Fonts::shared().context(), pango_language_from_string(tag.c_str()));
+    cachedLayouts().clear();
 }
 
 }  // namespace engine

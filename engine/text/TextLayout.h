@@ -36,6 +36,8 @@ struct TextLayout {
     std::vector<Rect> letters;  // by code point
 
     static std::shared_ptr<const TextLayout> of(const std::vector<TextSpan>& spans, const TextBox& box);
+    /// For text laid out from now on. Japanese and the two kinds of Chinese draw the same characters differently.
+    static void setLanguage(const std::string& tag);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/GameLanguages.h"
+#include "common/LocalizedDate.h"
 #include "common/LocalizedFormat.h"
 #include "common/LocalizedJsonChecker.h"
 #include "common/QHLanguages.h"
@@ -37,6 +38,17 @@ TEST_F(Languages, FollowTheDeviceWhereTheGameOffersItsLanguage) {
         plinvo::DeviceInfoManager::getInstance()->setLocale(c.locale);
         EXPECT_EQ(LocalizedMgr::getLanguageCode(), c.shown) << c.locale;
         EXPECT_EQ(LocalizedMgr::getRecommendLanguage(), c.recommended) << c.locale;
+    }
+}
+
+TEST_F(Languages, ADayIsWrittenAsTheLanguageWritesIt) {
+    const struct {
+        std::string code, march, date;
+    } cases[] = {{"vi", "Tháng 3", "12 Tháng 3"}, {"ja", "3月", "3月12日"}, {"en", "March", "March 12"}};
+    for (const auto& [code, march, date] : cases) {
+        Files::write("xdata/" + code + ".json", R"({"chart_month_3": ")" + march + R"("})");
+        LocalizedMgr::setPreferredLanguage(code);
+        EXPECT_EQ(localizedMonthAndDay(3, 12), date);
     }
 }
 

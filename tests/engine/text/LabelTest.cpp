@@ -1,3 +1,4 @@
+#include "engine/text/TextLayout.h"
 #include "support/PixelTest.h"
 
 namespace {
@@ -35,6 +36,21 @@ TEST_F(LabelTest, LinesWrapAtTheWidthButOnlyABoxFixesIt) {
     EXPECT_EQ(label->getLineCount(), 3);
     label->setWrap(false);
     EXPECT_EQ(label->getLineCount(), 1);
+}
+
+TEST_F(LabelTest, KoreanWrapsBetweenWordsOnly) {
+    auto* label = Label::create("같은 타일을 누르세요", kStyle, {.maxLineWidth = 300});
+    EXPECT_EQ(label->getLineCount(), 2);
+    EXPECT_EQ(letterBox(label, 7).x, 0);
+}
+
+TEST_F(LabelTest, TheLanguageChoosesTheFormOfAHanCharacter) {
+    const auto glyphIn = [](const char* language) {
+        TextLayout::setLanguage(language);
+        return TextLayout::of({{"骨", kStyle}}, {})->glyphs.at(0).id;
+    };
+    EXPECT_NE(glyphIn("zh-Hans"), glyphIn("ja"));
+    TextLayout::setLanguage("en");
 }
 
 TEST_F(LabelTest, ShrinkingFitsTheBoxAndNoMore) {

@@ -1,4 +1,5 @@
 #include "common/Kit.h"
+#include "common/LocalizedDate.h"
 #include "game/board/GameMapLayer.h"
 #include "game/model/CurrentGame.h"
 
@@ -11,10 +12,7 @@ constexpr float kFontSize = 32, kInset = 10;
 std::string roundTitle() { return fmt::format("{0} {1}", localized("round_title"), model().getStageLevel()); }
 
 std::string targetStageTitle() {
-    if (model().getIsChallenge()) {
-        const std::string month = localized(fmt::format("chart_month_{}", model().getChallengeMonth()));
-        return fmt::format("{0} {1}", month, model().getChallengeDay());
-    }
+    if (model().getIsChallenge()) return localizedMonthAndDay(model().getChallengeMonth(), model().getChallengeDay());
     return model().isPostCardActivity() ? fmt::format("{0} {1}", localized("level_0"), model().getActivityShowLevel())
                                         : "";
 }

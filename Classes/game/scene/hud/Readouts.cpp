@@ -1,4 +1,5 @@
 #include "common/CoinCounter.h"
+#include "common/LocalizedDate.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchManager.h"
 #include "game/scene/GameUILayer.h"
@@ -20,10 +21,7 @@ void showFitted(Label* label, std::string text, float width) {
 }
 
 std::string stageTitle() {
-    if (model().getIsChallenge()) {
-        return fmt::format("{} {}", localized(fmt::format("chart_month_{}", model().getChallengeMonth())),
-                           model().getChallengeDay());
-    }
+    if (model().getIsChallenge()) return localizedMonthAndDay(model().getChallengeMonth(), model().getChallengeDay());
     if (model().isPostCardActivity()) return fmt::format("{} {}", localized("level_0"), model().getActivityShowLevel());
     return {};
 }
