@@ -55,7 +55,7 @@ bool UI_PauseLayer::init() {
         add(makeLogo(), {.at = logoPlace, .z = 1});
     }
 
-    auto* title = add(UIResMgr::creatFontLabel("exit_pause", 72, 0, {125, 59, 34}, {}, Shadow{shadow_color, {0, -1}}),
+    auto* title = add(UIResMgr::creatFontLabel("exit_pause", 72, 0, {125, 59, 34}, {{255, 243, 214}, 5}),
                       {.at = logoPlace + Vec2{0, m_offer ? 365 : scaledY(281)}, .z = 2, .anchor = anchor::kBottom});
     QHUtils::ScaleLabel(title, kSizeDevice.width * 0.9f);
     add(makeButton("button_continue", [this] { toContinueMenuItem(); }, {.fontSize = 52}),
