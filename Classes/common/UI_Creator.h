@@ -88,11 +88,11 @@ public:
     static Node* createLanguageDialog();
     static Node* createStatisticsDialog();
     static Node* createBadgeTableViewScene();
+    static Node* createLevelUpDialog(UI_LevelUpDelegate* delegate);
     static Node* createShareDialog(Vec2 coinTarget, UI_ShareSuccessDelegate* delegate);
 
     // ---- Screens that this version does not have ----
 
-    static Node* createLevelUpDialog(UI_LevelUpDelegate*) { return nullptr; }
     static Node* createChallengeTableViewLayer() { return nullptr; }
     static Node* createGameCenterScene(bool /*gift*/) { return nullptr; }
     static Node* createCountDownFreeVideo(const Callback&, bool) { return nullptr; }

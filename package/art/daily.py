@@ -6,22 +6,20 @@ from kit import *
 
 @picture("UI/challenge/new/bg.png", 750, 1334)
 def trophy_room(w, h):
-    """A moon window in a lacquered wall, behind the trophy."""
-    view = at(0, 60, landscape(520, 620, "spring", 5))
-    window = disc(196, "#6b3a17") + clipped(disc(182, WHITE), view) + ring(186, paint("gold"), 10)
+    """A lacquered wall. What must keep its place on any screen has a picture of its own."""
     lattice = "".join(at(x, 0, box(3, h, 0, "#ffd9a0")) for x in range(-350, 351, 100)) + "".join(at(0, y, box(w, 3, 0, "#ffd9a0")) for y in range(-550, 667, 100))
-    beam = at(0, -612, box(w, 112, 0, paint("dark")), at(0, 56, box(w, 6, 0, paint("gold")), at(0, 12, box(w, 18, 0, gradient((SHADE, .4), (SHADE, 0))))))
-    bough = at(-380, -500, blossom_branch(190, seed=3), turn=8)
-    return (box(w, h, 0, gradient("#b9452f", "#e08a4e", "#c9743c", "#8f4f24")) + faded(.1, lattice) + at(0, -360, faded(.6, glow(760)), window)
-            + bough + mirrored(bough) + beam)
+    return box(w, h, 0, gradient("#b9452f", "#e08a4e", "#c9743c", "#8f4f24")) + faded(.1, lattice) + at(0, -340, faded(.6, glow(760)))
 
 
+picture("UI/challenge/new/window.png", 380, 380, disc(186, "#6b3a17"), clipped(disc(172, WHITE), at(0, 60, landscape(500, 600, "spring", 5))), ring(176, paint("gold"), 10))
+picture("UI/challenge/new/beam.png", 120, 130, at(0, 56, box(120, 18, 0, gradient((SHADE, .4), (SHADE, 0)))), at(0, -9, box(120, 112, 0, paint("dark"))), at(0, 46, box(120, 6, 0, paint("gold"))))
+picture("UI/challenge/new/bough.png", 220, 160, at(-115, -10, blossom_branch(190, seed=3), turn=8))
 picture("UI/challenge/left.png", 84, 84, round_button(84, "gold", "back", roundness=.5))
 picture("UI/challenge/right.png", 84, 84, round_button(84, "gold", "next", roundness=.5))
 picture("UI/challenge/tiao2.png", 630, 130, "")
 picture("UI/challenge/rilik1.png", 82, 68, raised(82, 68, 16, "paper", lip=4, shadow=2))
 picture("UI/challenge/rilik.png", 82, 68, at(0, -1, box(74, 58, 16, "none", "#ecd9b0", 2)))
-picture("UI/challenge/hglogo1.png", 60, 60, rosette(60, "gold", disc(16, paint("red")), star(26, "cream")))
+picture("UI/challenge/hglogo1.png", 60, 60, disc(28, paint("red"), FINISHES["red"].lip, 2), at(0, -2, illustration("crown", 42)))
 
 
 @picture("UI/challenge/new/anji.png", 420, 180)
@@ -40,8 +38,7 @@ def calendar_board(w, h):
 @picture("UI/challenge/tiao.png", 640, 525)
 def calendar_sheet(w, h):
     sheet = box(w, h, 22, paint("cream"))
-    marks = row(90, *(text(mark, 32, "#ffe9a0" if day in (0, 6) else WHITE) for day, mark in enumerate("SMTWTFS")))
-    return sheet + clipped(sheet, at(0, 38 - h / 2, box(w, 76, 0, paint("jade")), at(0, 38, box(w, 4, 0, GOLD)), marks))
+    return sheet + clipped(sheet, at(0, 38 - h / 2, box(w, 76, 0, paint("jade")), at(0, 38, box(w, 4, 0, GOLD))))
 
 
 # ---- The seven-day bonus
@@ -51,7 +48,7 @@ def hanging_card(w, h, finish, *decoration):
 
 
 def claimed_cover(w, h):
-    return faded(.45, box(w, h, 28, "#4a2a10"))
+    return faded(.3, box(w, h, 28, "#8a5a1c"))
 
 
 picture("UI/dailybonus/dikuai.png", 204, 226, hanging_card(204, 226, "cream", faded(.8, glow(170, WHITE))))
@@ -115,7 +112,7 @@ for phase, name in enumerate(("yuan2", "yuan3")):
 picture("UI/prize/yuandian.png", 16, 16, PEG)
 picture("UI/prize/zhen.png", 56, 84, pointer("M0 34L-19 -8A21 21 0 1 1 19 -8Z", "red") + at(0, -18, PEG))
 picture("UI/prize/ding.png", 112, 112, at(0, 5, badge(108, "cream", coin(76))))
-picture("UI/prize/biaotidiban.png", 480, 88, button(480, 88, "red"))
+picture("UI/prize/biaotidiban.png", 560, 120, ribbon(560, 120))
 wheel_prize("UI/prize/tishi.png", bulb(102))
 for number, amount in ((1, 2), (2, 3), (3, 6)):
     wheel_prize(f"UI/prize/coin_{number}.png", coin_pile(102, amount))

@@ -43,7 +43,7 @@ for name, drawing in (("yuyan", "globe-showing-asia-australia"), ("ruhewan", "op
 
 surface("UI/setting/anniu.png", 180, 78, button, "wood")
 picture("UI/setting/btn_goto.png", 100, 78, button(100, 78, "wood", symbol("next", 38, CREAM, WOOD.lip)))
-picture("UI/setting/iconlianxi.png", 84, 44, button(84, 44, "wood", symbol("mail", 28, CREAM, WOOD.lip)))
+picture("UI/setting/iconlianxi.png", 120, 60, button(120, 60, "wood", symbol("mail", 38, CREAM, WOOD.lip)))
 picture("UI/setting/iconpaihang.png", 62, 62, round_button(62, "wood", "chart"))
 
 # Our own signs, not the networks' marks: friends, photographs, films and music.
@@ -58,3 +58,5 @@ picture("UI/settinglanguage/dduihao.png", 64, 64, at(0, -2, symbol("tick", 54, p
 
 picture("UI/rates/xin.png", 96, 96, star(96))
 picture("UI/rates/xin1.png", 96, 96, polygon(spikes(5, 41, 22), "#c29552", "#c29552", 10), at(0, 1, polygon(spikes(5, 38, 20), CREAM, CREAM, 7)))
+picture("UI/rates/tiles.png", 420, 170, sparkles(400, 150, 8, 30, "#ffc94a", seed=5), at(-82, 10, tile(46), turn=-14, scale=.8), at(82, 10, tile(21), turn=14, scale=.8),
+        at(0, 0, tile(None, "ivory", illustration("red-heart", 76)), scale=.95))

@@ -24,7 +24,7 @@ picture("UI/statistics/contentDi.png", 710, 96, at(0, 3, raised(710, 92, 20, "da
 picture("UI/statistics/biaotiDi.png", 710, 96, at(0, 3, raised(710, 92, 20, "jade", lip=4, shadow=2)))
 picture("UI/statistics/fengeXian.png", 660, 4, box(660, 3, 1.5, "#d9b27a"))
 for index, name in enumerate(("sun", "spiral-calendar", "crescent-moon", "confetti-ball", "trophy", "triangular-flag", "fire")):
-    picture(f"UI/statistics/{index}.png", 40, 48, illustration(name, 40))
+    picture(f"UI/statistics/{index}.png", 52, 56, illustration(name, 52))
 
 surface("UI/statistics/resetBtn.png", 260, 70, raised, 22, "dark", lip=4, shadow=2)
 picture("UI/statistics/resetBtnLine.png", 260, 4, box(260, 3, 1.5, "#ffc783"))

@@ -54,7 +54,7 @@ void UI_DailyBonusReward::initDailyInfo() {
 
     m_count = add(QHUtilities::font_win_number(), {.z = kAboveCoverZ, .scale = kCountScale, .name = "count"});
     m_count->setTextWithSpace(fmt::format("+{}", m_reward.count), kDigitSpace);
-    m_count->setPosition(at + Vec2{60 + m_count->getLableContenSize().width * kCountScale / 2, 0});
+    m_count->setPosition(at + Vec2{70 + m_count->getLableContenSize().width * kCountScale / 2, 0});
     m_count->setVisible(false);
 }
 
@@ -92,6 +92,9 @@ void UI_DailyBonusReward::ToolFlyIn() {
 }
 
 void UI_DailyBonusReward::ToolDisplay() {
+    auto* glow = add(makeTurningGlow(kStarBoxGlow), {.at = point(0.5f, 0.55f), .scale = 0});
+    glow->setOpacity(120);
+    glow->run(backOut(scaleTo(0.3f, 0.9f)));
     m_icon->setVisible(true);
     m_count->setVisible(true);
     m_claimButton->setVisible(true);

@@ -46,6 +46,7 @@ private:
     ChallengeMonth shownMonth() const { return m_calendar.monthAt(m_offset); }
     void refreshInsetUI();
     void refreshCalendarUI();
+    void addWeekdays();
     void addDay(int day);
     void refreshDateUI(int day);
     void toChooseWeekItem(int day);
@@ -70,7 +71,7 @@ private:
     bool m_justWon = false, m_collectEnabled = true, m_finishPop = false;
 
     std::vector<Day> m_days;
-    Node *m_background = nullptr, *m_redDot = nullptr, *m_leftArrow = nullptr, *m_rightArrow = nullptr;
+    Node *m_redDot = nullptr, *m_leftArrow = nullptr, *m_rightArrow = nullptr;
     Sprite* m_trophy = nullptr;
     Vec2 m_trophyPlace, m_panelPlace;
     // The spares carry the old month away during a switch.

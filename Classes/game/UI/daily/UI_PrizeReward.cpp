@@ -14,6 +14,7 @@ bool UI_PrizeReward::init(BrProp prize, Vec2 flyTarget, UI_PrizeRewardDelegate* 
     m_flyTarget = flyTarget;
     m_delegate = delegate;
     addModalBackdrop(this);
+    add(makeTurningGlow(kStarBoxGlow), {.at = centre()})->setOpacity(120);
     addPrize();
     m_claimButton =
         add(makeRewardButton("button_claim", [this] { toDoneMenuItem(); }), {.at = centre() - Vec2{0, 350}});
@@ -28,9 +29,9 @@ void UI_PrizeReward::addPrize() {
     const Vec2 at = centre() - Vec2{60 + Sprite::create("finish/win_0.png")->width() * 0.45f * extraDigits, 0};
     m_icon =
         add(coins ? Sprite::create("Icon/tub1.png") : makePropIcon(m_prize.id), {.at = at, .scale = coins ? 2 : 1});
-    add(QHUtilities::font_win_number({.alignment = DigitAlign::Left}),
-        {.at = at + Vec2{coins ? 60 : 50, 0}, .scale = 0.9f, .name = "count"})
-        ->setText(fmt::format("+{}", m_prize.count));
+    add(QHUtilities::font_win_number(),
+        {.at = at + Vec2{70, 0}, .scale = 0.9f, .name = "count"})
+        ->setTextWithSpace(fmt::format("+{}", m_prize.count), -10, FileType::File, DigitAlign::Left);
 }
 
 void UI_PrizeReward::toDoneMenuItem() {

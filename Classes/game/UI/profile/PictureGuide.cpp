@@ -34,7 +34,7 @@ void PictureGuide::initLayer(const Content& content) {
     };
 
     hangCaption(popIn("", {0, 550}, 0), content.title, 700, content.titleLook, {});
-    addStep(1, {-155, 310}, 0.2f, 380, 0);
+    addStep(1, {-155, 310}, 0.2f, 350, -18);
     popIn(content.folder + content.arrows[0], {181, 230}, 0.4f);
     addStep(2, {155, 40}, 0.6f, 380, 0);
     popIn(content.folder + content.arrows[1], {181, -265}, 0.8f);

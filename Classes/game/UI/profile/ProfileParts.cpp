@@ -15,6 +15,24 @@ Button* captionedButton(const std::string& key, const std::string& picture, floa
                       {.picture = picture, .fontSize = fontSize, .color = color, .shadow = kCaptionShadow});
 }
 
+std::string levelName(int level) { return fmt::format("{} {}", localized("upgrade_LEVEL"), level); }
+
+Sprite* makeExperienceBar() {
+    const int experience = player().getExperUpdateNum(), need = QHUtilities::getUpgradeNeedEx(-1);
+    auto* track = Sprite::create("UI/head/jindutiao.png");
+    auto* bar = track->add(ProgressBar::create("UI/head/jindutiao1.png"), {.at = track->centre()});
+    bar->setPercentage(100.0f * experience / std::max(need, 1));
+    track->add(UIResMgr::creatStringLabel(fmt::format("XP  {0}/{1}", experience, need), 28, 0, white_color,
+                                          {{119, 47, 7, 255}, 2}),
+               {.at = track->point(0.2f, 0.55f) - Vec2{0, 2}, .anchor = anchor::kLeft});
+
+    auto* badge = track->add(Sprite::create("UI/head/exp.png"), {.at = track->point(0, 0.5f)});
+    badge->add(UIResMgr::creatTTFLabel(std::to_string(player().getPlayerLevel()), 26, white_color, 44, 0, true,
+                                       {{11, 120, 226, 255}, 2}),
+               {.at = badge->point(0.5f, 0.55f)});
+    return track;
+}
+
 void QuietDialog::addFrame(FrameLook look) {
     QHUtilities::playEffect("sound/popDialog.mp3");
     addModalBackdrop(this);

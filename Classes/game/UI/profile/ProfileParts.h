@@ -21,6 +21,10 @@ Label* leftLabel(const std::string& key, float size, Color color, float width = 
 // A button whose white caption has the kit's outline and shadow.
 Button* captionedButton(const std::string& key, const std::string& picture, float fontSize, Callback tapped,
                         Color color = white_color);
+// "Level 12", in the player's language.
+std::string levelName(int level);
+// The player's level, and the experience towards the next.
+Sprite* makeExperienceBar();
 
 // A modal dialog that, unlike an SaDialog, does not announce itself.
 class QuietDialog : public Layer {

@@ -20,21 +20,10 @@ private:
     // Card.cpp
     void initBg();
     void initTopUI();
-    void addExperience(Node* card);
     void toGuideMenuItem(Node* helpButton);
     void toCloseMenuItem() override;
     void ExitFinishCall() override;
     void recreateDialog();
-
-    // Name.cpp
-    void addName(Node* card);
-    void addEditBox();
-    void showName();
-    void toChangeMenuItem();
-    void refuseOddCharacters(const std::string& text);
-    void showNameWarning();
-    void commitName();
-    void onNoticeAppInBackGround();
 
     // List.cpp
     void initInfoData();
@@ -70,12 +59,8 @@ private:
     HeadKind m_tab = HeadKind::Sign;
     int m_count = 0, m_rowCount = 0;
     Size m_cellSize;
-    std::string m_playerName;
 
-    Sprite *m_inner = nullptr, *m_nameGround = nullptr, *m_frameDot = nullptr, *m_scrollGround = nullptr;
-    Sprite* m_warning = nullptr;
-    EditBox* m_editBox = nullptr;
-    Label* m_nameLabel = nullptr;
+    Sprite *m_inner = nullptr, *m_frameDot = nullptr, *m_scrollGround = nullptr;
     TableView* m_table = nullptr;
     WeakRef<Node> m_conditionBar;
     WeakRef<Label> m_balance;

@@ -33,6 +33,7 @@ bool UI_RateDialog::init(UI_RateDelegate* delegate, bool fromSettings) {
     addFrame({.title = "button_rateus"});
     auto* well = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME, {645, 421}),
                               {.at = m_frame->point(0.5f, 1) - Vec2{0, 96}, .z = 2, .anchor = anchor::kTop});
+    well->add(Sprite::create("UI/rates/tiles.png"), {.at = well->point(0.5f, 0.69f)});
     addStars(well);
     well->add(makeParagraph("rates_reteus", messageFontSize(), kSalmon, {460, 120}),
               {.at = Vec2{well->width() / 2, -15}, .z = 2, .anchor = anchor::kTop});
@@ -48,7 +49,7 @@ void UI_RateDialog::addStars(Node* well) {
         auto* star = MenuItem::create(Sprite::create("UI/rates/xin1.png"), [this, rating] { toStarMenuItem(rating); });
         star->add(Sprite::create("UI/rates/xin.png"), {.at = star->centre(), .z = 2, .tag = kFilledStarTag})
             ->setVisible(false);
-        m_stars.push_back(well->add(star, {.at = well->centre() + Vec2{96.0f * (rating - 3), 0}, .tag = rating}));
+        m_stars.push_back(well->add(star, {.at = well->point(0.5f, 0.27f) + Vec2{96.0f * (rating - 3), 0}, .tag = rating}));
     }
 }
 

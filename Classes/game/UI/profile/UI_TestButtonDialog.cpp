@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kLeftColumn = 174, kRightColumn = 522;
 
-Label* plainLabel(const std::string& text, float width) {
-    return Label::create(text, {.font = "Arial", .size = 30, .color = black_color},
+Label* plainLabel(const std::string& text, float width, float size = 30) {
+    return Label::create(text, {.font = "Arial", .size = size, .color = black_color},
                          {.size = {width, 0}, .align = Align::Centre, .wrap = false, .shrink = true});
 }
 
@@ -101,9 +101,9 @@ void UI_TestButtonDialog::addRightColumn() {
     addButton("adgroup ", {kRightColumn, 300}, toShowChannelPlayTimes);
     auto* version = addButton("", {kRightColumn, 180}, [this] { toShowVerInfo(); });
     const auto addLine = [version](const char* text, float height) {
-        return version->add(plainLabel(text, version->width()), {.at = version->point(0.5f, height)});
+        return version->add(plainLabel(text, version->width(), 24), {.at = version->point(0.5f, height)});
     };
-    m_versionLabels = {addLine("DiffVer: ", 0.8f), addLine("TAVer: ", 0.5f), addLine("FirebaseIdx: ", 0.2f)};
+    m_versionLabels = {addLine("DiffVer: ", 0.8f), addLine("TAVer: ", 0.56f), addLine("FirebaseIdx: ", 0.32f)};
 }
 
 void UI_TestButtonDialog::addSmallButtons() {

@@ -11,7 +11,7 @@ struct Guide {
 
 const Guide kGuides[] = {
     {"rank_title", "paihangtishi", "activity_rank_guide", {{{}, {0, {380, 100}}, {-20}}}},
-    {"activity_title0", "huodongtishi", "activity_card_guide", {{{5, {380, 90}}, {10, {380, 100}}, {}}}},
+    {"activity_title0", "huodongtishi", "activity_card_guide", {{{5, {350, 90}}, {10, {380, 100}}, {}}}},
     {"daily_challenge", "tiaozhantishi", "challenge_guide", {{{}, {}, {-32}}}},
 };
 

@@ -31,7 +31,7 @@ bool UI_badgeTableViewCell::init() {
 void UI_badgeTableViewCell::SetData(int row) {
     const int level = row + 1;
     const bool reached = level <= player().getPlayerLevel();
-    m_label->setText(fmt::format("{} {}", localized("upgrade_LEVEL"), level));
+    m_label->setText(levelName(level));
     m_ground->removeChildByName("badge");
     if (reached) m_ground->add(UIResMgr::createBadge(level, 0.8f), {.at = m_light->getPosition(), .name = "badge"});
     m_light->setVisible(reached);

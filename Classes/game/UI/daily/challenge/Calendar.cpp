@@ -5,6 +5,12 @@
 #include "game/UI/daily/UI_DailyChallengeScene.h"
 #include "game/scene/GameDelegate.h"
 
+namespace {
+
+constexpr float kColumnStep = 90;
+
+}  // namespace
+
 void UI_DailyChallengeScene::refreshInsetUI() {
     m_leftArrow->setVisible(m_offset > ChallengeCalendar::kEarliestOffset);
     m_rightArrow->setVisible(m_offset < 0);
@@ -16,6 +22,7 @@ void UI_DailyChallengeScene::refreshCalendarUI() {
     const ChallengeMonth month = shownMonth();
     m_panel->removeAllChildren();
     m_days.clear();
+    addWeekdays();
     m_selectedDay = m_calendar.defaultDay(m_offset);
     int won = 0;
     for (int day = 1; day <= month.dayCount(); ++day) {
@@ -26,11 +33,20 @@ void UI_DailyChallengeScene::refreshCalendarUI() {
     refreshDateUI(m_selectedDay);
 }
 
+void UI_DailyChallengeScene::addWeekdays() {
+    const auto names = plinvo::StringUtil::split(localized("calendar_weekdays"), ",");
+    for (int column = 0; column < std::min<int>(7, std::ssize(names)); ++column) {
+        const bool weekend = column == 0 || column == 6;
+        m_panel->add(UIResMgr::creatLabel(names[column], 28, weekend ? Color{255, 233, 160} : kWhite, kColumnStep - 10),
+                     {.at = m_panel->point(0.5f, 1) + Vec2{kColumnStep * (column - 3), -38}, .name = "weekday"});
+    }
+}
+
 void UI_DailyChallengeScene::addDay(int day) {
     const bool playable = day <= m_calendar.lastPlayableDay(m_offset);
     const bool marked = playable && shownMonth().isWon(day);
     const auto [row, column] = shownMonth().placeOf(day);
-    const Vec2 at = m_panel->point(0.5f, 1) + Vec2{90 * (column - 3), -130 - 71 * row};
+    const Vec2 at = m_panel->point(0.5f, 1) + Vec2{kColumnStep * (column - 3), -130 - 71 * row};
 
     auto* button = Button::create(playable ? "UI/challenge/rilik1.png" : "UI/challenge/rilik.png",
                                   [this, day] { toChooseWeekItem(day); });

@@ -61,12 +61,18 @@ void UI_DailyChallengeScene::onPageEnter() {
 
 void UI_DailyChallengeScene::addBackground() {
     add(QHUI::QHPopLayer::createBlocker(), {.name = "popLayer"});
-    m_background = add(makeClip(kBackground, winSize()))->add(QHBgLayer::layerWithFile(kBackground));
+    add(makeClip(kBackground, winSize()))->add(QHBgLayer::layerWithFile(kBackground));
+    for (const float side : {0.0f, 1.0f}) {
+        add(Sprite::create("UI/challenge/new/bough.png"), {.at = Vec2{side * width(), topEdge() - 95}, .anchor = anchor::kTopLeft})
+            ->setScaleX(1 - 2 * side);
+    }
+    auto* beam = add(NineSlice::create("UI/challenge/new/beam.png"), {.at = point(0.5f, 1), .z = 1, .anchor = anchor::kTop});
+    beam->setContentSize({width(), beam->height() + QHUtilities::GetSafeHeightTop()});
 }
 
 void UI_DailyChallengeScene::initBaseUI() {
     auto* title = add(Sprite::create("UI/challenge/new/biaoti.png"),
-                      {.at = Vec2{width() / 2, topEdge() - 5}, .anchor = anchor::kTop});
+                      {.at = Vec2{width() / 2, topEdge() - 5}, .z = 1, .anchor = anchor::kTop});
     title->setOpacity(0);
     title
         ->add(UIResMgr::creatLabel("daily_challenge", 60, {251, 214, 156}, title->width()),
@@ -75,7 +81,7 @@ void UI_DailyChallengeScene::initBaseUI() {
 
     const float y = title->boundingBox().centre().y;
     auto* collection = add(Button::create("UI/challenge/new/shoucang.png", [this] { onCollectBtn(); }),
-                           {.at = Vec2{width() - 10, y}, .z = 5, .anchor = anchor::kRight, .name = "collection"});
+                           {.at = Vec2{width() - 10, y}, .z = 1, .anchor = anchor::kRight, .name = "collection"});
     m_redDot = collection->add(Sprite::create(kRedDot), {.at = collection->topRight() - Vec2{10, 10}});
     refreshRedTip();
     add(Button::create("UI/common/fanhui.png"), {.at = Vec2{10, y}, .anchor = anchor::kLeft})->setVisible(false);
@@ -104,6 +110,7 @@ void UI_DailyChallengeScene::initBg() {
     content->setContentSize({width(), tall});
 
     m_trophyPlace = {middle, tall - m_trophy->height() - 12};
+    content->add(Sprite::create("UI/challenge/new/window.png"), {.at = m_trophyPlace + Vec2{0, 100}});
     content->add(m_trophy, {.at = m_trophyPlace, .z = 1, .anchor = anchor::kBottom, .name = "trophy"});
     content->add(pedestal, {.at = m_trophyPlace + Vec2{0, 69}, .anchor = anchor::kTop});
     addBoard(content->add(board, {.at = Vec2{middle, pedestal->boundingBox().y + 73}, .anchor = anchor::kTop}));

@@ -4,6 +4,7 @@
 #include "common/VideoOffer.h"
 #include "game/UI/daily/DailySpin.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"
+#include "game/UI/finish/RewardParts.h"
 #include "game/events/ActivityManager.h"
 #include "rules/Player.h"
 
@@ -114,6 +115,7 @@ void UI_DailySpinDialog::addSpinButton() {
 void UI_DailySpinDialog::addRewardPanel() {
     m_rewardPanel = QHUtilities::AddSemiBlackBg(this, false, 204);
     m_rewardPanel->setVisible(false);
+    m_rewardPanel->add(reward_ui::makeTurningGlow(reward_ui::kStarBoxGlow), {.at = centre()});
     m_amount = m_rewardPanel->add(UIResMgr::creatLabel("100", 72, kWhite, width() * 0.8f),
                                   {.at = point(0.5f, 0.4f), .name = "amount"});
     m_amount->setOutline(kBlack, 2);

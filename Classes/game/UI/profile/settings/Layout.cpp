@@ -71,8 +71,8 @@ void UI_SettingDialog::addRows() {
         float labelWidth;
         Handler handler;
     } rows[] = {
-        {"yuyan", "start_language", "set_button2", 200, &UI_SettingDialog::toSetLanguageMenuItem},
-        {"ruhewan", "guide_title1_0", "set_button3", 200, &UI_SettingDialog::toGuideMenuItem},
+        {"yuyan", "start_language", "set_button2", 300, &UI_SettingDialog::toSetLanguageMenuItem},
+        {"ruhewan", "guide_title1_0", "set_button3", 300, &UI_SettingDialog::toGuideMenuItem},
         {"theme", "button_thems", nullptr, m_rows->width() * 0.6f, &UI_SettingDialog::toBagMenuItem},
         {"fenxiang", "set_share_btn", nullptr, m_rows->width() * 0.6f, &UI_SettingDialog::toShareMenuItem},
     };
@@ -109,7 +109,7 @@ void UI_SettingDialog::addSocialRow(float y) {
 }
 
 void UI_SettingDialog::addBottomButtons() {
-    const Vec2 foot = m_panel->point(0.5f, 0.06f);
+    const Vec2 foot = m_panel->point(0.5f, 0.066f);
     const auto addButton = [&](const char* key, const char* face, Handler handler) {
         return m_panel->add(captionedButton(key, face, 44, unlessClosing(handler)), {.at = foot, .z = 2});
     };
@@ -150,7 +150,7 @@ void UI_SettingDialog::addTestSwitch() {
 void UI_SettingDialog::RefreshButtonPos() {
     const float top = buttonsTop(m_panel);
     if (!m_rateShown) return placeButtons(top - 50 - m_replayButton->height() / 2, std::nullopt, 0.28f, 0.19f);
-    placeButtons(top - 50, m_inGame ? top - 185 : top - 20 - m_rateButton->height() / 2, 0.17f, 0.1f);
+    placeButtons(top - 62, m_inGame ? top - 190 : top - 20 - m_rateButton->height() / 2, 0.175f, 0.125f);
 }
 
 void UI_SettingDialog::RefreshButtonPos_V6D() {

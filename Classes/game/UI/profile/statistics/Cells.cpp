@@ -65,8 +65,8 @@ void UI_StatisticsTitleTableViewCell::SetData(const StatisticsData& record) { sh
 bool UI_StatisticsTableViewCell::init(const StatisticsData& record) {
     auto* ground = addGround(this, "UI/statistics/contentDi.png");
     m_separator = ground->add(Sprite::create("UI/statistics/fengeXian.png"), {.at = ground->point(0.5f, 0)});
-    m_icon = addIcon(ground, record, 0.12f);
-    m_title = addTitle(m_icon, 36, ground->width() * 0.6f);
+    m_icon = addIcon(ground, record, 0.165f);
+    m_title = addTitle(m_icon, 36, ground->width() * 0.58f);
     m_value =
         ground->add(UIResMgr::creatLabel("", 36, kApricot, 100), {.at = ground->point(0.86f, 0.5f), .name = "value"});
     SetData(record);

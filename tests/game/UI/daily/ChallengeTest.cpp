@@ -3,7 +3,7 @@
 #include "game/UI/daily/UI_ChallengeTableViewCell.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
 #include "game/UI/events/UI_CollectionDescDialog.h"
-#include "game/daily/DailyTest.h"
+#include "game/UI/daily/DailyTest.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "game/UI/profile/UI_HeadSculptureDialog.h"
+#include "game/UI/profile/NameField.h"
+
+#include "game/UI/profile/ProfileParts.h"
 
 using namespace profile_ui;
 
@@ -9,23 +11,25 @@ constexpr char kNameCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQR
 
 }  // namespace
 
-void UI_HeadSculptureDialog::addName(Node* card) {
-    m_nameGround = card->add(Sprite::create("UI/head/name_di.png"), {.at = card->point(0.58f, 0.65f) + Vec2{15, 0}});
+bool NameField::init() {
+    setPicture("UI/head/name_di.png");
     addEditBox();
     m_playerName = player().getPlayerName();
     if (m_playerName.empty()) m_playerName = localized("start_player");
     m_nameLabel =
-        m_nameGround->add(UIResMgr::creatSystemLabel("", 32, white_color, {{119, 47, 7, 255}, 2}, kCaptionShadow),
-                          {.at = m_nameGround->point(0.2f, 0.5f), .anchor = anchor::kLeft, .name = "playerName"});
+        add(UIResMgr::creatSystemLabel("", 32, white_color, {{119, 47, 7, 255}, 2}, kCaptionShadow),
+                          {.at = point(0.2f, 0.5f), .anchor = anchor::kLeft, .name = "playerName"});
     showName();
-    m_nameGround->add(Button::create("UI/head/edit.png", [this] { toChangeMenuItem(); }),
-                      {.at = m_nameGround->point(1, 0.5f), .z = 1});
+    add(Button::create("UI/head/edit.png", [this] { toChangeMenuItem(); }),
+                      {.at = point(1, 0.5f), .z = 1});
+    observe("NOTIFICATION_APP_ENTER_BACKGROUND", [this] { onNoticeAppInBackGround(); });
+    return true;
 }
 
-void UI_HeadSculptureDialog::addEditBox() {
+void NameField::addEditBox() {
     m_editBox =
-        m_nameGround->add(EditBox::create({240, 43}, Label::create("", UIResMgr::languageStyle(32, white_color))),
-                          {.at = m_nameGround->point(0.2f, 0.46f), .anchor = anchor::kLeft});
+        add(EditBox::create({240, 43}, Label::create("", UIResMgr::languageStyle(32, white_color))),
+                          {.at = point(0.2f, 0.46f), .anchor = anchor::kLeft});
     m_editBox->setMaxLength(kLongestName);
     m_editBox->setOpacity(0);
     m_editBox->setEvents({.began = [this] { m_nameLabel->setText(""); },
@@ -38,28 +42,28 @@ void UI_HeadSculptureDialog::addEditBox() {
                               }});
 }
 
-void UI_HeadSculptureDialog::showName() {
+void NameField::showName() {
     m_nameLabel->setText(m_playerName);
     QHUtils::ScaleLabel(m_nameLabel, 230);
 }
 
-void UI_HeadSculptureDialog::toChangeMenuItem() {
+void NameField::toChangeMenuItem() {
     playButtonSound();
     m_editBox->beginEditing();
 }
 
-void UI_HeadSculptureDialog::refuseOddCharacters(const std::string& text) {
+void NameField::refuseOddCharacters(const std::string& text) {
     const size_t odd = text.find_first_not_of(kNameCharacters);
     if (odd == std::string::npos) return;
     m_editBox->setText(text.substr(0, odd));
     showNameWarning();
 }
 
-void UI_HeadSculptureDialog::showNameWarning() {
+void NameField::showNameWarning() {
     if (!m_warning) {
-        m_warning = m_frame->add(
+        m_warning = add(
             Sprite::create("UI/head/nameTishi.png"),
-            {.at = m_frame->toLocal(m_inner->toWorld(m_inner->point(0.35f, 1))), .z = 9, .anchor = anchor::kLeft});
+            {.at = Vec2{5, 122}, .z = 9, .anchor = anchor::kLeft});
         m_warning->setCascadeOpacity(true);
         m_warning->add(makeParagraph("nameWarnTips", 24, white_color, {345, 100}, Align::Left),
                        {.at = m_warning->point(0.04f, 0.5f) + Vec2{-2, 12}, .anchor = anchor::kLeft});
@@ -71,7 +75,7 @@ void UI_HeadSculptureDialog::showNameWarning() {
         sequence(spawn(scaleTo(0.3f, 1), fadeIn(0.3f)), delay(1.5f), spawn(scaleTo(0.3f, 0), fadeOut(0.3f))));
 }
 
-void UI_HeadSculptureDialog::commitName() {
+void NameField::commitName() {
     if (!m_editBox->getText().empty()) {
         m_playerName = m_editBox->getText();
         player().setPlayerName(m_playerName);
@@ -79,7 +83,7 @@ void UI_HeadSculptureDialog::commitName() {
     m_editBox->endEditing();
 }
 
-void UI_HeadSculptureDialog::onNoticeAppInBackGround() {
+void NameField::onNoticeAppInBackGround() {
     commitName();
     m_editBox->removeFromParent();
     addEditBox();
