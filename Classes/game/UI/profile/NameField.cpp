@@ -16,20 +16,17 @@ bool NameField::init() {
     addEditBox();
     m_playerName = player().getPlayerName();
     if (m_playerName.empty()) m_playerName = localized("start_player");
-    m_nameLabel =
-        add(UIResMgr::creatSystemLabel("", 32, white_color, {{119, 47, 7, 255}, 2}, kCaptionShadow),
-                          {.at = point(0.2f, 0.5f), .anchor = anchor::kLeft, .name = "playerName"});
+    m_nameLabel = add(UIResMgr::creatSystemLabel("", 32, white_color, {{119, 47, 7, 255}, 2}, kCaptionShadow),
+                      {.at = point(0.2f, 0.5f), .anchor = anchor::kLeft, .name = "playerName"});
     showName();
-    add(Button::create("UI/head/edit.png", [this] { toChangeMenuItem(); }),
-                      {.at = point(1, 0.5f), .z = 1});
+    add(Button::create("UI/head/edit.png", [this] { toChangeMenuItem(); }), {.at = point(1, 0.5f), .z = 1});
     observe("NOTIFICATION_APP_ENTER_BACKGROUND", [this] { onNoticeAppInBackGround(); });
     return true;
 }
 
 void NameField::addEditBox() {
-    m_editBox =
-        add(EditBox::create({240, 43}, Label::create("", UIResMgr::languageStyle(32, white_color))),
-                          {.at = point(0.2f, 0.46f), .anchor = anchor::kLeft});
+    m_editBox = add(EditBox::create({240, 43}, Label::create("", UIResMgr::languageStyle(32, white_color))),
+                    {.at = point(0.2f, 0.46f), .anchor = anchor::kLeft});
     m_editBox->setMaxLength(kLongestName);
     m_editBox->setOpacity(0);
     m_editBox->setEvents({.began = [this] { m_nameLabel->setText(""); },
@@ -61,9 +58,7 @@ void NameField::refuseOddCharacters(const std::string& text) {
 
 void NameField::showNameWarning() {
     if (!m_warning) {
-        m_warning = add(
-            Sprite::create("UI/head/nameTishi.png"),
-            {.at = Vec2{5, 122}, .z = 9, .anchor = anchor::kLeft});
+        m_warning = add(Sprite::create("UI/head/nameTishi.png"), {.at = Vec2{5, 122}, .z = 9, .anchor = anchor::kLeft});
         m_warning->setCascadeOpacity(true);
         m_warning->add(makeParagraph("nameWarnTips", 24, white_color, {345, 100}, Align::Left),
                        {.at = m_warning->point(0.04f, 0.5f) + Vec2{-2, 12}, .anchor = anchor::kLeft});

@@ -23,7 +23,7 @@ bool UI_ProfilePictureDialog::init() {
 }
 
 void UI_ProfilePictureDialog::refreshTicks() {
-    for (int index = 0; Node* tick : m_ticks) tick->setVisible(index++ == QHUtilities::getCurHeadAllIdx());
+    for (int index = 0; Node * tick : m_ticks) tick->setVisible(index++ == QHUtilities::getCurHeadAllIdx());
 }
 
 void UI_ProfilePictureDialog::ExitFinishCall() { Notifications::post("EVENT_PROFILE_CLOSE"); }

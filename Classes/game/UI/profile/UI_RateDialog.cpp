@@ -49,7 +49,8 @@ void UI_RateDialog::addStars(Node* well) {
         auto* star = MenuItem::create(Sprite::create("UI/rates/xin1.png"), [this, rating] { toStarMenuItem(rating); });
         star->add(Sprite::create("UI/rates/xin.png"), {.at = star->centre(), .z = 2, .tag = kFilledStarTag})
             ->setVisible(false);
-        m_stars.push_back(well->add(star, {.at = well->point(0.5f, 0.27f) + Vec2{96.0f * (rating - 3), 0}, .tag = rating}));
+        m_stars.push_back(
+            well->add(star, {.at = well->point(0.5f, 0.27f) + Vec2{96.0f * (rating - 3), 0}, .tag = rating}));
     }
 }
 

@@ -1,9 +1,9 @@
 #include <chrono>
 
+#include "game/UI/daily/DailyTest.h"
 #include "game/UI/daily/UI_ChallengeTableViewCell.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
 #include "game/UI/events/UI_CollectionDescDialog.h"
-#include "game/UI/daily/DailyTest.h"
 
 namespace {
 

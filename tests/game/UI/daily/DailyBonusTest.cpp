@@ -1,5 +1,5 @@
-#include "game/UI/daily/UI_DailyBonusDialog.h"
 #include "game/UI/daily/DailyTest.h"
+#include "game/UI/daily/UI_DailyBonusDialog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/UI/daily/DailySpin.h"
+#include "game/UI/daily/DailyTest.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"
 #include "game/UI/daily/UI_PrizeDrawLayer.h"
-#include "game/UI/daily/DailyTest.h"
 #include "support/HostTest.h"
 
 namespace {

@@ -63,10 +63,12 @@ void UI_DailyChallengeScene::addBackground() {
     add(QHUI::QHPopLayer::createBlocker(), {.name = "popLayer"});
     add(makeClip(kBackground, winSize()))->add(QHBgLayer::layerWithFile(kBackground));
     for (const float side : {0.0f, 1.0f}) {
-        add(Sprite::create("UI/challenge/new/bough.png"), {.at = Vec2{side * width(), topEdge() - 95}, .anchor = anchor::kTopLeft})
+        add(Sprite::create("UI/challenge/new/bough.png"),
+            {.at = Vec2{side * width(), topEdge() - 95}, .anchor = anchor::kTopLeft})
             ->setScaleX(1 - 2 * side);
     }
-    auto* beam = add(NineSlice::create("UI/challenge/new/beam.png"), {.at = point(0.5f, 1), .z = 1, .anchor = anchor::kTop});
+    auto* beam =
+        add(NineSlice::create("UI/challenge/new/beam.png"), {.at = point(0.5f, 1), .z = 1, .anchor = anchor::kTop});
     beam->setContentSize({width(), beam->height() + QHUtilities::GetSafeHeightTop()});
 }
 

@@ -59,7 +59,8 @@ void UI_PrizeDrawLayer::addControls() {
                         {.at = Vec2{centre().x, frame.y - 115}});
     addVideoMark(m_stopButton, {5, 5});
 
-    auto* bar = m_controls->add(Sprite::create("UI/prize/biaotidiban.png"), {.at = Vec2{centre().x, frame.top() + 130}});
+    auto* bar =
+        m_controls->add(Sprite::create("UI/prize/biaotidiban.png"), {.at = Vec2{centre().x, frame.top() + 130}});
     bar->add(UIResMgr::creatLabel("prize_lucky", 50, {255, 254, 234}, bar->width() * 0.65f),
              {.at = bar->point(0.5f, 0.58f)});
     m_controls->add(UIResMgr::creatLabel("prize_watch", 30, {255, 244, 234}, width() * 0.9f),

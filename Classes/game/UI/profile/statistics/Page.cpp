@@ -59,7 +59,8 @@ void UI_StatisticsNewDialog::initBaseUI() {
     addResetButton(background);
 
     m_content = add(Node::create(), {.at = underBars, .anchor = anchor::kTop});
-    const float bottom = std::max(QHUtilities::GetBannerAndSafeHeight(false), QHUtilities::GetSafeHeightBottom() + kAboveHallTabs);
+    const float bottom =
+        std::max(QHUtilities::GetBannerAndSafeHeight(false), QHUtilities::GetSafeHeightBottom() + kAboveHallTabs);
     m_content->setContentSize({width(), underBars.y - bottom});
 }
 
