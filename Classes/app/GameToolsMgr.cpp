@@ -8,6 +8,10 @@ namespace {
 
 std::string countKey(BrPropId id) { return fmt::format("KeyReWardProp{}_Count", static_cast<int>(id)); }
 
+std::string endTimeKey(BrPropId id, bool fromEvent) {
+    return fmt::format("KeyReWardProp{}{}_EndTime", fromEvent ? "Activity" : "", static_cast<int>(id));
+}
+
 }  // namespace
 
 GameToolsMgr* GameToolsMgr::getGameInstance() {
@@ -16,8 +20,11 @@ GameToolsMgr* GameToolsMgr::getGameInstance() {
 }
 
 void GameToolsMgr::SaveLocalRewardProp(BrProp prop, bool, bool notify) {
-    const int held = prop.id == kPropCoins ? rules::player().getCurrentCoins() : Saved<int>{countKey(prop.id)}.get();
-    SetCountByPropId(prop.id, held + prop.count, notify);
+    SetCountByPropId(prop.id, getCountByPropId(prop.id) + prop.count, notify);
+}
+
+int GameToolsMgr::getCountByPropId(BrPropId id) {
+    return id == kPropCoins ? rules::player().getCurrentCoins() : Saved<int>{countKey(id)}.get();
 }
 
 void GameToolsMgr::SetCountByPropId(BrPropId id, int count, bool notify) {
@@ -25,4 +32,21 @@ void GameToolsMgr::SetCountByPropId(BrPropId id, int count, bool notify) {
     if (id == kPropCoins) return setCoins(count, coins_for::kOther, notify);
     Saved<int>{countKey(id)}.set(count);
     if (notify) Notifications::post("NOTIFICATION_TOOL_NUM_CHANGE");
+}
+
+double GameToolsMgr::GetEndTimeByPropId(BrPropId id, bool fromEvent) {
+    return Saved<double>{endTimeKey(id, fromEvent)}.get();
+}
+
+void GameToolsMgr::SetEndTimeByPropId(BrPropId id, double time, bool fromEvent) {
+    Saved<double>{endTimeKey(id, fromEvent)}.set(time);
+}
+
+double GameToolsMgr::getInfinityToolLastTime(BrPropId id) {
+    const double end = std::max(GetEndTimeByPropId(id), GetEndTimeByPropId(id, true));
+    return std::max(end - rules::deviceTime(), 0.0);
+}
+
+void GameToolsMgr::DeleteOneRewardProp(BrPropId id) {
+    if (!IsInfinity(id)) SetCountByPropId(id, getCountByPropId(id) - 1, true);
 }

@@ -12,6 +12,9 @@ public:
     void initTask();
     // Shows the next task that wants to show, or ends the queue.
     void ShowTaskUI();
+    // Ends the queue without a word to those who wait for it.
+    void StopCheckTask() { m_isQueueEnded = true; }
+    bool bFinished() const { return m_isQueueEnded; }
 
 private:
     std::size_t m_nextIndex = 0;

@@ -27,6 +27,9 @@ Label* makeParagraph(const std::string& key, float size, Color color, Size box, 
 // Named "close". It belongs at frame->topRight() + UI_POS_CLOSE_DIFF.
 Button* makeCloseButton(Callback tapped);
 
+// Edges for a white caption, in the colour of the button's lip.
+inline constexpr Outline kOnGreen{{45, 110, 20}, 3}, kOnGold{{170, 92, 10}, 3};
+
 struct ButtonLook {
     std::string picture = UI_BUTTON_GREEN;
     // A width or height of 0 is the picture's own.

@@ -7,14 +7,16 @@ picture("plexory/gamefinish/game_icon_paihang.png", 64, 64, round_button(64, "wo
 picture("plexory/gamefinish/targetMark.png", 76, 76, round_button(76, "green", "tick", roundness=.5))
 
 for track in ("finish/jindutiao.png", "plexory/v3/jindutiao_1.png"):
-    surface(track, 400, 34, groove, "#4a2a12")
-picture("finish/jindutiao1.png", 390, 24, box(390, 24, 12, gradient("#7fce3c", "#3c9a1e")), at(0, -7, faded(.3, box(374, 4, 2, WHITE))))
+    surface(track, 400, 40, groove, "#4a2a12")
+picture("finish/jindutiao1.png", 390, 30, box(390, 30, 15, gradient("#7fce3c", "#3c9a1e")), at(0, -9, faded(.3, box(374, 4, 2, WHITE))))
 picture("finish/starIcon.png", 64, 64, star(64))
+picture("finish/medal.png", 230, 230, medal(230, "gold", star(92, "red")))
 picture("finish/baoxiang.png", 110, 110, faded(.7, glow(110)), chest(88, STAR_BOX))
 
 picture("UI/starbox/guang.png", 560, 560, rays(560))
 picture("UI/starbox/jinbiicon.png", 124, 150, at(0, -18, coin_pile(112, 2)))
 
+picture("UI/endreward/stage.png", 250, 444, box(250, 444, 0, "#120a24"), at(0, 40, oval(400, 520, radial("#4a2670", ("#2a1548", .8), ("#120a24", 0)))))
 picture("UI/endreward/deng.png", 52, 40, *(at(0, y, box(42, 9, 4.5, WHITE)) for y in (-9, 9)))
 picture("UI/endreward/jinbi.png", 116, 116, coin_pile(114, 3))
 

@@ -6,8 +6,9 @@ WOOD, JADE = FINISHES["wood"], FINISHES["jade"]
 # The top bar
 surface("UI/hall/dingbar.png", 240, 120, raised, 20, "wood")
 surface("UI/start/touxiang.png", 240, 70, pill)
-surface("UI/start/dt_hz_jindut2.png", 176, 24, groove, "#5b2f12")
+surface("UI/start/dt_hz_jindut2.png", 176, 24, groove, "#3a1d08")
 surface("UI/start/dt_hz_jindut1.png", 168, 16, bar, "blue")
+picture("UI/hall/nameplate.png", 244, 100, faded(.72, box(244, 98, 26, "#5b2f12")))
 picture("plexory/shezhi.png", 92, 92, round_button(92, "wood", "gear"))
 
 
@@ -69,7 +70,7 @@ picture("UI/hall/clockIcon.png", 36, 44, at(0, -4, disc(13, CREAM, GOLD, 3), str
 
 picture("UI/hall/bottom_wood_btn.png", 480, 140,
         raised(480, 140, 50, "gold", box(450, 104, 40, paint("cream"), "#e39a2a", 2), at(-172, 0, badge(70, "green", at(2, 0, symbol("play", 36, WHITE, FINISHES["green"].lip))))))
-picture("UI/hall/bottom_green_btn.png", 480, 128, button(480, 128, "green", faded(.3, box(440, 84, 36, gradient(("#f4ff9a", 0), "#f4ff9a", ("#f4ff9a", 0))))))
+picture("UI/hall/bottom_green_btn.png", 480, 128, button(480, 128, "green"))
 
 # The side entries
 picture("UI/hall/new/btn_di_small.png", 130, 130, badge(130, "cream"))
@@ -88,10 +89,12 @@ def chooser_panel(w, h):
     return at(0, 50, raised(w + 8, h + 100, 54, "wood"), at(0, -2, felt, clipped(felt, at(0, -48, faded(.6, hills)))))
 
 
+picture(CHOOSER + "difficulty_foot.png", 16, 16, box(16, 16, 0, "#14553f"))
 picture(CHOOSER + "choose_btn.png", 620, 120, raised(620, 120, 40, "cream", lip=6, shadow=3))
 picture(CHOOSER + "heizhe.png", 620, 120, at(0, -1.5, faded(.26, box(614, 114, 40, "#3a2a1a"))))
 picture(CHOOSER + "suo.png", 48, 72, at(0, 0, padlock(48)))
-for name, face in (("easy", "smiling-face-with-smiling-eyes"), ("normal", "thinking-face"), ("hard", "smiling-face-with-sunglasses")):
+for name, face in (("easy", "smiling-face-with-smiling-eyes"), ("normal", "thinking-face"), ("hard", "smiling-face-with-sunglasses"),
+                   ("special", "star-struck")):
     picture(f"{CHOOSER}{name}_emoji.png", 84, 92, at(0, -4, shadowed(illustration(face, 76), drop=2, blur=1.5, opacity=.25)))
 
 # The tip that there is no video
@@ -100,3 +103,8 @@ picture("UI/freecoin/heidi.png", 460, 340, well(460, 340, MINT, 30), at(-10, 8, 
 
 # The contest's entry
 picture("UI/activity/collectAct/open/paiming.png", 70, 48, badge(48, "red"))
+
+# The offer to replay the tutorial
+picture("UI/hall/how_to_play.png", 540, 260, well(540, 260, MINT, 30),
+        at(0, -14, *(at(x, 0, disc(7, JADE.base)) for x in range(-56, 57, 28)), *(at(x, 0, shadowed(tile(45)), scale=1.05) for x in (-160, 160))),
+        at(196, 58, shadowed(finger(116))))

@@ -1,3 +1,4 @@
+#include "app/SpareTasks.h"
 #include "app/UITaskDailyBonus.h"
 #include "app/UITaskDailyGoals.h"
 #include "app/UITaskMgr.h"
@@ -27,6 +28,13 @@ TEST_F(AfterGameQueue, EndsOnceForEachStart) {
         queue->ShowTaskUI();
         queue->ShowTaskUI();
         EXPECT_EQ(ends.count, game);
+    }
+}
+
+TEST_F(AfterGameQueue, ThanksOnlyThoseWhoCameFromAnOlderVersion) {
+    for (const auto& [last, thanked] : {std::pair{"0", false}, {"0.9.0", true}, {"9.0.0", false}}) {
+        player().SetLastVersion(last);
+        EXPECT_EQ(UITaskCheckUpdateReward::getInstance()->bShowPopTaskUI(), thanked) << last;
     }
 }
 

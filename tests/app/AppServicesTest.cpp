@@ -20,6 +20,18 @@ TEST_F(AppServices, GrantsAPurchaseThatArrivesWhileNoSceneRuns) {
     EXPECT_TRUE(player().getNewBundleIsBuyDone());
 }
 
+TEST_F(AppServices, UsesUpNoPropWhileItIsUnlimited) {
+    auto* tools = GameToolsMgr::getGameInstance();
+    tools->SetCountByPropId(kPropHint, 1, false);
+    GameToolsMgr::SetEndTimeByPropId(kPropHint, rules::deviceTime() + 60, true);
+    tools->DeleteOneRewardProp(kPropHint);
+    EXPECT_EQ(GameToolsMgr::getCountByPropId(kPropHint), 1);
+
+    plinvo::Clock::advance(61);
+    tools->DeleteOneRewardProp(kPropHint);
+    EXPECT_FALSE(GameToolsMgr::bHaveProp(kPropHint));
+}
+
 TEST_F(AppServices, KeepsRewardPropsApartFromCoinsAndTheHintStock) {
     const NoticeCounter changes("NOTIFICATION_TOOL_NUM_CHANGE");
     const int coins = player().getCurrentCoins(), hints = player().getGamePropTipsNum();

@@ -2,6 +2,7 @@
 #include "game/UI/finish/UI_GameFinishLayer.h"
 
 #include "common/Kit.h"
+#include "game/UI/finish/RewardParts.h"
 #include "game/board/NumberCube.h"
 #include "game/model/GameModel.h"
 
@@ -28,15 +29,13 @@ Node* makeTargetCard(const CollectItemData& target) {
 
 void UI_GameFinishLayer::arrangeForCollectGame() {
     const auto* model = GameModel::getInstance();
-    if (!m_isWin || !model->isCollectTargetScore()) {
-        m_levelTypeLabel->setVisible(false);
-        m_roundLabel->setVisible(false);
-    }
+    m_levelTypeLabel->setVisible(false);
+    m_roundLabel->setVisible(false);
     if (!m_isWin) return;
 
     m_miniBoard->setVisible(false);
-    addWinnerTips(model->isCollectPuzzle() ? 0.55f : 0.6f);
-    m_scoreLabel->setPositionY(model->isCollectTargetScore() ? height() / 2 : headerY() - 150);
+    addWinnerTips(model->isCollectPuzzle() ? 0.46f : 0.52f);
+    m_scoreLabel->setPositionY(model->isCollectTargetScore() ? height() * 0.42f : headerY() - 150);
     if (model->isCollectCards()) return addTargetCards();
     m_scoreLabel->setTextColor({254, 242, 155});
     m_scoreLabel->setShadow({255, 66, 0}, {-2, 0});
@@ -46,6 +45,12 @@ void UI_GameFinishLayer::addWinnerTips(float heightShare) {
     const char* key = GameModel::getInstance()->isPostCardActivity() ? "winnerTips_activity" : "winnerTips_daily";
     m_winnerTipsLabel = add(UIResMgr::creatFontLabel(key, 48, width() * 0.95f, kHeaderColor),
                             {.at = point(0.5f, heightShare), .scale = 0});
+
+    const float gap = m_winnerTipsLabel->height() / 2 + 145;
+    auto* medal = add(Node::create(), {.at = point(0.5f, heightShare) + Vec2{0, gap}, .scale = 0});
+    medal->add(reward_ui::makeTurningGlow(reward_ui::kStarBoxGlow), {.scale = 0.6f});
+    medal->add(Sprite::create("finish/medal.png"));
+    medal->run(sequence(delay(0.4f), backOut(scaleTo(0.3f, 1))));
 }
 
 void UI_GameFinishLayer::addTargetCards() {
@@ -53,7 +58,7 @@ void UI_GameFinishLayer::addTargetCards() {
     const auto targets = GameModel::getInstance()->getCollectItemDatas();
     const float row = static_cast<float>(targets.size()) * (kCardWidth + kGap) - kGap;
 
-    auto* panel = add(NineSlice::create(kAssetRoot + "collect/di_2.png"), {.at = centre()});
+    auto* panel = add(NineSlice::create(kAssetRoot + "collect/di_2.png"), {.at = point(0.5f, 0.41f)});
     panel->setOpacity(0);
     panel->setContentSize({std::max(panel->width(), row / 0.8f), panel->height()});
     QHUtils::ScaleLabel(panel, width() * 0.9f);

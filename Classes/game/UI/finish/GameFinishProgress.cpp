@@ -47,7 +47,7 @@ void UI_GameFinishLayer::createStarProgress() {
 
     auto* bar = m_starBar = add(StarBar::create({.track = "finish/jindutiao.png", .fill = kFillPicture}),
                                 {.at = Vec2{width() / 2 - 20, m_boardBox.y - kBarBelowBoard}, .z = 1});
-    bar->add(Sprite::create(kStarPicture), {.at = Vec2{10, bar->height() * 0.55f}})->setVisible(false);
+    bar->add(Sprite::create(kStarPicture), {.at = Vec2{0, bar->height() * 0.55f}});
     bar->add(Sprite::create("finish/baoxiang.png"), {.at = bar->point(1, 0.5f)});
     m_flyingStar = bar->add(Sprite::create(kStarPicture), {.at = Vec2{bar->width() / 2, 150}, .z = 10});
     m_flyingStar->setVisible(false);
@@ -101,7 +101,7 @@ void UI_GameFinishLayer::createActivityLevelProgress() {
     const auto addCount = [=](int levels) {
         auto* label = RichLabel::createFontLabel(localized("progressTitle", levels, lastOfGroup), 32, 0, kHeaderColor);
         QHUtils::ScaleLabel(label, bar->width() - overhang);
-        return bar->add(label, {.at = bar->centre() + Vec2{overhang / 2, 35}, .z = 5, .name = "levelCount"});
+        return bar->add(label, {.at = bar->centre() + Vec2{overhang / 2, 42}, .z = 5, .name = "levelCount"});
     };
     auto* count = addCount(passed);
     if (!m_isWin) return onActivityLevelEnd();

@@ -26,7 +26,10 @@ void playSoundAfter(Node* node, float wait, const std::string& sound) {
 
 Button* makeRewardButton(const std::string& key, Callback tapped, const std::string& picture, float fontSize) {
     auto* button = makeButton(key, std::move(tapped),
-                              {.picture = picture, .fontSize = fontSize, .shadow = Shadow{shadow_color, {2, -2}}});
+                              {.picture = picture,
+                               .fontSize = fontSize,
+                               .outline = picture == UI_BUTTON_GREEN ? kOnGreen : kOnGold,
+                               .shadow = Shadow{shadow_color, {2, -2}}});
     button->setName(key);
     return button;
 }

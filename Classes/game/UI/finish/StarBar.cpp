@@ -10,7 +10,7 @@ bool StarBar::init(const Look& look) {
     const int stars = std::max(0, savedStars() - onItsWay), needed = QHUtilities::getOpenBoxFullStar();
     m_fill = add(ProgressBar::create(look.fill), {.at = centre() + Vec2{0, look.fillLift}});
     m_fill->setPercentage(100.0f * stars / needed);
-    m_count = add(UIResMgr::creatLabel("", 20, white_color),
+    m_count = add(UIResMgr::creatStringLabel("", 26, 0, white_color, {{58, 29, 8}, 2}),
                   {.at = point(0.5f, look.countHeight), .z = 5, .name = "starCount"});
     showCount(stars, needed);
     return true;

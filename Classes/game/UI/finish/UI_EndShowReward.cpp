@@ -30,6 +30,7 @@ bool UI_EndShowReward::init() {
     m_playTimes = player().getPlayTimes();
     m_currentMultiplier = kFirstMultiplier;
     addModalBackdrop(this, 255);
+    add(Sprite::create("UI/endreward/stage.png"), {.at = centre()})->setContentSize(getContentSize());
     addBanner();
     addBox();
     QHUtilities::DoPopDialogAnim(this);
@@ -128,8 +129,8 @@ void UI_EndShowReward::LabelEffectEnd() {
 void UI_EndShowReward::addOffer() {
     const Outline outline{outline_color, 3};
     const TextSpan multiplier{fmt::format(" x{0} ", kTargetMultiplier),
-                              UIResMgr::languageStyle(36, kRewardColor, outline)};
-    add(makeNumberSentence("endreward_youget", UIResMgr::languageStyle(30, white_color, outline), multiplier,
+                              UIResMgr::languageStyle(40, kRewardColor, outline)};
+    add(makeNumberSentence("endreward_youget", UIResMgr::languageStyle(34, white_color, outline), multiplier,
                            {700, 120}),
         {.at = point(0.5f, 0.72f), .z = 1});
 

@@ -42,9 +42,9 @@ void UI_FinishGetStarDialog::addStar() {
     m_bigStar =
         m_frame->add(Sprite::create("UI/getstar/star_big.png"), {.at = row - Vec2{96, 0}, .z = 2, .scale = 0.3f});
     m_bigStar->run(spawn(rotateBy(0.6f, 360), scaleTo(0.4f, kStarScale)));
-    m_plusLabel = m_frame->add(
-        UIResMgr::creatStringLabel(fmt::format("+{0}", kStars), 70, 0, {73, 223, 84}, {{26, 123, 47, 178}, 2}),
-        {.at = row + Vec2{160, 0}, .z = 2, .scale = 0});
+    m_plusLabel =
+        m_frame->add(UIResMgr::creatStringLabel(fmt::format("+{0}", kStars), 70, 0, {73, 223, 84}, {{26, 123, 47}, 4}),
+                     {.at = row + Vec2{160, 0}, .z = 2, .scale = 0});
     m_plusLabel->run(sequence(delay(0.6f), spawn(scaleTo(0.4f, 1), moveBy(0.4f, {-100, 0}))));
 }
 
@@ -53,7 +53,7 @@ void UI_FinishGetStarDialog::addExperience() {
     m_expIcon = m_frame->add(Sprite::create("UI/start/exp.png"), {.at = row - Vec2{96, 0}, .scale = 0});
     m_expIcon->run(sequence(delay(1), spawn(rotateBy(0.5f, 360), scaleTo(0.5f, kExpScale))));
     m_expLabel = m_frame->add(
-        UIResMgr::creatStringLabel(fmt::format("{0}EXP", kExperience), 70, 0, {255, 246, 0}, {{133, 0, 0, 178}, 2}),
+        UIResMgr::creatStringLabel(fmt::format("{0}EXP", kExperience), 70, 0, {255, 246, 0}, {{133, 0, 0}, 4}),
         {.at = row + Vec2{90, 0}, .z = 2, .scale = 0});
     m_expLabel->run(sequence(delay(1.5f), scaleTo(0.5f, 1)));
 }

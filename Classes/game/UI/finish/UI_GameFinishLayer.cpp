@@ -7,6 +7,7 @@
 #include "data/SaGameConfig.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/UI/hall/DifficultyChoosePop.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/events/ActivityManager.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/GameModel.h"
@@ -20,15 +21,11 @@ namespace {
 constexpr int kHintsForPostcardGroup = 3;
 constexpr Color kScoreColor{85, 208, 30};
 constexpr Shadow kDeepShadow{{56, 22, 0}, {3, -3}};
-constexpr Outline kCaptionOutline{kBlack, 1};
 
 using rules::player;
 
 std::string levelTypeKey() {
-    if (model().getGamePlayModel() != kPlayModelSpecial) {
-        return fmt::format("LevelType{}", model().getGamePlayModel() + 1);
-    }
-    return model().getIsEasyNewGamePlayModel() ? "LevelType6" : "LevelType5";
+    return hall::playModelKey(model().getGamePlayModel(), model().getIsEasyNewGamePlayModel());
 }
 
 std::string newGameKey() {
@@ -38,7 +35,8 @@ std::string newGameKey() {
 }
 
 Button* makeResultButton(const std::string& key, const std::string& picture, Callback tapped) {
-    return makeButton(key, std::move(tapped), {.picture = picture, .outline = kCaptionOutline, .captionShare = 0.9f});
+    return makeButton(key, std::move(tapped),
+                      {.picture = picture, .outline = picture == UI_BUTTON_GREEN_SHORT ? kOnGreen : kOnGold});
 }
 
 Skeleton* makeTitleSkeleton() {
@@ -130,7 +128,7 @@ void UI_GameFinishLayer::addScore() {
                        {.at = at, .z = 1, .name = "finalScore"});
     showScore(m_score);
     m_captionLabel =
-        add(UIResMgr::creatFontLabel("finish_score1", 21, 0, kScoreColor), {.at = at + Vec2{0, 45}, .z = 1});
+        add(UIResMgr::creatFontLabel("finish_score1", 24, 0, kScoreColor), {.at = at + Vec2{0, 47}, .z = 1});
     m_scoreLabel->setVisible(false);
     m_captionLabel->setVisible(false);
     m_targetMark = add(Sprite::create(kAssetRoot + "gamefinish/targetMark.png"), {.anchor = anchor::kLeft, .scale = 0});
@@ -148,9 +146,9 @@ void UI_GameFinishLayer::addButtons() {
                         {.at = column(0.75f), .name = "bonusVideo"});
     const Vec2 face = m_videoButton->point(0.5f, textInbuttonPty_A);
     m_videoButton->add(Sprite::create(kCoinPicture), {.at = face + Vec2{-20, -2}, .anchor = anchor::kRight});
-    m_videoButton->add(UIResMgr::creatStringLabel(std::to_string(m_videoCoins), 44, 0, white_color, kCaptionOutline),
+    m_videoButton->add(UIResMgr::creatStringLabel(std::to_string(m_videoCoins), 44, 0, white_color, kOnGreen),
                        {.at = face + Vec2{-3, 0}, .anchor = anchor::kLeft});
-    addVideoMark(m_videoButton, {10, 20});
+    addVideoMark(m_videoButton, {34, 16});
 
     for (auto* button : {m_continueButton, m_newGameButton, m_videoButton}) button->setVisible(false);
 }

@@ -1,6 +1,7 @@
 #include "game/UI/hall/DifficultyChoosePop.h"
 
 #include "analytics/TAData.h"
+#include "commerce/AdTypes.h"
 #include "common/Kit.h"
 #include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/UI_HallScene.h"
@@ -13,9 +14,9 @@ using rules::player;
 
 namespace {
 
-constexpr float kRowGap = 80, kSpecialRowHeight = 140;
-constexpr int kNewGamePlacement = 13;
-constexpr const char* kFaces[] = {"easy_emoji", "normal_emoji", "hard_emoji"};
+constexpr float kRowGap = 80, kSpecialRowHeight = 140, kOvershoot = 40;
+
+constexpr const char* kFaces[] = {"easy_emoji", "normal_emoji", "hard_emoji", "special_emoji"};
 
 std::string picture(std::string_view name) { return fmt::format("UI/hall/difficulty/{}.png", name); }
 
@@ -61,6 +62,12 @@ void DifficultyChoosePop::addPanel() {
     m_panel->setCapInsets({100, 50, 778, 630});
     m_panel->setContentSize({width(), plainHeight + (m_hasSpecialRow ? kSpecialRowHeight : 0)});
 
+    // Fills the gap under the panel while it overshoots.
+    m_panel
+        ->add(Sprite::create(picture("difficulty_foot")),
+              {.at = m_panel->point(0.5f, 0) + Vec2{0, 1}, .z = -1, .anchor = anchor::kTop})
+        ->setContentSize({width(), kOvershoot + 1});
+
     const Vec2 top = m_panel->point(0.5f, 1);
     m_panel->add(
         UIResMgr::creatTTFLabel("button_new_game", 48, {240, 193, 137}, width() * 0.8f, 0, true, {hall::kButtonInk, 3}),
@@ -78,7 +85,7 @@ Button* DifficultyChoosePop::makeRow(int model) {
     auto* caption =
         UIResMgr::creatLabel(hall::playModelKey(model), 42, hall::kButtonInk, locked ? 0 : row->width() / 2);
     row->add(caption, {.at = row->centre() + Vec2{0, 3}});
-    if (model != kPlayModelSpecial) row->add(Sprite::create(picture(kFaces[model])), {.at = row->point(0.12f, 0.5f)});
+    row->add(Sprite::create(picture(kFaces[model])), {.at = row->point(0.12f, 0.5f)});
 
     const int last = player().getLastChooseGameMode();
     const int current = last >= 0 && last <= (m_hasSpecialRow ? kPlayModelSpecial : kPlayModelExpert) ? last : 0;
@@ -110,7 +117,7 @@ void DifficultyChoosePop::choose(int model, Button* row) {
     }
     TAData::SendEventButton(TaEventBtnType::NewGame);
     goToGame(true);
-    UI_HallScene::playInterAd(kNewGamePlacement);
+    UI_HallScene::playInterAd(AdRequest::LeaveScreenInterstitial);
 }
 
 void DifficultyChoosePop::goToGame(bool clearSavedGame) {
@@ -124,7 +131,7 @@ void DifficultyChoosePop::goToGame(bool clearSavedGame) {
 void DifficultyChoosePop::playEnterAnim() {
     QHUtilities::showTransparentMask(0.4f);
     m_panel->setPosition(m_restPos - Vec2{0, m_panel->height()});
-    m_panel->run(easeIn(sequence(moveTo(0.2f, m_restPos + Vec2{0, 40}), moveTo(2 / 15.0f, m_restPos)), 3));
+    m_panel->run(easeIn(sequence(moveTo(0.2f, m_restPos + Vec2{0, kOvershoot}), moveTo(2 / 15.0f, m_restPos)), 3));
 }
 
 void DifficultyChoosePop::playLeaveAnim() {

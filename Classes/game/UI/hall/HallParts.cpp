@@ -46,9 +46,11 @@ void setCaption(Label* label, const std::string& key) {
     label->setKey(key);
 }
 
-std::string playModelKey(int model) {
+std::string playModelKey(int model) { return playModelKey(model, QHUtilities::IsTestEasyNewGamePlay()); }
+
+std::string playModelKey(int model, bool easySpecialCards) {
     // "LevelType4" is no play model: it is the chooser's mark for the current one.
-    if (model == kPlayModelSpecial) return QHUtilities::IsTestEasyNewGamePlay() ? "LevelType6" : "LevelType5";
+    if (model == kPlayModelSpecial) return easySpecialCards ? "LevelType6" : "LevelType5";
     return fmt::format("LevelType{}", std::clamp(model, kPlayModelEasy, kPlayModelExpert) + 1);
 }
 

@@ -35,5 +35,6 @@ void setCaption(Label* label, const std::string& key);
 
 // The language key that names a play model.
 std::string playModelKey(int model);
+std::string playModelKey(int model, bool easySpecialCards);
 
 }  // namespace hall

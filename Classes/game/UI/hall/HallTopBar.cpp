@@ -49,6 +49,7 @@ void UI_HallScene::CreatTopUI() {
 }
 
 void UI_HallScene::addExperience() {
+    m_topBar->add(Sprite::create("UI/hall/nameplate.png"), {.at = kAvatarAt + Vec2{20, 0}, .anchor = anchor::kLeft});
     m_xpBar = m_topBar->add(Sprite::create("UI/start/dt_hz_jindut2.png"),
                             {.at = kAvatarAt + Vec2{kAvatarSide / 2 + 10, 0}, .anchor = anchor::kLeft});
     auto* fill = m_xpBar->add(ProgressBar::create("UI/start/dt_hz_jindut1.png"), {.at = m_xpBar->centre(), .z = 2});
@@ -69,7 +70,7 @@ void UI_HallScene::refreshHeadEventCall() {
     if (m_avatar) m_avatar->removeFromParent();
     const auto part = [](int index) { return player().getHeadSculptureData(index); };
     m_avatar = m_topBar->add(UIResMgr::createHeadSculpture(1, part(0), part(1), part(2), part(3)),
-                             {.at = kAvatarAt, .z = 3, .scale = 0.85f, .name = "avatar"});
+                             {.at = kAvatarAt, .z = 3, .scale = 0.8f, .name = "avatar"});
     m_avatarDot->setVisible(player().getHeadTipsData(0) || player().getHeadTipsData(1));
 
     if (m_nameLabel) m_nameLabel->removeFromParent();
@@ -79,7 +80,7 @@ void UI_HallScene::refreshHeadEventCall() {
     m_topBar->add(m_nameLabel, {.at = m_xpBar->getPosition() + Vec2{0, m_xpBar->height() / 2 + 16},
                                 .anchor = anchor::kLeft,
                                 .name = "playerName"});
-    QHUtils::ScaleLabel(m_nameLabel, 202);
+    QHUtils::ScaleLabel(m_nameLabel, m_xpBar->width());
 }
 
 void UI_HallScene::addCoinCounter() {

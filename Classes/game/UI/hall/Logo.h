@@ -3,6 +3,7 @@
 
 #include "Prelude.h"
 
+inline constexpr float kLogoWidth = 470;
 // How far the logo reaches below its position.
 inline constexpr float kLogoDepth = 110;
 

@@ -1,5 +1,6 @@
 // The start page's centre row: the daily challenge, and beside it whichever events are running.
 #include "analytics/TAData.h"
+#include "commerce/AdTypes.h"
 #include "common/Kit.h"
 #include "data/StatisticsMgr.h"
 #include "game/UI/events/EventParts.h"
@@ -18,9 +19,8 @@ namespace {
 
 constexpr char kPictureWindow[] = "UI/hall/daliyChallengeCenterPic.png";
 constexpr char kPlainButton[] = "UI/hall/center_small_btn.png", kJoinButton[] = "UI/hall/center_join_small_btn.png";
-constexpr Color kJoinInk{255, 217, 152}, kJoinEdge{180, 85, 9};
+constexpr Color kJoinInk = white_color, kJoinEdge{21, 88, 160};
 constexpr float kPanelGap = 160;
-constexpr int kChallengePlacement = 13;
 
 bool usesJoinStyle() { return QHUtilities::IsABTestV3_B() && !QHUtilities::IsABTestV14_C(); }
 
@@ -104,8 +104,7 @@ void UI_HallPageStart::makeChallengeEntry() {
     m_challenge = makeEntry("daily_challenge", "dailyPlayBtn1", false, [this] { toChallengeCallBack(); });
     m_challenge.pictureButton->setEnabled(!m_isV3B);
     auto* picture = m_challenge.pictureBg->add(Sprite::create(kPictureWindow), {.at = m_challenge.pictureBg->centre()});
-    picture->add(Sprite::create(fmt::format("UI/challenge/jiangbei/{}/djiangbei1.png", plinvo::Sta::today().month)),
-                 {.at = picture->point(0.5f, 0.43f), .scale = 0.6f});
+    m_trophy = picture->add(Sprite::create(), {.at = picture->point(0.5f, 0.41f), .scale = 0.57f});
 }
 
 void UI_HallPageStart::makePostcardEntry() {
@@ -196,9 +195,11 @@ void UI_HallPageStart::refreshPostCard() {
 void UI_HallPageStart::refreshChallengeInfo() {
     const auto today = plinvo::Sta::today();
     const bool done = isChallengeDone(today);
+
+    m_trophy->setPicture(fmt::format("UI/challenge/jiangbei/{}/djiangbei1.png", today.month));
     m_challenge.clock->setText(fmt::format("{}.{}", today.month, today.day));
     hall::setCaption(m_challenge.caption, done ? "dailyPlayBtn2" : "dailyPlayBtn1");
-    if (!usesJoinStyle()) return;
+    if (std::exchange(m_challengeDone, done) == done || !usesJoinStyle()) return;
     m_challenge.playButton->setBackground(NineSlice::create(done ? kPlainButton : kJoinButton));
     m_challenge.caption->setTextColor(done ? hall::kButtonInk : kJoinInk);
     m_challenge.caption->setOutline(done ? hall::kButtonEmboss : kJoinEdge, 2);
@@ -231,7 +232,7 @@ void UI_HallPageStart::toChallengeCallBack() const {
     GameDelegate::challengeMonth = today.month;
     GameDelegate::challengeDay = today.day;
     QHUtilities::GoToGame();
-    UI_HallScene::playInterAd(kChallengePlacement);
+    UI_HallScene::playInterAd(AdRequest::LeaveScreenInterstitial);
 }
 
 void UI_HallPageStart::toPostcardCallBack() const {

@@ -11,12 +11,6 @@
 
 using rules::player;
 
-namespace {
-
-constexpr int kExitPlacement = 23;
-
-}  // namespace
-
 Node* UI_Creator::createExitLayer() { return UI_ExitLayer::create(); }
 
 UI_ExitLayer::UI_ExitLayer() {
@@ -42,7 +36,7 @@ bool UI_ExitLayer::init() {
     add(QHBgLayer::layerWithFile(QHUtilities::getUIBgName()), {.z = -1});
     addQuestion();
 
-    plinvo::ZembraSta::getInstance()->onAdPresent(ZPAD::getToken(kExitPlacement, placementLevel()),
+    plinvo::ZembraSta::getInstance()->onAdPresent(ZPAD::getToken(AdRequest::ExitBigBanner, placementLevel()),
                                                   plinvo::ZembraSta::AdType::BigBanner);
     AdMgr::pauseNative("");
     AdMgr::pauseBBanner("");
@@ -57,12 +51,11 @@ void UI_ExitLayer::addQuestion() {
     title->setPosition(point(0.5f, (788 + 281) / 1334.0f) + Vec2{0, title->height() / 2 + 25});
     add(makeLogo(), {.at = point(0.5f, 788 / 1334.0f), .z = 1});
 
-    const auto look = [](const char* picture) { return ButtonLook{.picture = picture, .fontSize = 38, .outline = {}}; };
-    add(makeButton(
-            "button_continue", [this] { toContinueMenuItem(); }, look(UI_BUTTON_GREEN_SHORT)),
+    add(makeButton("button_continue", [this] { toContinueMenuItem(); },
+                   {.picture = UI_BUTTON_GREEN_SHORT, .fontSize = 38, .outline = kOnGreen}),
         {.at = point(0.26f, 312 / 1334.0f)});
-    add(makeButton(
-            "button_exit", [this] { toExitMenuItem(); }, look(UI_BUTTON_YELLOW)),
+    add(makeButton("button_exit", [this] { toExitMenuItem(); },
+                   {.picture = UI_BUTTON_YELLOW, .fontSize = 38, .outline = kOnGold}),
         {.at = point(0.74f, 312 / 1334.0f)});
 }
 

@@ -1,6 +1,7 @@
 #include "game/UI/hall/UI_HallPageStart.h"
 
 #include "analytics/TAData.h"
+#include "commerce/AdTypes.h"
 #include "common/Kit.h"
 #include "game/UI/hall/DifficultyChoosePop.h"
 #include "game/UI/hall/HallParts.h"
@@ -15,8 +16,10 @@ using rules::player;
 
 namespace {
 
-constexpr float kTabBarTop = 150;
-constexpr int kContinuePlacement = 14;
+// The current tab stands a little proud of its bar.
+constexpr float kTabBarTop = 165;
+// What the logo leaves free on either side for the small entries.
+constexpr float kSideRoom = 175;
 
 }  // namespace
 
@@ -32,8 +35,9 @@ bool UI_HallPageStart::init(Size pageSize) {
     if (QHUtilities::IsTestMode("testButton")) addTestButton();
 
     initCenterUI();
-    add(makeLogo(), {.at = centre()});
-    addGameButtons(centre().y - kLogoDepth);
+    const float logoScale = std::min(1.0f, (width() - 2 * kSideRoom) / kLogoWidth);
+    add(makeLogo(), {.at = centre() + Vec2{0, 10}, .scale = logoScale});
+    addGameButtons(centre().y - kLogoDepth * logoScale);
     addOfferEntry();
     if (QHUtilities::IsABTestV3_E()) {
         addSpinEntry();
@@ -55,7 +59,11 @@ void UI_HallPageStart::observeNotices() {
 }
 
 void UI_HallPageStart::startClocks() {
-    timers().every("entries", 2, [this] { refreshCenterButton(); });
+    timers().every("entries", 2, [this] {
+        refreshCenterButton();
+        // The day may turn while the player sits in the hall.
+        refreshChallengeInfo();
+    });
     timers().every("sides", 3, [this] {
         refreshOffer();
         if (!m_isV16C) return;
@@ -80,17 +88,15 @@ void UI_HallPageStart::addGameButtons(float top) {
     constexpr float kGap = 20;
     m_continueBtn = Button::create("UI/hall/bottom_wood_btn.png", [this] { ContinueCallBack(); });
     m_continueBtn->setVisible(QHUtilities::CanContinueGame());
-    const float captionWidth = m_continueBtn->width() * 0.88f;
+    const float captionWidth = m_continueBtn->width() * 0.56f;  // Clear of the play sign.
     m_continueModeLabel = m_continueBtn->add(hall::makeEmbossedLabel("", 44, hall::kButtonInk, captionWidth),
                                              {.at = m_continueBtn->point(0.5f, 0.6f) + Vec2{0, 6}, .name = "mode"});
     m_continueStageLabel = m_continueBtn->add(hall::makeEmbossedLabel("", 28, hall::kButtonNoteInk, captionWidth),
-                                              {.at = m_continueBtn->point(0.5f, 0.3f) + Vec2{0, 2}, .name = "stage"});
+                                              {.at = m_continueBtn->point(0.5f, 0.3f) + Vec2{0, 6}, .name = "stage"});
     refreshContinueInfo();
 
     m_newGameBtn = Button::create("UI/hall/bottom_green_btn.png", StartCallBack);
-    m_newGameBtn->add(hall::makeEmbossedLabel("button_new_game", 44, hall::kButtonInk, m_newGameBtn->width() * 0.88f,
-                                              {236, 186, 125}),
-                      {.at = m_newGameBtn->point(0.5f, 0.53f)});
+    addCaption(m_newGameBtn, "button_new_game", {.fontSize = 50, .outline = kOnGreen, .captionShare = 0.88f});
 
     const float needed = m_continueBtn->height() + m_newGameBtn->height() + kGap, room = top - kTabBarTop;
     auto* both = add(Node::create(), {.at = Vec2{width() / 2, kTabBarTop + room / 2},
@@ -126,7 +132,7 @@ void UI_HallPageStart::ContinueCallBack() {
     if (const auto saved = saved_game::load(); !saved.IsNull())
         GameDelegate::gamePlayModel = json::getInt(saved, "gamePlayModel");
     QHUtilities::GoToGame();
-    UI_HallScene::playInterAd(kContinuePlacement);
+    UI_HallScene::playInterAd(AdRequest::ContinueInterstitial);
 }
 
 void UI_HallPageStart::StartCallBack() {

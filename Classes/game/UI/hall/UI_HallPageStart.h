@@ -81,7 +81,8 @@ private:
     Label *m_continueModeLabel = nullptr, *m_continueStageLabel = nullptr;
 
     Entry m_challenge, m_postcard, m_match;
-    Sprite* m_postcardPicture = nullptr;
+    bool m_challengeDone = false;
+    Sprite *m_trophy = nullptr, *m_postcardPicture = nullptr;
     Label* m_matchRankLabel = nullptr;
     ObtuseScrollView* m_centerScroll = nullptr;
     float m_centerTop = 0;

@@ -239,6 +239,21 @@ void UI_LoadingScene::continueProgress() {
     m_progressBar->run(sequence(progressTo(seconds, 100), call([this] { FinishFirebaseAB(); })));
 }
 
+void UI_LoadingScene::ProcessSplashAd() {
+    constexpr float kLongestWait = 20;
+    if (!AdMgr::hasSplashAd()) return OnSplashDidFinish();
+    m_splashEnd = AdMgr::sEventAdDidFinish.subscribe([this](AdTypes kind, const char*, const char*) {
+        if (kind == AdTypes::Splash) OnSplashDidFinish();
+    });
+    timers().once("splashWait", kLongestWait, [this] { OnSplashDidFinish(); });
+    AdMgr::showSplashAd();
+}
+
+void UI_LoadingScene::OnSplashDidFinish() {
+    m_splashEnd.reset();
+    timers().once("finish", 0.1f, [this] { FinishLoading(); });
+}
+
 void UI_LoadingScene::FinishLoading() {
     if (m_isFinished || !m_isAbKnown || !m_isResReady) return;
     m_isFinished = true;

@@ -18,7 +18,11 @@ public:
     // Deletes an expert game that version 1.0.13 saved on a board size that is gone.
     static void CheckAndClearAbTestNewGamePlay();
 
+    // Waits for the host's splash ad, though not for ever, and then finishes. This version shows none.
+    void ProcessSplashAd();
+
 private:
+    void OnSplashDidFinish();
     void addLogoAndBar();
     void ShowConsentDlg();
     void continueLoading();
@@ -49,5 +53,6 @@ private:
 
     float m_timePollTime = 0, m_timeWaitLeft = 1;
     bool m_isWaitingServerTime = false, m_canContinueProgress = true;
+    Subscription m_splashEnd;
     bool m_isFinished = false;
 };
