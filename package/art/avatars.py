@@ -57,4 +57,10 @@ for number, (metal, gem) in enumerate(((metal, gem) for metal in ("bronze", "sil
 MEDAL_SERIES = (("lotus", "red"), ("butterfly", "blue"), ("maple-leaf", "jade"), ("tropical-fish", "teal"), ("peacock", "purple"))
 for series, (emblem, cloth) in enumerate(MEDAL_SERIES):
     for place, metal in enumerate(("gold", "silver", "bronze", "teal"), 1):
-        picture(f"UI/activity/res/99/{series}/huizhang_{place}.png", 220, 220, medal(220, metal, cloth=cloth), at(0, 62, sticker(emblem, 84)))
+        picture(f"UI/activity/res/99/{series}/huizhang_{place}.png", 220, 220, medal(220, metal, cloth=cloth), at(0, 70, sticker(emblem, 72)))
+# Elsewhere a face is struck on the disc: the place, or a star (0) for one of the first ten.
+for place in range(11):
+    metal = FINISHES[{1: "gold", 2: "silver", 3: "bronze"}.get(place, "teal")]
+    size = 88 if place < 10 else 68
+    face = at(0, 3, text(place, size, metal.lip, metal.lip, 9)) + text(place, size, CREAM, metal.lip, 9) if place else star(84)
+    picture(f"UI/activity/medal/face_{place}.png", 220, 220, at(0, -25, face, at(38, -34, sparkle(30))))

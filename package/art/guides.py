@@ -31,7 +31,7 @@ ON = symbol("arrow", 36, WHITE, FINISHES["wood"].base)
 step("paihangtishi1", MINT, at(-56, 0, pair_of_tiles(45, 45)), at(34, 0, ON), at(92, 0, star(76)))
 step("paihangtishi2", "#cfe8f7", *(at(0, i * 46 - 46, standing(i + 1, *entry))
                                    for i, entry in enumerate((("gold", "panda", 136), ("silver", "fox", 104), ("bronze", "frog", 70)))))
-step("paihangtishi3", "#fbdf9f", rays(170), row(84, medal(90, "silver", cloth="blue"), medal(130, "gold", star(44)), medal(90, "bronze", cloth="green")))
+step("paihangtishi3", "#fbdf9f", rays(170), row(84, medal(90, "silver", star(32), cloth="blue"), medal(130, "gold", star(44)), medal(90, "bronze", star(32), cloth="green")))
 
 step("huodongtishi1", MINT, stroke("M-96 34Q-60 -60 -20 -4T70 4", WHITE, 9),
      *(at(x, y, badge(58, finish, mark)) for x, y, finish, mark in ((-96, 34, "green", symbol("tick", 28)), (-50, -30, "green", symbol("tick", 28)),
@@ -57,7 +57,7 @@ picture("UI/tips/jiantou1.png", 120, 120, at(0, 0, curved_arrow(), turn=90))
 
 CONTEST = "activity/collectAct/tips"
 for theme, item in enumerate(("key", "gem-stone", "four-leaf-clover"), 1):
-    step(f"theme{theme}_1", MINT, at(-56, 0, pair_of_tiles(45, 45), at(-8, 26, sticker(item, 44))), at(34, 0, ON), at(92, 0, sticker(item, 72)), folder=CONTEST)
+    step(f"theme{theme}_1", MINT, at(-56, 0, pair_of_tiles(45, 45)), at(34, 0, ON), at(92, 0, sticker(item, 72)), folder=CONTEST)
     step(f"theme{theme}_2", "#cfe8f7", *(at(0, i * 46 - 46, standing(i + 1, finish, animal, length), at(length - 8, 0, illustration(item, 30)))
                                          for i, (finish, animal, length) in enumerate((("gold", "panda", 104), ("silver", "fox", 76), ("bronze", "frog", 48)))), folder=CONTEST)
     step(f"theme{theme}_3", "#fbdf9f", rays(170), row(88, chest(76, "blue"), chest(116, "red"), chest(76, "green")), at(48, -44, sticker(item, 44)), folder=CONTEST)

@@ -82,7 +82,7 @@ surface("UI/activity/open/topXiangKuang.png", 624, 414, picture_frame, "gold", 2
 @picture("UI/activity/open/matchDisplay.png", 592, 384)
 def podium(w, h):
     steps = "".join(at(x, h / 2 - height / 2, raised(164, height + 40, 18, finish, at(0, 50 - height / 2, text(place, 54, CREAM, FINISHES[finish].lip))), at(0, -height / 2 - 72, prize))
-                    for x, height, finish, place, prize in ((-160, 116, "silver", 2, medal(120, "silver", cloth="blue")), (160, 92, "bronze", 3, medal(120, "bronze", cloth="green")),
+                    for x, height, finish, place, prize in ((-160, 116, "silver", 2, medal(120, "silver", star(44), cloth="blue")), (160, 92, "bronze", 3, medal(120, "bronze", star(44), cloth="green")),
                                                             (0, 150, "gold", 1, at(0, -22, trophy(164)))))
     return clipped(box(w, h, 16, WHITE), sky(w, h, "#3f9be6", "#a9e4f7"), at(0, -50, faded(.8, rays(760))), at(0, -60, confetti(w, 260, 36)), steps)
 

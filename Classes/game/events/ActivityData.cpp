@@ -2,16 +2,11 @@
 
 #include "game/events/ActivityManager.h"
 #include "game/events/EventText.h"
+#include "game/events/PostcardProgress.h"
 
 using events::join;
 using events::leadingInt;
 using events::split;
-
-namespace {
-
-constexpr int kLevelsPerGroup = 7, kLastGroup = 6;
-
-}  // namespace
 
 void ARewardData::load(const std::string& text) {
     const std::vector<int> numbers = events::splitInts(text, "*");
@@ -47,10 +42,10 @@ bool ActivityData::addAward(int level, EActivityType type) {
     bool endsGroup = false;
     if (type == kPostCardEvent && !levelFlags.empty()) {
         const int index = std::clamp(level - 1, 0, static_cast<int>(levelFlags.size()) - 1);
-        const int group = std::clamp((level - 1) / kLevelsPerGroup, 0, kLastGroup);
+        const int group = postcards::groupOf(level - 1);
         levelFlags[index] = 1;
-        endsGroup = index + 1 == (group + 1) * kLevelsPerGroup;
-        if (endsGroup && group % 2 == 0) {
+        endsGroup = index + 1 == (group + 1) * postcards::kLevelsPerGroup;
+        if (endsGroup && !postcards::isGiftOnly(group)) {
             const int postcard = group / 2;
             rewards[postcard] = {.actId = id, .id = postcard, .time = now, .lvl = postcard};
             calendar->announceReward();

@@ -11,12 +11,12 @@ constexpr EActivityType kMatchEvent = 1;
 
 struct ARewardData {
     int actId = 0;
-    /// A postcard's number, 0 to 3; for a match, 0 or 1.
+    // A postcard's number, 0 to 3; for a match, 0 or 1.
     int id = 0;
     int time = 0;
-    /// A postcard's number again; for a match, the tier of the place.
+    // A postcard's number again; for a match, the tier of the place.
     int lvl = 0;
-    /// 1 for the medal of a match's total score, else 0.
+    // 1 for the medal of a match's total score, else 0.
     int type = 0;
 
     int getActId() const { return actId; }
@@ -37,7 +37,7 @@ struct ARewardData {
 struct ActivityData {
     int id = -1;
     std::map<int, ARewardData> rewards;
-    /// One for each level: 1 once it is won.
+    // One for each level: 1 once it is won.
     std::vector<int> levelFlags;
 
     int getId() const { return id; }
@@ -46,7 +46,7 @@ struct ActivityData {
 
     void load(const std::string& text);
     std::string str() const;
-    /// Marks a won level, counted from 1. True when it ends a group of seven; every other group earns a postcard.
+    // Marks a won level, counted from 1. True when it ends a group of seven; every other group earns a postcard.
     bool addAward(int level, EActivityType type);
 };
 

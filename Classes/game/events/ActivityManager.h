@@ -16,9 +16,9 @@ public:
     std::vector<int> getActivityGameParam(int id, int level) const override;
     int getActivityLibId(int id, int level) const;
 
-    /// Which of the five medal designs a match of the series `ids` has.
+    // Which of the five medal designs a match of the series `ids` has.
     static int getMatchCollectionResIdx(int id, const std::vector<int>& ids);
-    /// Moves the progress of data version 3 from its old event ids to those of the two calendars, once.
+    // Moves the progress of data version 3 from its old event ids to those of the two calendars, once.
     void checkChangeActivityData();
 
 private:

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double kContestSeconds = 86400;
-constexpr int kLastPrizePlace = 10;
 
 constexpr Saved<int> kLatestId{"collectActId"};
 constexpr Saved<int> kJoinedCount{"joinedCollectActCount"};
@@ -31,7 +30,7 @@ Prize prizeFor(int place) {
         case 1: return {"Box_D", 3, 100};
         case 2: return {"Box_C", 3, 50};
         case 3: return {"Box_B", 2, 50};
-        default: return place >= 1 && place <= kLastPrizePlace ? Prize{"Box_A", 1, 50} : Prize{"Box_A", 0, 0};
+        default: return leaderboard::tierOfPlace(place) > 0 ? Prize{"Box_A", 1, 50} : Prize{"Box_A", 0, 0};
     }
 }
 
@@ -144,7 +143,7 @@ bool CollectActConfigManager::isCanPutReward() {
     if (!isJoinedCollectAct(id)) place = -1;
     TAData::SendEventCollectActFinishInfo(getCollectActResId(id), place, getJoinedCollectActCount(),
                                           board().getCollectActUseRobotTableId(id));
-    if (place < 1 || place > kLastPrizePlace) return false;
+    if (leaderboard::tierOfPlace(place) < 1) return false;
     if (place == 1) {
         board().setCollectAct1stCount(board().getCollectAct1stCount() + 1);
         Notifications::post("EVENT_HEADSCULPTURECLOSE");

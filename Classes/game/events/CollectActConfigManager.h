@@ -7,9 +7,9 @@ class CollectActConfigManager {
 public:
     static CollectActConfigManager* instance();
 
-    /// Loads the latest contest, and its leaderboard if it runs.
+    // Loads the latest contest, and its leaderboard if it runs.
     void init();
-    /// Contests count from 1; 0 before the first.
+    // Contests count from 1; 0 before the first.
     int getCurCollectActId() const { return m_curCollectActId; }
     int getCollectActId() const;
     void setCollectActId(int id);
@@ -20,7 +20,7 @@ public:
     bool isCollectActSysOpen() const;
     bool isCollectActRuning() const;
     bool isCanTriggerCollectAct() const { return isCollectActSysOpen() && !isCollectActRuning(); }
-    /// Starts the next contest.
+    // Starts the next contest.
     void setTriggerCollectActInfo(double start);
     bool isInCollectActMode() const { return isCollectActRuning() && isJoinedCollectAct(m_curCollectActId); }
 
@@ -39,16 +39,16 @@ public:
     double getServerTime() const { return getNowTime(); }
     double getCollectActRunTime(int id) const;
     double getCollectActLeftTime() const { return std::max(0.0, m_collectActEndTime - getNowTime()); }
-    /// "01:02:05"
+    // "01:02:05"
     static std::string getCollectActTimeString(long seconds);
 
-    /// The theme, 1 to 3.
+    // The theme, 1 to 3.
     static int getCollectActResId(int id) { return (std::max(id, 1) - 1) % 3 + 1; }
     int getCurCollectActResId() const { return getCollectActResId(m_curCollectActId); }
     static std::string getCollectActResPath(int id);
     std::string getCurCollectActResPath() const { return getCollectActResPath(m_curCollectActId); }
     std::string getCollectActThemeIdleName() const;
-    /// The title and the opening description, in the player's language.
+    // The title and the opening description, in the player's language.
     std::string getCollectActThemeKey() const;
     std::string getCollectActOpenDesc() const;
     static std::string getCollectActBadgePath(int id, int badge);
@@ -56,7 +56,7 @@ public:
 
     static void getRewardNumsByRank(int place, int& props, int& coins);
     void putRewards(int place);
-    /// Settles a contest that has ended; true when the player has a prize to be given.
+    // Settles a contest that has ended; true when the player has a prize to be given.
     bool isCanPutReward();
 
     void addSelfScore(float amount);

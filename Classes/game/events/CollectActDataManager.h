@@ -10,11 +10,11 @@ class CollectActDataManager {
 public:
     static CollectActDataManager* getInstance();
 
-    /// Sets up the leaderboard of a running contest; a negative id means the current one.
+    // Sets up the leaderboard of a running contest; a negative id means the current one.
     void init(int id);
     void reset();
     void initRobData(int id);
-    /// The first contest joined uses table 1; each further five use tables 2 to 6 in an order drawn once.
+    // The first contest joined uses table 1; each further five use tables 2 to 6 in an order drawn once.
     std::string getRobotRankCfgTableName(int id);
     int getEffectiveJoinedCollectActCount(int id) const;
     void initRobHeadInfo();
@@ -24,12 +24,12 @@ public:
     void updateSelfInfo();
 
     void addSelfScore(float amount);
-    /// In order, with places. A contest that is over is read from its file; a negative id means the current one.
+    // In order, with places. A contest that is over is read from its file; a negative id means the current one.
     std::vector<CollectActPlayerData> getPlayerDatas(int id);
     int getCollectActNowRank(int id);
     float getSelfScore();
     CollectActPlayerData getCollectActSelfData();
-    /// Whether the player has climbed since the stored place.
+    // Whether the player has climbed since the stored place.
     bool checkCollectActRankChange(int id);
 
     int getCollectActRank(int id) const;

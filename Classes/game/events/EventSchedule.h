@@ -7,16 +7,16 @@
 struct ScheduledEvent {
     int id = -1;
     EActivityType type = kPostCardEvent;
-    /// Local midnight of its first day; 0 when the entry gives none.
+    // Local midnight of its first day; 0 when the entry gives none.
     int64_t firstDay = 0;
     int days = 0;
     int resId = 0;
     std::string name;
-    /// One level module for each level.
+    // One level module for each level.
     std::vector<int> levels;
 };
 
-/// In the order of the file: every search takes the first hit.
+// In the order of the file: every search takes the first hit.
 class EventSchedule {
 public:
     EventSchedule() = default;
@@ -24,7 +24,7 @@ public:
 
     const std::vector<ScheduledEvent>& events() const { return m_events; }
     const ScheduledEvent* find(int id) const;
-    /// The matches whose medals form a numbered series.
+    // The matches whose medals form a numbered series.
     std::vector<int> badgeSeries() const;
 
 private:
@@ -35,11 +35,11 @@ namespace events {
 
 constexpr int kFirstBadgeMatch = 95;
 
-/// A scrambled table of the package; null when it is missing or damaged.
+// A scrambled table of the package; null when it is missing or damaged.
 json::Document readTable(const std::string& name);
-/// The server's time, or without one the device's time plus the offset that was last seen between the two.
+// The server's time, or without one the device's time plus the offset that was last seen between the two.
 double serverClock();
-/// "%Y-%m-%d %H:%M:%S" as local standard time; 0 when it is no such text.
+// "%Y-%m-%d %H:%M:%S" as local standard time; 0 when it is no such text.
 int64_t parseLocalTime(const std::string& text);
 
 }  // namespace events

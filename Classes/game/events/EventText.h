@@ -7,7 +7,7 @@
 namespace events {
 
 std::vector<std::string> split(const std::string& text, const std::string& separator);
-/// 0 when the text does not start with a number.
+// 0 when the text does not start with a number.
 int leadingInt(const std::string& text);
 std::vector<int> splitInts(const std::string& text, const std::string& separator);
 std::string joinInts(const std::vector<int>& numbers, const char* separator);

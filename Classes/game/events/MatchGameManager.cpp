@@ -22,9 +22,6 @@ std::string bestPlaceKey(MatchSortType sort) {
     return fmt::format("{}_{}", static_cast<int>(sort), "MATCH_GAME_SELF_ORDER_BEST");
 }
 
-/// A medal for each of the first three places, and one more for the rest of the first ten.
-int tierOf(int place) { return place <= 10 ? std::min(place, 4) : 0; }
-
 }  // namespace
 
 MatchGameManager* MatchGameManager::getInstance() {
@@ -176,7 +173,7 @@ bool MatchGameManager::checkRankChange() {
 
 void MatchGameManager::endMatch() {
     if (!calendar().getCurrActivityData()) return;
-    const int tier = tierOf(getSelfCurMatchGameOrder(MatchSortType::TotalScore));
+    const int tier = leaderboard::tierOfPlace(getSelfCurMatchGameOrder(MatchSortType::TotalScore));
     calendar().setMatchGameReword(0, tier);
     if (tier == 1) rules::player().addTotalMatchGameFirstTimes(1);
     reset();

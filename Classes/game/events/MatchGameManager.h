@@ -8,17 +8,17 @@ using MatchPlayerData = Contestant;
 
 class MatchGameManager {
 public:
-    /// For this long after a match's start the robots have no starting scores.
+    // For this long after a match's start the robots have no starting scores.
     static constexpr int kQuietSeconds = 900;
 
     static MatchGameManager* getInstance();
 
-    /// Sets the leaderboard up, once, when the current event is a match.
+    // Sets the leaderboard up, once, when the current event is a match.
     void init();
     void initRobData();
     void initRobHeadInfo();
     void calcInitScore();
-    /// Robots grow only when someone looks: this brings them up to date.
+    // Robots grow only when someone looks: this brings them up to date.
     void update();
     void reset();
 
@@ -29,15 +29,15 @@ public:
 
     // Places count from 1; 0 is none.
     int getSelfCurMatchGameOrder(MatchSortType sort);
-    /// The place that the match dialog last showed.
+    // The place that the match dialog last showed.
     int getSelfMatchGameOrder(MatchSortType sort) const;
     void setSelfMatchGameOrder(int place, MatchSortType sort);
-    /// The best place over all matches; the setter only ever improves it.
+    // The best place over all matches; the setter only ever improves it.
     int getSelfBestMatchGameOrder(MatchSortType sort) const;
     void setSelfBestMatchGameOrder(int place, MatchSortType sort);
-    /// Whether the player's place differs from the one last shown.
+    // Whether the player's place differs from the one last shown.
     bool checkRankChange();
-    /// Turns the final place into a medal.
+    // Turns the final place into a medal.
     void endMatch();
 
     bool getIsCalcInitScore() const;

@@ -5,7 +5,7 @@
 
 class MatchManager : public EventCalendar {
 public:
-    /// Set once the hall must no longer open the match's start notice by itself.
+    // Set once the hall must no longer open the match's start notice by itself.
     static inline bool sForbidPopMatchOpenFlag = false;
 
     static MatchManager* instance();

@@ -22,7 +22,7 @@ protected:
         contestBoard = {};
     }
 
-    /// Opens events, or starts the game again, and lets a second pass.
+    // Opens events, or starts the game again, and lets a second pass.
     void start(int dataVersion) {
         forgetRun();
         rules::player().SetDiffVersion(dataVersion);

@@ -9,6 +9,8 @@
 #include "game/events/MatchGameManager.h"
 #include "game/model/GameModel.h"
 #include "tools/drive/Screens.h"
+#include "game/UI/events/UI_ActivityEndDialog.h"
+#include "game/events/EventCalendar.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ void scoreInMatch(drive::Arguments& arguments) {
     const auto list = board.getPlayerDatas(MatchSortType::TotalScore);
     const int place = whole(arguments, 0);
     if (place > 0) board.addSelfScore(list.at(place - 1).totle_score - board.getSelfTotalScore());
+}
+
+void openMatchEnd(drive::Arguments& arguments) {
+    scoreInMatch(arguments);
+    drive::show(UI_ActivityEndDialog::create(EventCalendar::ofMatches()->getID(), kMatchEvent), kZ);
 }
 
 void openMatch(drive::Arguments& arguments) {
@@ -68,6 +75,7 @@ void openContestInvitation() {
 
 const drive::Screens kScreens = {
     {"UI_MatchDialog", openMatch},                     // [PLACE] [AFTER_GAME]
+    {"match_end", openMatchEnd},  // [PLACE]
     {"UI_CollectActRankDialog", openContestRanks},     // [PLACE] [AFTER_GAME]
     {"UI_CollectActRewardDialog", openContestReward},  // [PLACE]
     {"UI_CollectActTipsDialog", openContestRules},     // [THEME]

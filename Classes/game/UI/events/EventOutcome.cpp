@@ -1,6 +1,6 @@
 #include "game/UI/events/EventOutcome.h"
 
-#include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/events/PostcardProgress.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchGameManager.h"
 
@@ -9,7 +9,8 @@ EventOutcome EventOutcome::of(int eventId, EActivityType kind) {
     EventOutcome outcome{.eventId = eventId, .kind = kind, .resId = calendar->getActivityResId(calendar->getID())};
     if (kind == kMatchEvent) {
         const auto players = MatchGameManager::getInstance()->getPlayerDatas(MatchSortType::TotalScore);
-        outcome.placeTier = tierOfPlace(leaderboard::placeOfPlayer(players));
+        outcome.place = leaderboard::placeOfPlayer(players);
+        outcome.placeTier = leaderboard::tierOfPlace(outcome.place);
     } else {
         outcome.cardCount = cardsShownFor(calendar->getCurrActivityData());
     }

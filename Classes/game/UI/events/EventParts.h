@@ -8,7 +8,7 @@ inline constexpr char kPostcardFrame[] = "UI/activity/postcard/card_boarder.png"
 inline constexpr int kMedalResId = 99;
 inline constexpr Color kEventTipColor{181, 125, 87}, kEventAccentColor{191, 58, 32};
 // The white panel of the reward and end dialogs.
-inline constexpr Size kEventPanelSize{640, 420};
+inline constexpr Size kEventPanelSize{612, 470};
 
 // The four-tab hall has its own folder of pictures. Postcards are numbered from 1.
 std::string postcardPath(int resId, int number, bool fourTabs);

@@ -3,7 +3,7 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_ActivityEndTableViewCell.h"
-#include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/events/PostcardProgress.h"
 #include "game/UI/profile/TableCells.h"
 #include "game/events/ActivityManager.h"
 
@@ -33,7 +33,7 @@ bool UI_ActivityEndDialog::init(int eventId, EActivityType kind) {
                                        .onClose = [this] { toCloseMenuItem(); }}),
                       {.z = 2});
     createTableView(frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, kEventPanelSize),
-                               {.at = Vec2{frame->width() / 2, 520}}));
+                               {.at = Vec2{frame->width() / 2, 545}}));
     addPageDots(frame);
     addTexts(frame, allCollected);
     frame->add(makeEventButton("button_ok", [this] { toDoneMenuItem(); }), {.at = Vec2{frame->width() / 2, 130}});
@@ -47,7 +47,7 @@ bool UI_ActivityEndDialog::init(int eventId, EActivityType kind) {
 void UI_ActivityEndDialog::addTexts(Node* frame, bool allCollected) {
     if (!allCollected) {
         frame->add(UIResMgr::creatLabel("activity_timeover", 36, title_color_1, frame->width() * 0.8f),
-                   {.at = Vec2{frame->width() * 0.52f, 360}});
+                   {.at = Vec2{frame->width() * 0.5f, 355}});
     }
     auto* tips =
         UIResMgr::creatLabel(tipsKey(m_outcome, allCollected), 30, kEventTipColor, frame->width() * 0.85f, 100);
@@ -57,7 +57,7 @@ void UI_ActivityEndDialog::addTexts(Node* frame, bool allCollected) {
 void UI_ActivityEndDialog::addPageDots(Node* frame) {
     const int pages = m_outcome.pageCount();
     for (int page = 0; page < pages; ++page) {
-        const int x = pages == 2 ? 60 * page - 30 : 40 * page - 40;
+        const int x = 40 * page - 20 * (pages - 1);
         auto* dot = frame->add(Sprite::create("UI/activity/postcard/yuan.png"),
                                {.at = frame->point(0.5f, 0.46f) + Vec2{static_cast<float>(x), 0}});
         dot->setVisible(pages > 1);

@@ -12,6 +12,4 @@ public:
 
 private:
     Sprite* m_plate = nullptr;
-    Sprite* m_mainPicture = nullptr;
-    Sprite* m_postcard = nullptr;
 };

@@ -52,7 +52,7 @@ void UI_ActivityOpenDialog::initMatchOpenInfo() {
 
 void UI_ActivityOpenDialog::showEvent(const EventCalendar& calendar, const std::string& picture, float scale) {
     m_innerFrame->add(Sprite::create(picture), {.at = m_innerFrame->centre(), .scale = scale});
-    m_innerFrame->add(UIResMgr::creatLabel(calendar.getActivityName(calendar.getID()), 42, {220, 167, 106}, kTextWidth),
+    m_innerFrame->add(UIResMgr::creatLabel(calendar.getActivityName(calendar.getID()), 42, title_color_1, kTextWidth),
                       {.at = Vec2{m_innerFrame->width() / 2, -50}, .name = "eventName"});
     m_timeLabel->setText(ActivityManager::GetActivityTimeString(static_cast<long>(calendar.getNowActivityLeftTime())));
 }

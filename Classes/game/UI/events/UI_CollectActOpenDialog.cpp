@@ -5,6 +5,7 @@
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_CollectActRankDialog.h"
 #include "game/events/CollectActConfigManager.h"
+#include "game/UI/events/leaderboard/ContestParts.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Invites the player to the collection contest.
 #pragma once
 
-#include "game/UI/events/leaderboard/LeaderboardParts.h"
+#include "Prelude.h"
+#include "game/UI/events/Countdown.h"
 
 class UI_CollectActOpenDialog : public Layer {
 public:
@@ -22,7 +23,7 @@ private:
     void recordChoice(bool joined) const;
     void removeSp();
 
-    leaderboard::Countdown m_countdown;
+    Countdown m_countdown;
     Label* m_timeLabel = nullptr;
     bool m_openKind = false;
 };

@@ -32,7 +32,7 @@ private:
     void addHeader();
     void initTopThreeUI();
 
-    // The climb (ContestClimb.cpp), in the order in which it runs.
+    // The climb (leaderboard/ContestClimb.cpp), in the order in which it runs.
     int getCollectAddCountForAnim() const;
     float getCollectScoreBeforeRankAnim() const;
     void showRankChangeAnim();

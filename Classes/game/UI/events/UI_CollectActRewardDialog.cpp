@@ -1,7 +1,7 @@
 #include "game/UI/events/UI_CollectActRewardDialog.h"
 
 #include "common/Kit.h"
-#include "game/UI/events/leaderboard/LeaderboardParts.h"
+#include "game/UI/events/leaderboard/ContestParts.h"
 #include "game/UI/finish/RewardParts.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/events/CollectActDataManager.h"

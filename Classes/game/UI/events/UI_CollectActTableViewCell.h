@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/UI/events/leaderboard/LeaderboardRow.h"
+#include "game/UI/events/leaderboard/ContestParts.h"
 
 class UI_CollectActTableViewCell : public LeaderboardRow {
 public:

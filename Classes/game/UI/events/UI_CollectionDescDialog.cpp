@@ -3,6 +3,7 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/events/ActivityManager.h"
+#include "game/UI/events/Medal.h"
 
 UI_CollectionDescDialog::~UI_CollectionDescDialog() {
     if (instance == this) instance = nullptr;
@@ -30,7 +31,7 @@ void UI_CollectionDescDialog::addItem(const S_DescCollectionData& item) {
                          postcardPath(ActivityManager::instance()->getActivityResId(item.id), item.level + 1));
             break;
         case kMedal:
-            m_content->add(Sprite::create(QHUtilities::getMatchCollectionPath(item.id, item.level)),
+            m_content->add(Medal::create(item.id, item.level),
                            {.at = place, .scale = 1.5f});
             break;
         default: return;

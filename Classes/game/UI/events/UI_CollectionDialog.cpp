@@ -54,7 +54,8 @@ void UI_CollectionDialog::initBaseUI() {
     m_challengeButton = addTab("challenge_title", -1, [this] { toChallengeMenuItem(); });
     m_postcardButton = addTab("activity_title0", 1, [this] { toPostcardMenuItem(); });
 
-    const auto* line = add(Sprite::create(inFolder("switch_btn_line")), {.at = Vec2{width() / 2, top - 250}, .z = 1});
+    auto* line = add(Sprite::create(inFolder("switch_btn_line")), {.at = Vec2{width() / 2, top - 250}, .z = 1});
+    line->setContentSize({width(), line->height()});
     const float bottom = QHUtilities::GetBannerAndSafeHeight(false);
     m_list = add(Node::create(), {.at = Vec2{0, bottom}});
     m_list->setContentSize({width(), line->getPositionY() - bottom});

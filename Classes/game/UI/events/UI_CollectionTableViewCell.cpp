@@ -3,8 +3,13 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_CollectionDescDialog.h"
+#include "game/UI/events/Medal.h"
+#include "game/UI/events/leaderboard/LeaderboardParts.h"
 
 namespace {
+
+constexpr float kCardScale = 0.7f;
+constexpr Size kSlotSize{260, 168};
 
 S_DescCollectionData descriptionOf(const CollectionData& entry) {
     const bool medal = entry.resId == kMedalResId;
@@ -15,6 +20,13 @@ S_DescCollectionData descriptionOf(const CollectionData& entry) {
             .level = entry.level,
             .text = title,
             .subText = entry.date};
+}
+
+Sprite* makePicture(const CollectionData& entry) {
+    const bool medal = entry.resId == kMedalResId;
+    Sprite* picture = medal ? Medal::create(entry.activityId, entry.level) : Sprite::create(postcardPath(entry.resId, entry.level + 1));
+    picture->setScale(medal ? 0.8f : kCardScale);
+    return picture;
 }
 
 }  // namespace
@@ -30,19 +42,17 @@ UI_CollectionTableViewCell::Slot UI_CollectionTableViewCell::addSlot(int index) 
             {.at = Vec2{winCentre().x + (static_cast<float>(index) - 0.5f) * 340, 30}, .anchor = Vec2{0.5f, 0}});
     board->setVisible(false);
     board->add(Sprite::create("UI/hall/collection/challenge/yun.png"), {.at = board->centre()});
-    auto* picture = board->add(Sprite::create(postcardPath(0, 1)), {.at = board->point(0.5f, 0.62f), .scale = 0.7f});
+    auto* holder = board->add(Node::create(), {.at = board->point(0.5f, 0.62f)});
 
-    auto* hitArea = QHLockCtlButton::createLockItem(NineSlice::create(), [this, index] { toChooseItem(index); });
-    hitArea->setContentSize(picture->scaledSize());
-    hitArea->setZoomOnTouch(false);
+    auto* hitArea = leaderboard::makeHitArea(kSlotSize, [this, index] { toChooseItem(index); });
     hitArea->onTouchDown([this] { toTouchItem(); });
-    board->add(hitArea, {.at = picture->getPosition(), .tag = index, .name = "collected"});
+    board->add(hitArea, {.at = holder->getPosition(), .tag = index, .name = "collected"});
 
     const float middle = board->width() / 2;
     return {.board = board,
-            .picture = picture,
+            .holder = holder,
             .name = board->add(UIResMgr::creatLabel("", 24, kEventAccentColor, 240), {.at = Vec2{middle, 68}}),
-            .date = board->add(UIResMgr::creatLabel("", 20, title_color_1, picture->width() * 0.9f),
+            .date = board->add(UIResMgr::creatLabel("", 20, title_color_1, kSlotSize.width),
                                {.at = Vec2{middle, 42}})};
 }
 
@@ -53,9 +63,8 @@ void UI_CollectionTableViewCell::SetData(std::vector<CollectionData> entries) {
         slot.board->setVisible(index < m_entries.size());
         if (index >= m_entries.size()) continue;
         const CollectionData& entry = m_entries[index];
-        slot.picture->setPicture(entry.resId == kMedalResId
-                                     ? QHUtilities::getMatchCollectionPath(entry.activityId, entry.level)
-                                     : postcardPath(entry.resId, entry.level + 1));
+        slot.holder->removeAllChildren();
+        slot.holder->addChild(makePicture(entry));
         slot.name->setText(localized(entry.name));
         slot.date->setText(entry.date);
     }

@@ -25,8 +25,7 @@ public:
 
 private:
     struct Slot {
-        Node* board;
-        Sprite* picture;
+        Node *board, *holder;
         Label *name, *date;
     };
 

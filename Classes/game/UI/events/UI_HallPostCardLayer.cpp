@@ -4,7 +4,7 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/postcard/PostcardPath.h"
-#include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/events/PostcardProgress.h"
 #include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/UI_HallScene.h"
 #include "game/events/ActivityManager.h"
@@ -25,8 +25,6 @@ Node* makeFlyingPostcard(const std::string& picture) {
 
 UI_HallPostCardLayer::UI_HallPostCardLayer()
     : PostcardScreen(*this, {.isPage = true,
-                             .homeTab = 0,
-                             .collectionTab = 3,
                              .backPicture = "UI/common/fanhui.png",
                              .barLift = 60,
                              .barFloor = 200}) {

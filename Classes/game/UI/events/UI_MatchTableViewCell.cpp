@@ -7,8 +7,6 @@ bool UI_MatchTableViewCell::init(int index) {
     build(index, {"UI/activity/match/tiao.png", kOwnBar});
     m_background->setPositionY(57);
     m_background->add(m_scoreLabel);
-    m_nameLabel->setFontSize(26);
-    m_nameLabel->setTextColor({197, 124, 104});
     m_pressArea = add(leaderboard::makeHitArea(m_background->getContentSize(), [this] { onSelectCallBack(); }),
                       {.at = m_background->getPosition(), .z = 2});
     m_pressArea->setEnabled(index < 0);
@@ -26,8 +24,6 @@ void UI_MatchTableViewCell::SetData(int index, const Contestant& entry, bool hid
 }
 
 void UI_MatchTableViewCell::dressForTravel() {
-    m_nameLabel->setFontSize(32);
-    m_nameLabel->setTextColor(kNameColor);
     m_penIcon->setVisible(false);
     m_pressArea->setEnabled(false);
 }

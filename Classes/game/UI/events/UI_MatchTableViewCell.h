@@ -10,7 +10,7 @@ public:
     static UI_MatchTableViewCell* create(int index) { return make<UI_MatchTableViewCell>(index); }
     bool init(int index);
     void SetData(int index, const Contestant& entry, bool hideOwnBar) override;
-    // On the travelling plate the name stands out, and nothing can be edited.
+    // On the travelling plate nothing can be edited.
     void dressForTravel();
 
 private:

@@ -13,8 +13,6 @@ constexpr float kSlideSeconds = 0.3f;
 
 UI_PostCardLayer::UI_PostCardLayer()
     : PostcardScreen(*this, {.isPage = false,
-                             .homeTab = 1,
-                             .collectionTab = 2,
                              .backPicture = "UI/challenge/new/fanhui.png",
                              .barLift = 0,
                              .barFloor = 36}) {}

@@ -2,7 +2,7 @@
 
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
-#include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/events/PostcardProgress.h"
 #include "game/events/ActivityManager.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool UI_PostcardRewardDialog::init(int group, bool giftOnly) {
     frame->setInsets({.left = frame->width() / 3, .top = 470, .right = frame->width() / 3, .bottom = 395});
 
     auto* panel = frame->add(makePrizePanel(group),
-                             {.at = frame->point(0.5f, 1) - Vec2{0, 193}, .anchor = Vec2{0.5f, 1}, .scale = 0});
+                             {.at = frame->point(0.5f, 1) - Vec2{0, 135}, .anchor = Vec2{0.5f, 1}, .scale = 0});
     panel->run(sequence(delay(0.2f), scaleTo(0.5f, 1)));
 
     auto* tip = UIResMgr::creatLabel("activity_card_tips1", 40, kEventTipColor, frame->width() * 0.8f, 110);
@@ -40,17 +40,17 @@ bool UI_PostcardRewardDialog::init(int group, bool giftOnly) {
 Node* UI_PostcardRewardDialog::makePrizePanel(int group) {
     auto* panel = NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, kEventPanelSize);
     panel->add(Sprite::create("UI/activity/reward/lihe.png"),
-               {.at = panel->point(0.5f, 0.27f) + Vec2{10, -5}, .scale = 0.8f});
+               {.at = panel->point(0.5f, 0.27f) + Vec2{0, -5}, .scale = 0.9f});
     if (m_giftOnly) {
         panel->add(makeHintItem(), {.at = panel->point(0.5f, 0.7f) + Vec2{0, 5}, .scale = 1.1f});
         return panel;
     }
     const auto* calendar = ActivityManager::instance();
     auto* card =
-        panel->add(Sprite::create(kPostcardFrame), {.at = panel->point(0.25f, 0.7f) + Vec2{5, 0}, .scale = 0.7f});
+        panel->add(Sprite::create(kPostcardFrame), {.at = panel->point(0.25f, 0.7f) + Vec2{12, 0}, .scale = 0.7f});
     m_cardPicture =
         mountPicture(card, postcardPath(calendar->getActivityResId(calendar->getID()), postcards::cardOf(group)));
-    panel->add(UIResMgr::creatLabel("+", 72, kEventAccentColor), {.at = panel->point(0.5f, 0.7f) + Vec2{35, 0}});
+    panel->add(UIResMgr::creatLabel("+", 72, kEventAccentColor), {.at = panel->point(0.5f, 0.7f) + Vec2{38, 0}});
     panel->add(makeHintItem(), {.at = panel->point(0.75f, 0.7f) + Vec2{15, 0}});
     return panel;
 }

@@ -9,6 +9,8 @@ namespace {
 
 // On a screen with less room than this, the list is scaled down.
 constexpr float kListAreaHeight = 1100;
+// Leaves a margin for the plate, which swells as it travels.
+constexpr float kLargestListScale = 0.9f;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ void LeaderboardDialog::addListArea(float listTop, const ListLook& look) {
     m_look = look;
     m_contentNode = add(Node::create(), {.at = Vec2{kSizeDevice.width / 2, listTop + (m_afterGame ? 80 : 0)},
                                          .anchor = anchor::kTop,
-                                         .scale = std::min(1.0f, listTop / kListAreaHeight)});
+                                         .scale = std::min(kLargestListScale, listTop / kListAreaHeight)});
     m_contentNode->setContentSize({kSizeDevice.width, listTop});
     m_listFrame = m_contentNode->add(Sprite::create("UI/activity/match/scroll_frame.png"),
                                      {.at = m_contentNode->point(0.5f, 1), .anchor = anchor::kTop});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/UI/events/leaderboard/LeaderboardRow.h"
+#include "game/UI/events/Countdown.h"
 
 class LeaderboardDialog : public Layer {
 public:
@@ -100,7 +101,7 @@ private:
     void personDialogClose();
 
     ListLook m_look{};
-    leaderboard::Countdown m_countdown;
+    Countdown m_countdown;
     bool m_isInputEnabled = true, m_isSelfRowInView = false, m_hasHandedBack = false;
     Node *m_bgLayer = nullptr, *m_semiBlackBg = nullptr, *m_contentNode = nullptr;
     Sprite *m_listFrame = nullptr, *m_topShade = nullptr, *m_bottomShade = nullptr;

@@ -40,9 +40,9 @@ void LeaderboardRow::SetData(int index, const Contestant& entry, bool hideOwnBar
 }
 
 void LeaderboardRow::showPlace(int place) {
-    const bool hasMedal = place >= 1 && place <= kLastMedalPlace;
+    const bool hasMedal = tierOfPlace(place) > 0;
     const Vec2 spot = m_background->point(0.11f, 0.5f) - Vec2{2, 0};
-    m_badge->setPicture(hasMedal ? medalPath(std::min(place, 4)) : "UI/activity/match/jiangpaidi.png");
+    m_badge->setPicture(hasMedal ? medalPath(tierOfPlace(place)) : "UI/activity/match/jiangpaidi.png");
     m_badge->setScale(hasMedal ? kMedalScale : 1);
     m_badge->setPosition(spot + Vec2{0, m_data.is_me ? 2 : -1});
     m_rankLabel->setText(std::to_string(place));

@@ -2,7 +2,7 @@
 
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
-#include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/events/PostcardProgress.h"
 
 using namespace postcards;
 

@@ -2,10 +2,11 @@
 
 #include "common/Kit.h"
 #include "game/UI/events/UI_PostcardRewardDialog.h"
-#include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/events/PostcardProgress.h"
 #include "game/UI/profile/UI_StatisticsNewDialog.h"
 #include "game/UI/profile/UI_TipsDialog.h"
 #include "game/events/ActivityManager.h"
+#include "game/UI/hall/HallParts.h"
 
 void PostcardScreen::observeEvent() {
     m_host.observe("EVENT_ACTIVITY_END", [this] { activityEndTip(); });
@@ -37,15 +38,11 @@ void PostcardScreen::showPostcardReward(int group) {
 void PostcardScreen::refreshRedTip() { m_cupRedDot->setVisible(ActivityManager::instance()->getIsTips()); }
 
 void PostcardScreen::refreshTimeLabel() {
-    if (m_remainingSeconds >= 0) m_timeLabel->setText(ActivityManager::GetActivityTimeString(m_remainingSeconds));
+    m_timeLabel->setText(ActivityManager::GetActivityTimeString(m_countdown.leftSeconds));
 }
 
 void PostcardScreen::countDown(float dt) {
-    m_secondAccumulator += dt;
-    if (m_secondAccumulator < 1) return;
-    m_secondAccumulator = 0;
-    --m_remainingSeconds;
-    refreshTimeLabel();
+    if (m_countdown.tick(dt)) refreshTimeLabel();
 }
 
 void PostcardScreen::activityEndTip() {
@@ -57,14 +54,14 @@ void PostcardScreen::activityEndTip() {
     }
 }
 
-void PostcardScreen::goHome() { UI_Creator::createHallScene({.tab = m_form.homeTab}); }
+void PostcardScreen::goHome() { UI_Creator::createHallScene({.tab = hall::homeTab()}); }
 
 bool PostcardScreen::openCollection() {
     constexpr int kPostcardsTab = 2;
     QHUtilities::showTransparentMask(0.5f);
     playButtonSound();
     ActivityManager::instance()->setActivityTips(false);
-    UI_Creator::createHallScene({.tab = m_form.collectionTab, .crossFade = false});
+    UI_Creator::createHallScene({.tab = hall::tabOf(hall::Page::Statistics), .crossFade = false});
     auto* statistics = UI_StatisticsNewDialog::instance;
     if (!statistics) return false;
     statistics->setTabIdx(kPostcardsTab, 0);

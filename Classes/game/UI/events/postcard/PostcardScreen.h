@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "game/UI/events/Countdown.h"
 
 class PostcardPath;
 
@@ -33,10 +34,8 @@ protected:
     // What the player did first after the opening dialog led here; the numbers are reported.
     enum class Choice { StartLevel = 1, Cup = 2, Help = 3 };
 
-    // The hall's start page and its statistics page are at `homeTab` and `collectionTab`.
     struct Form {
         bool isPage;
-        int homeTab, collectionTab;
         const char* backPicture;
         // The bottom bar stands `barLift` above the banner, and with no banner still `barFloor` above the safe area.
         float barLift, barFloor;
@@ -79,8 +78,7 @@ private:
 
     Node& m_host;
     Form m_form;
-    float m_secondAccumulator = 0;
-    int m_remainingSeconds = 0;
+    Countdown m_countdown;
     Node* m_cupRedDot = nullptr;
     Label* m_timeLabel = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/postcard/PostcardPath.h"
-#include "game/UI/events/postcard/PostcardProgress.h"
+#include "game/events/PostcardProgress.h"
 #include "game/UI/events/postcard/PostcardScreen.h"
 #include "game/events/ActivityManager.h"
 
@@ -29,8 +29,7 @@ void PostcardScreen::build(bool showRewardAfterBuild, bool fromGame) {
     auto* calendar = ActivityManager::instance();
     m_activityId = calendar->getID();
     m_lastDoneLevel = postcards::lastDoneLevel(calendar->getCurrActivityData());
-    m_remainingSeconds =
-        static_cast<int>(static_cast<double>(calendar->getEndTime()) - calendar->getNowTime(m_activityId));
+    m_countdown.leftSeconds = static_cast<int>(calendar->getNowActivityLeftTime());
     m_fromGame = fromGame;
     m_inputEnabled = true;
 
@@ -94,12 +93,12 @@ Node* PostcardScreen::addBottomBar() {
                                   QHUtilities::GetSafeHeightBottom() + m_form.barFloor);
     // The path disappears behind a hedge.
     auto* hedge = m_host.add(Sprite::create("UI/activity/postcard/bg/hedge.png"),
-                             {.at = Vec2{winCentre().x, bottom + bar->height() + 34}, .z = 1, .anchor = anchor::kTop});
+                             {.at = Vec2{winCentre().x, bottom + bar->height() + 44}, .z = 1, .anchor = anchor::kTop});
     hedge->setScaleX(winSize().width / hedge->width());
     m_host.add(bar, {.at = Vec2{winCentre().x, bottom}, .z = 1, .anchor = anchor::kBottom});
 
     m_timeLabel = addClockPlate(bar, bar->point(0.5f, 1), 30);
-    m_timeLabel->setText(ActivityManager::GetActivityTimeString(m_remainingSeconds));
+    refreshTimeLabel();
 
     const std::string caption = fmt::format("{0} {1}", localized("level_0"), m_lastDoneLevel + 2);
     m_startButton = makeButton(caption, [this] { onBtnStartLevel(); },

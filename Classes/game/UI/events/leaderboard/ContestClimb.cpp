@@ -172,6 +172,7 @@ void UI_CollectActRankDialog::runMoveCellAlignPhase(int place) {
 }
 
 void UI_CollectActRankDialog::runMoveCellLandingPhase(int place) {
+    plateRow().SetData(LeaderboardRow::kLoose, m_selfData, false);
     auto* burst = m_moveRow->getChildByName<Skeleton>(kLanding);
     burst->onComplete([burst](const std::string&) { burst->setVisible(false); });
     showPlaying(burst, "animation");
