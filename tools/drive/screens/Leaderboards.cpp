@@ -1,4 +1,5 @@
 // The match's leaderboard, and the collection contest, which play never reaches.
+#include "game/UI/events/UI_ActivityEndDialog.h"
 #include "game/UI/events/UI_CollectActOpenDialog.h"
 #include "game/UI/events/UI_CollectActRankDialog.h"
 #include "game/UI/events/UI_CollectActRewardDialog.h"
@@ -6,11 +7,10 @@
 #include "game/UI/events/UI_MatchDialog.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/events/CollectActDataManager.h"
+#include "game/events/EventCalendar.h"
 #include "game/events/MatchGameManager.h"
 #include "game/model/GameModel.h"
 #include "tools/drive/Screens.h"
-#include "game/UI/events/UI_ActivityEndDialog.h"
-#include "game/events/EventCalendar.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void openContestInvitation() {
 
 const drive::Screens kScreens = {
     {"UI_MatchDialog", openMatch},                     // [PLACE] [AFTER_GAME]
-    {"match_end", openMatchEnd},  // [PLACE]
+    {"match_end", openMatchEnd},                       // [PLACE]
     {"UI_CollectActRankDialog", openContestRanks},     // [PLACE] [AFTER_GAME]
     {"UI_CollectActRewardDialog", openContestReward},  // [PLACE]
     {"UI_CollectActTipsDialog", openContestRules},     // [THEME]

@@ -1,8 +1,8 @@
 #include "game/UI/events/EventOutcome.h"
 
-#include "game/events/PostcardProgress.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchGameManager.h"
+#include "game/events/PostcardProgress.h"
 
 EventOutcome EventOutcome::of(int eventId, EActivityType kind) {
     EventCalendar* calendar = kind == kMatchEvent ? EventCalendar::ofMatches() : ActivityManager::instance();

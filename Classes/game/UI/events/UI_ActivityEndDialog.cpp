@@ -3,9 +3,9 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_ActivityEndTableViewCell.h"
-#include "game/events/PostcardProgress.h"
 #include "game/UI/profile/TableCells.h"
 #include "game/events/ActivityManager.h"
+#include "game/events/PostcardProgress.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_CollectActRankDialog.h"
-#include "game/events/CollectActConfigManager.h"
 #include "game/UI/events/leaderboard/ContestParts.h"
+#include "game/events/CollectActConfigManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // One row of the collection contest's leaderboard, with the contest's item and the prize of its place.
 #pragma once
 
-#include "game/UI/events/leaderboard/LeaderboardRow.h"
 #include "game/UI/events/leaderboard/ContestParts.h"
+#include "game/UI/events/leaderboard/LeaderboardRow.h"
 
 class UI_CollectActTableViewCell : public LeaderboardRow {
 public:

@@ -2,8 +2,8 @@
 
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
-#include "game/events/ActivityManager.h"
 #include "game/UI/events/Medal.h"
+#include "game/events/ActivityManager.h"
 
 UI_CollectionDescDialog::~UI_CollectionDescDialog() {
     if (instance == this) instance = nullptr;
@@ -30,10 +30,7 @@ void UI_CollectionDescDialog::addItem(const S_DescCollectionData& item) {
             mountPicture(m_content->add(Sprite::create(kPostcardFrame), {.at = place, .scale = 1.2f}),
                          postcardPath(ActivityManager::instance()->getActivityResId(item.id), item.level + 1));
             break;
-        case kMedal:
-            m_content->add(Medal::create(item.id, item.level),
-                           {.at = place, .scale = 1.5f});
-            break;
+        case kMedal: m_content->add(Medal::create(item.id, item.level), {.at = place, .scale = 1.5f}); break;
         default: return;
     }
     addLine(item.text, 62, 0.8f, 40);

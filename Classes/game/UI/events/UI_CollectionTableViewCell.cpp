@@ -2,8 +2,8 @@
 
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
-#include "game/UI/events/UI_CollectionDescDialog.h"
 #include "game/UI/events/Medal.h"
+#include "game/UI/events/UI_CollectionDescDialog.h"
 #include "game/UI/events/leaderboard/LeaderboardParts.h"
 
 namespace {
@@ -24,7 +24,8 @@ S_DescCollectionData descriptionOf(const CollectionData& entry) {
 
 Sprite* makePicture(const CollectionData& entry) {
     const bool medal = entry.resId == kMedalResId;
-    Sprite* picture = medal ? Medal::create(entry.activityId, entry.level) : Sprite::create(postcardPath(entry.resId, entry.level + 1));
+    Sprite* picture = medal ? Medal::create(entry.activityId, entry.level)
+                            : Sprite::create(postcardPath(entry.resId, entry.level + 1));
     picture->setScale(medal ? 0.8f : kCardScale);
     return picture;
 }
@@ -52,8 +53,7 @@ UI_CollectionTableViewCell::Slot UI_CollectionTableViewCell::addSlot(int index) 
     return {.board = board,
             .holder = holder,
             .name = board->add(UIResMgr::creatLabel("", 24, kEventAccentColor, 240), {.at = Vec2{middle, 68}}),
-            .date = board->add(UIResMgr::creatLabel("", 20, title_color_1, kSlotSize.width),
-                               {.at = Vec2{middle, 42}})};
+            .date = board->add(UIResMgr::creatLabel("", 20, title_color_1, kSlotSize.width), {.at = Vec2{middle, 42}})};
 }
 
 void UI_CollectionTableViewCell::SetData(std::vector<CollectionData> entries) {

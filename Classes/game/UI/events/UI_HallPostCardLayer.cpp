@@ -4,10 +4,10 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/postcard/PostcardPath.h"
-#include "game/events/PostcardProgress.h"
 #include "game/UI/hall/HallParts.h"
 #include "game/UI/hall/UI_HallScene.h"
 #include "game/events/ActivityManager.h"
+#include "game/events/PostcardProgress.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ Node* makeFlyingPostcard(const std::string& picture) {
 }  // namespace
 
 UI_HallPostCardLayer::UI_HallPostCardLayer()
-    : PostcardScreen(*this, {.isPage = true,
-                             .backPicture = "UI/common/fanhui.png",
-                             .barLift = 60,
-                             .barFloor = 200}) {
+    : PostcardScreen(*this, {.isPage = true, .backPicture = "UI/common/fanhui.png", .barLift = 60, .barFloor = 200}) {
     instance = this;
 }
 

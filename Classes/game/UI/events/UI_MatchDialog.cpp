@@ -30,7 +30,8 @@ bool UI_MatchDialog::init(E_MatchOpenType type) {
         intData();
     }
     rules::player().setJoinMatchGame(m_activityId, true);
-    // Only a match whose start was seen is settled after ending while the game is closed, and joining skips that notice.
+    // Only a match whose start was seen is settled after ending while the game is closed, and joining skips that
+    // notice.
     if (calendar.getIsOpen()) calendar.saveStartTips(true);
 
     initTopBaseUI();

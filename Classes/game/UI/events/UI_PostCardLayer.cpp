@@ -12,10 +12,8 @@ constexpr float kSlideSeconds = 0.3f;
 }  // namespace
 
 UI_PostCardLayer::UI_PostCardLayer()
-    : PostcardScreen(*this, {.isPage = false,
-                             .backPicture = "UI/challenge/new/fanhui.png",
-                             .barLift = 0,
-                             .barFloor = 36}) {}
+    : PostcardScreen(*this,
+                     {.isPage = false, .backPicture = "UI/challenge/new/fanhui.png", .barLift = 0, .barFloor = 36}) {}
 
 bool UI_PostCardLayer::init(bool showRewardAfterBuild, bool fromGame) {
     ZPAD::hideBanner();

@@ -2,8 +2,8 @@
 
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
-#include "game/events/PostcardProgress.h"
 #include "game/events/ActivityManager.h"
+#include "game/events/PostcardProgress.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the plate that carries that row to a new place. After a game it is an overlay with only the list and the button.
 #pragma once
 
-#include "game/UI/events/leaderboard/LeaderboardRow.h"
 #include "game/UI/events/Countdown.h"
+#include "game/UI/events/leaderboard/LeaderboardRow.h"
 
 class LeaderboardDialog : public Layer {
 public:

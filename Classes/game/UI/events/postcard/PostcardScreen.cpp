@@ -2,11 +2,11 @@
 
 #include "common/Kit.h"
 #include "game/UI/events/UI_PostcardRewardDialog.h"
-#include "game/events/PostcardProgress.h"
+#include "game/UI/hall/HallParts.h"
 #include "game/UI/profile/UI_StatisticsNewDialog.h"
 #include "game/UI/profile/UI_TipsDialog.h"
 #include "game/events/ActivityManager.h"
-#include "game/UI/hall/HallParts.h"
+#include "game/events/PostcardProgress.h"
 
 void PostcardScreen::observeEvent() {
     m_host.observe("EVENT_ACTIVITY_END", [this] { activityEndTip(); });

@@ -1,9 +1,9 @@
 #include "common/Kit.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/postcard/PostcardPath.h"
-#include "game/events/PostcardProgress.h"
 #include "game/UI/events/postcard/PostcardScreen.h"
 #include "game/events/ActivityManager.h"
+#include "game/events/PostcardProgress.h"
 
 namespace {
 
