@@ -42,7 +42,7 @@ bool NewGamePlayDisDialog::init(NewGameTableType type) {
     auto* card = panel->add(makeCard(lesson), {.at = top - Vec2{0, 340}});
     auto* text = panel->add(RichLabel::createFontLabel(lesson.text, 40, card->width(), {181, 125, 87}),
                             {.at = Vec2{top.x, 255}});
-    QHUtilities::ScaleNodeHV(text, card->width(), 150);
+    QHUtilities::ScaleNodeHV(text, card->width(), 130);
     panel->add(makeButton("button_ok", [this] { OnClose(); }), {.at = Vec2{top.x, 120}});
     QHUtilities::DoPopDialogAnim(this);
     return true;
