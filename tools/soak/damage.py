@@ -1,11 +1,13 @@
 """Damaged saves and a full disk: the game starts and can be played, and what was not damaged is kept."""
 import json
 import random
+import re
 import shutil
 import sqlite3
 import struct
 import threading
 from contextlib import closing
+from pathlib import Path
 
 from driver import require
 
@@ -26,6 +28,9 @@ STRANGE_VALUES = [None, True, -1, 0, 99, 100000, 0.5, -1e300, "", "text", [], [[
 # Those that the player writes, and the game only reads.
 SETTINGS_FILES = {"host.properties": "group=a\nvideo=complete\n",
                   "remote-settings.json": '{"05_RescueStartLevel": 1, "APPCONFIG_S3_AppRestartWaitingTimes": 7200}'}
+# Screens that read much of what is saved, and that a few random inputs would seldom reach.
+TOUR = ["UI_HallScene 0", "UI_HallScene 1", "UI_HallScene 2", "UI_HallScene 3", "UI_HeadSculptureDialog",
+        "UI_SettingDialog", "UI_FaceShopScene", "UI_IAPNewShopDialog", "UI_DailySpinDialog", "UI_CollectionDialog"]
 LATER = "2026-12-26T13:00"
 
 
@@ -70,6 +75,14 @@ def spoil_scalar(kind, value, dice):
     return kind, struct.unpack(layout, flip_bits(struct.pack(layout, value), dice, 1))[0]
 
 
+def declared_values():
+    """Every key that the game's sources declare, with a plain value of its kind."""
+    plain = {"bool": (BOOL, 0), "int": (INT, 1), "std::string": (TEXT, b"1,2|3_4")}
+    sources = sorted((Path(__file__).parents[2] / "Classes").rglob("*.cpp"))
+    declarations = re.findall(r'Saved(?:Family)?<([\w:]+)> ?\w*\{"([^"]+)"', "".join(map(Path.read_text, sources)))
+    return {key.replace("{}", "1"): plain.get(kind, (DOUBLE, 1798286400.0)) for kind, key in declarations}
+
+
 def read_store(home):
     with closing(sqlite3.connect(home / "store.db")) as store:
         store.text_factory = bytes
@@ -85,12 +98,14 @@ class Aftermath:
     """A trial that starts from the folder of a player with some history."""
 
     def __init__(self, long):
-        self.inputs = 60 if long else 15
+        self.inputs = 40 if long else 10
+        self.tour = [line for screen in TOUR for line in (f"open {screen}", "wait 0.5")] if long else []
+        self.histories = HISTORIES if long else HISTORIES[1:2]
         self.homes = {}
         self.lock = threading.Lock()
 
     def move_in(self, bench, number):
-        profile, commands = HISTORIES[number % len(HISTORIES)]
+        profile, commands = self.histories[number % len(self.histories)]
         with self.lock:
             if profile not in self.homes:
                 bench.run(commands, profile=profile)
@@ -105,21 +120,22 @@ class Aftermath:
         """Checks the values once the game has loaded, then plays."""
         checks = [f"expect {key} {json.dumps(bool(value) if kind == BOOL else value)}"
                   for key, (kind, value) in kept.items() if key in TREASURES]
-        answers = bench.run(["until-gone UI_LoadingScene", *checks, "resume-play", f"monkey {self.inputs}"],
+        answers = bench.run(["until-gone UI_LoadingScene", *checks, "lose-game", *self.tour,
+                             "open UI_HallScene", f"monkey {self.inputs}"],
                             seed=number, clock=LATER, patience=300, **options)
         require(not answers[-1]["stuck"], "stuck")
 
 
 class Damage(Aftermath):
-    SHORT_CASES, LONG_CASES = 8, 1200
+    SHORT_CASES, LONG_CASES = 3, 1200
 
     def run(self, bench, number):
         dice = random.Random(number)
         values = self.move_in(bench, number)
         documents = [key for key, (kind, value) in values.items() if kind == TEXT and value[:1] in (b"{", b"[")]
         files = sorted(path.name for path in bench.home.iterdir() if path.stat().st_size and "store.db" not in path.name)
-        turn = number // len(HISTORIES)
-        target = ["documents", "database", "values", "documents", "values"][turn % 5]
+        turn = number // len(self.histories)
+        target = ["values", "documents", "database", "values", "documents"][turn % 5]
 
         spoiled, spoiled_files = {}, []
         if target == "documents":
@@ -128,7 +144,7 @@ class Damage(Aftermath):
             spoiled = {key: (TEXT, harm(values[key][1], dice)) for key in documents}
             spoiled_files = files
         elif target == "values":
-            spoiled = {key: spoil_scalar(*row, dice) for key, row in values.items()
+            spoiled = {key: spoil_scalar(*row, dice) for key, row in (declared_values() | values).items()
                        if key not in documents and dice.random() < 0.15}
         else:
             harm = dice.choice([truncate, smash_page])

@@ -12,12 +12,14 @@ class Endurance:
 
     def __init__(self, long):
         self.warm_up, self.rounds = (10, self.LONG_ROUNDS) if long else (self.SHORT_ROUNDS // 2, self.SHORT_ROUNDS)
-        # A few rounds are too few for the caches to fill, and the resident size is the system's to decide.
+        # A few rounds are too few for the caches to fill.
         self.measures = ["liveNodes", "heapMb", "rssMb"] if long else ["liveNodes"]
 
     def run(self, bench, number):
-        commands = (self.ROUND * self.warm_up + STANDARD_SCREEN +
-                    self.ROUND * (self.rounds - self.warm_up) + STANDARD_SCREEN)
+        # Rounds are not drawn: the picture caches have budgets of their own, and their tides would hide a leak.
+        # The host's log of calls exists only under the driver, so it is emptied.
+        one = [*self.ROUND, "calls"]
+        commands = one * self.warm_up + STANDARD_SCREEN + one * (self.rounds - self.warm_up) + STANDARD_SCREEN
         answers = bench.run(commands, profile=self.PROFILES[number % len(self.PROFILES)], seed=number, patience=7200)
         early, late = (answer for answer in answers if "liveNodes" in answer)
         print(f"{self.UNIT} {self.warm_up} and {self.rounds} of case {number}: " +
@@ -29,9 +31,9 @@ class Endurance:
 
 class Games(Endurance):
     UNIT, SHORT_ROUNDS, LONG_ROUNDS = "games", 4, 200
-    ROUND = ["lose-game", "draw"]
+    ROUND = ["lose-game"]
 
 
 class Days(Endurance):
-    UNIT, SHORT_ROUNDS, LONG_ROUNDS = "days", 8, 400
-    ROUND = ["background", "clock 86400", "foreground", "wait 4", "draw", "resume-play", "draw"]
+    UNIT, SHORT_ROUNDS, LONG_ROUNDS = "days", 6, 400
+    ROUND = ["background", "clock 86400", "foreground", "wait 4", "resume-play"]

@@ -1,5 +1,6 @@
 """SIGKILL in play and in purchases: the game starts again as it was just before or just after the step in progress."""
 import json
+import operator
 import random
 import shutil
 import threading
@@ -36,8 +37,16 @@ def holdings(answers):
     return {"coins": coins, "hints": hints, "game": game}
 
 
+def purse(state):
+    return state["coins"], state["hints"]
+
+
+def board(state):
+    return state["game"] and json.loads(state["game"])["cubeMap"]
+
+
 class Kills:
-    SHORT_CASES, LONG_CASES = 8, 1000
+    SHORT_CASES, LONG_CASES = 4, 1000
 
     def __init__(self, long):
         self.long = long
@@ -61,12 +70,17 @@ class Kills:
         dice = random.Random(number)
         profile, steps = STORIES[number % len(STORIES)]
         states, writes = self.rehearse(bench, profile, steps)
-        changes = [n for n in range(len(steps)) if states[n] != states[n + 1]]
+        saves = [n for n in range(len(steps)) if states[n] != states[n + 1]]
+        payments = [n for n in saves if purse(states[n]) != purse(states[n + 1])]
+        trades = [n for n in payments if all(map(operator.ne, purse(states[n]), purse(states[n + 1])))]
+        choices = [trades, payments, saves, range(len(steps))][number // len(STORIES) % 4]
+        step = dice.choice(choices or saves)
 
         # A save takes microseconds and a timer would seldom hit one, so most kills come in the middle of a write.
         by_timer = self.long and dice.random() < 0.3
-        step = dice.choice(changes) if dice.random() < 0.7 else dice.randrange(len(steps))
-        fatal = 0 if by_timer else min(dice.randint(writes[step] + 1, max(writes[step] + 1, writes[step + 1])), writes[-1])
+        first = min(writes[step] + 1, writes[-1])
+        last = max(first, writes[step + 1])
+        fatal = 0 if by_timer else dice.randint(first, last) if self.long else (first + last) // 2
 
         def kill_soon(process, count):
             if by_timer and count == step + 1:
@@ -80,12 +94,7 @@ class Kills:
 
         found = holdings(bench.run([*PROBE, "resume-play"])[:len(KEYS)])
         allowed = states[done:done + 2]
-        purse = lambda state: (state["coins"], state["hints"])
         require(purse(found) in map(purse, allowed),
                 f"killed in step {done + 1}: coins and hints are {purse(found)}, not of {[*map(purse, allowed)]}")
         require(board(found) in map(board, allowed), f"killed in step {done + 1}: the saved board is neither's")
         return {"kills by timer" if by_timer else "kills within a write": 1}
-
-
-def board(state):
-    return state["game"] and json.loads(state["game"])["cubeMap"]

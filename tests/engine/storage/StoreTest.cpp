@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/storage/SavedTogether.h"
 #include "support/StageTest.h"
 
 namespace {
@@ -63,6 +64,18 @@ TEST_F(StoreTest, ASavedValueIsOnDiskAsSoonAsItIsSet) {
     for (const char* suffix : {"", "-wal"}) Files::write(path + "2" + suffix, Files::read(path + suffix));
     ASSERT_EQ(store.open(path + "2"), Opened);
     EXPECT_EQ(store.getInt("hints"), 7);
+}
+
+TEST_F(StoreTest, WhatIsSavedTogetherReachesTheDiskAtTheEndOfItsStep) {
+    ASSERT_EQ(Store::shared().open(path), Opened);
+    const std::string before = Files::read(path + "-wal");
+    {
+        const SavedTogether step;
+        Saved<int>{"coins"}.set(80);
+        Saved<int>{"hints"}.set(3);
+        EXPECT_TRUE(Files::read(path + "-wal") == before);
+    }
+    EXPECT_FALSE(Files::read(path + "-wal") == before);
 }
 
 TEST_F(StoreTest, RefusesAFileInUseAndAMissingFolder) {

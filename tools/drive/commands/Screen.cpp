@@ -106,8 +106,6 @@ void openScreen(Session& session, Arguments& arguments, Answer&) {
 
 void shot(Session& session, Arguments& arguments, Answer&) { session.host.savePicture(arguments.text()); }
 
-void draw(Session& session, Arguments&, Answer&) { session.host.draw(); }
-
 double residentMegabytes() {
     long size = 0, pages = 0;
     std::ifstream("/proc/self/statm") >> size >> pages;
@@ -140,7 +138,6 @@ const Commands kCommands = {
     {"find", "TARGET", "those of them that it names", find},
     {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments, once loading is over", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
-    {"draw", "", "draws it without keeping the picture", draw},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
 };
 
