@@ -27,6 +27,8 @@ void DeviceInfoManager::setLocale(std::string_view locale) {
     if (fields.empty()) fields = {"en", "US"};
 
     m_language = fields.front();
+    // Desktops name Norwegian by its two written forms.
+    if (m_language == "nb" || m_language == "nn") m_language = "no";
     m_script.clear();
     m_region.clear();
     for (size_t i = 1; i < fields.size(); ++i) (fields[i].size() == 4 ? m_script : m_region) = fields[i];

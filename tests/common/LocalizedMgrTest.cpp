@@ -33,6 +33,7 @@ TEST_F(Languages, FollowTheDeviceWhereTheGameOffersItsLanguage) {
         {"pt_PT", "pt", "pt"},           {"zh_CN", "zh-Hans", "zh-Hans"},
         {"zh_TW", "zh-Hant", "zh-Hant"}, {"id_ID", "id", "id"},
         {"he_IL", "he", "he"},           {"fi_FI", "en", ""},
+        {"nb_NO", "no", "no"},
     };
     for (const auto& c : cases) {
         plinvo::DeviceInfoManager::getInstance()->setLocale(c.locale);

@@ -1,0 +1,61 @@
+// The language files and fonts as they are baked.
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+
+#include "common/LocalizedJsonChecker.h"
+#include "support/KitTest.h"
+
+namespace {
+
+class PackagedLanguages : public KitTest {
+protected:
+    ~PackagedLanguages() override { LocalizedJsonChecker::destroyInstance(); }
+};
+
+// The characters of one font file, without the fallbacks that this machine happens to have.
+class Repertoire {
+public:
+    explicit Repertoire(const std::string& font) {
+        const std::string path = Files::resolve(font);
+        FcFileScan(m_faces.get(), nullptr, nullptr, nullptr, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue);
+        if (m_faces->nfont > 0) FcPatternGetCharSet(m_faces->fonts[0], FC_CHARSET, 0, &m_characters);
+    }
+
+    bool has(char32_t character) const { return m_characters && FcCharSetHasChar(m_characters, character); }
+
+private:
+    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> m_faces{FcFontSetCreate(), FcFontSetDestroy};
+    FcCharSet* m_characters = nullptr;
+};
+
+// Line breaks, joiners and direction marks.
+bool isInvisible(char32_t c) { return c == '\n' || (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x2069); }
+
+// A font for another script may borrow plain Latin and punctuation, but no word may change font halfway.
+bool mayBeBorrowed(char32_t c) { return c < 0xC0 || (c >= 0x2010 && c <= 0x202F); }
+
+TEST_F(PackagedLanguages, AllPassTheChecker) {
+    auto* checker = LocalizedJsonChecker::getInstance();
+    EXPECT_TRUE(checker->init()) << checker->getReport();
+}
+
+TEST_F(PackagedLanguages, NeedNoGlyphThatTheirFontsLack) {
+    const Repertoire fallback("fonts/NotoSans-Bold.ttf");
+    for (const auto& [code, name] : LocalizedJsonChecker::languages()) {
+        LocalizedMgr::setPreferredLanguage(code);
+        const Repertoire own(LocalizedMgr::getFont());
+
+        rapidjson::Document texts;
+        texts.Parse(Files::read(LocalizedJsonChecker::getLanguageFilePath(code)).c_str());
+        ASSERT_TRUE(texts.IsObject()) << code;
+        for (const auto& [key, text] : texts.GetObject()) {
+            for (const char32_t character : std::filesystem::path(text.GetString()).u32string()) {
+                EXPECT_TRUE(isInvisible(character) || own.has(character) || (mayBeBorrowed(character) && fallback.has(character)))
+                    << fmt::format("{}: U+{:04X} in {}", code, uint32_t(character), key.GetString());
+            }
+        }
+    }
+}
+
+}  // namespace
