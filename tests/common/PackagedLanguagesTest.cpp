@@ -51,7 +51,8 @@ TEST_F(PackagedLanguages, NeedNoGlyphThatTheirFontsLack) {
         ASSERT_TRUE(texts.IsObject()) << code;
         for (const auto& [key, text] : texts.GetObject()) {
             for (const char32_t character : std::filesystem::path(text.GetString()).u32string()) {
-                EXPECT_TRUE(isInvisible(character) || own.has(character) || (mayBeBorrowed(character) && fallback.has(character)))
+                EXPECT_TRUE(isInvisible(character) || own.has(character) ||
+                            (mayBeBorrowed(character) && fallback.has(character)))
                     << fmt::format("{}: U+{:04X} in {}", code, uint32_t(character), key.GetString());
             }
         }

@@ -54,8 +54,8 @@ void UI_CollectActOpenDialog::addShowcase(Node* innerFrame, float textWidth) {
     auto* plate = pedestal->add(Sprite::create("UI/activity/collectAct/open/daojishi.png"),
                                 {.at = pedestal->point(0.52f, 0.38f), .anchor = anchor::kTop});
     m_timeLabel = addClockFace(plate, 40, -3, plate->width() * 0.8f);
-    picture->add(makeParagraph(contest().getCollectActOpenDesc(), 40, title_color_1, {textWidth, 100}),
-                 {.at = Vec2{picture->width() / 2, 80}});
+    picture->add(makeParagraph(contest().getCollectActOpenDesc(), 40, title_color_1, {textWidth, 84}),
+                 {.at = Vec2{picture->width() / 2, 70}});
 }
 
 void UI_CollectActOpenDialog::refreshTimeLabel() {

@@ -91,7 +91,7 @@ Button* DifficultyChoosePop::makeRow(int model) {
     const int current = last >= 0 && last <= (m_hasSpecialRow ? kPlayModelSpecial : kPlayModelExpert) ? last : 0;
     if (locked) {
         row->setZoomOnTouch(false);
-        addNote(row, caption, "unlockTips", 0.64f);
+        addNote(row, caption, "unlockTips", 0.56f);
         QHUtils::ScaleLabel(caption, row->width() * 0.42f);
         row->add(Sprite::create(picture("heizhe")), {.at = row->centre()});
         row->add(
