@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -15,7 +18,7 @@ constexpr const char* kSetUp = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     BEGIN IMMEDIATE;
-    CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value, checksum) WITHOUT ROWID;
     COMMIT;
 )";
 
@@ -33,6 +36,27 @@ void bindValue(sqlite3_stmt* statement, int index, const Store::Value& value) {
             const Store::Bytes& bytes = std::get<kBytes>(value);
             sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);
     }
+}
+
+// SQLite notices damage to its own structure, but not a flipped bit within a value.
+uint32_t checksum(const std::string& key, const Store::Value& value) {
+    uint32_t sum = 2166136261u + value.index();
+    const auto add = [&](const auto& bytes) {
+        for (const auto byte : bytes) sum = (sum ^ static_cast<uint8_t>(byte)) * 16777619u;
+    };
+    add(key);
+    std::visit(
+        [&]<class T>(const T& held) {
+            if constexpr (std::is_arithmetic_v<T>) {
+                // What is not a number comes back from the file as 0.
+                const double number = held;
+                add(std::bit_cast<std::array<char, 8>>(std::isnan(number) || number == 0 ? 0.0 : number));
+            } else {
+                add(held);
+            }
+        },
+        value);
+    return sum;
 }
 
 template <class Container>
@@ -63,7 +87,7 @@ Database::Status Database::open(const std::string& path, Store::Values& values) 
     if (code == SQLITE_OK) code = prepare("BEGIN", m_begin);
     if (code == SQLITE_OK) code = prepare("COMMIT", m_commit);
     if (code == SQLITE_OK) code = prepare("ROLLBACK", m_rollback);
-    if (code == SQLITE_OK) code = prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)", m_put);
+    if (code == SQLITE_OK) code = prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?, ?)", m_put);
     if (code == SQLITE_OK) code = prepare("DELETE FROM store WHERE key = ?", m_delete);
 
     m_lastError = sqlite3_errstr(code);
@@ -122,13 +146,21 @@ int Database::checkIntegrity() {
 
 int Database::load(Store::Values& values) {
     Statement select;
-    int code = prepare("SELECT key, kind, value FROM store", select);
+    int code = prepare("SELECT key, kind, value, checksum FROM store", select);
     if (code != SQLITE_OK) return code;
     sqlite3_stmt* row = select.get();
+    int verdict = SQLITE_OK;
     while ((code = sqlite3_step(row)) == SQLITE_ROW) {
-        values.emplace(columnAs<std::string>(row, 0), columnValue(row, 2, sqlite3_column_int(row, 1)));
+        std::string key = columnAs<std::string>(row, 0);
+        Store::Value value = columnValue(row, 2, sqlite3_column_int(row, 1));
+        const bool writtenByHand = sqlite3_column_type(row, 3) == SQLITE_NULL;
+        if (writtenByHand || sqlite3_column_int64(row, 3) == checksum(key, value)) {
+            values.emplace(std::move(key), std::move(value));
+        } else {
+            verdict = SQLITE_CORRUPT;
+        }
     }
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    return code == SQLITE_DONE ? verdict : code;
 }
 
 int Database::prepare(const char* sql, Statement& statement) {
@@ -152,6 +184,7 @@ bool Database::writeOne(const std::string& key, const Store::Values& values) {
     if (found != values.end()) {
         sqlite3_bind_int(statement.get(), 2, static_cast<int>(found->second.index()));
         bindValue(statement.get(), 3, found->second);
+        sqlite3_bind_int64(statement.get(), 4, checksum(key, found->second));
     }
     return run(statement);
 }

@@ -12,7 +12,7 @@ class Database {
 public:
     enum class Status { Ok, Damaged, InUse, Failed };
 
-    // A damaged file still gives the rows that lie before the damage.
+    // A damaged file still gives the sound rows that can be reached.
     Status open(const std::string& path, Store::Values& values);
     std::string path() const;
     // The bytes of a file that holds the same rows.

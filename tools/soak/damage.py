@@ -12,9 +12,9 @@ from pathlib import Path
 from driver import require
 
 # The kinds of the store's values.
-BOOL, INT, DOUBLE, TEXT = range(4)
+BOOL, INT, DOUBLE, TEXT, BYTES = range(5)
 # What a player would miss most. Starting the game changes none of them.
-TREASURES = ["My_Coins", "Spend_Coins", "GAME_PROP_TIPS_NUM", "PLAYER_LEVEL", "OpenStarBoxTimes", "FIRST_PLAY_TIME",
+TREASURES = ["My_Coins", "Spend_Coins", "GAME_PROP_TIPS_NUM", "PLAY_TIMES", "OpenStarBoxTimes", "FIRST_PLAY_TIME",
              "0_4_GAME_BEST_SCORE_BY_TYPE", "1_4_GAME_BEST_SCORE_BY_TYPE", "GAME_GUIDED"]
 # Players who have, between them, every document and file that the game keeps.
 HISTORIES = [
@@ -25,6 +25,7 @@ HISTORIES = [
     ("version-2", ["open UI_MatchDialog", "wait 2", "open event_game", "wait 3", "play 200", "wait 8", "resume-play"]),
 ]
 STRANGE_VALUES = [None, True, -1, 0, 99, 100000, 0.5, -1e300, "", "text", [], [[]], [1, "a"], {}, {"a": 1}]
+STRANGE_ROWS = [(TEXT, "text"), (TEXT, "[1,"), (BOOL, 1), (DOUBLE, -2.5), (INT, -1), (INT, 99), (BYTES, b"\xff\0")]
 # Those that the player writes, and the game only reads.
 SETTINGS_FILES = {"host.properties": "group=a\nvideo=complete\n",
                   "remote-settings.json": '{"05_RescueStartLevel": 1, "APPCONFIG_S3_AppRestartWaitingTimes": 7200}'}
@@ -64,34 +65,38 @@ def retype(data, dice):
     return json.dumps(dice.choice(STRANGE_VALUES) if spoiled == document else spoiled).encode()
 
 
-def spoil_scalar(kind, value, dice):
+def rot(kind, value, dice):
+    """A value with a bit flipped or its end missing."""
     if kind == TEXT:
         return kind, dice.choice([truncate, flip_bits])(value, dice)
-    if kind == BOOL and dice.random() < 0.5:
-        return kind, not value
-    if kind == BOOL or dice.random() < 0.3:
-        return dice.choice([(TEXT, "text"), (BOOL, 1), (DOUBLE, -2.5), (INT, -1), (9, b"\xff\0")])
-    layout = "i" if kind == INT else "d"
+    layout = "d" if kind == DOUBLE else "i"
     return kind, struct.unpack(layout, flip_bits(struct.pack(layout, value), dice, 1))[0]
 
 
-def declared_values():
-    """Every key that the game's sources declare, with a plain value of its kind."""
-    plain = {"bool": (BOOL, 0), "int": (INT, 1), "std::string": (TEXT, b"1,2|3_4")}
+def smash_page(data, dice):
+    """Flips bits where a page of the database says what it holds."""
+    start = dice.randrange(0, len(data), 4096)
+    return data[:start] + flip_bits(data[start:start + 12], dice, 4) + data[start + 12:]
+
+
+def declared_keys():
     sources = sorted((Path(__file__).parents[2] / "Classes").rglob("*.cpp"))
-    declarations = re.findall(r'Saved(?:Family)?<([\w:]+)> ?\w*\{"([^"]+)"', "".join(map(Path.read_text, sources)))
-    return {key.replace("{}", "1"): plain.get(kind, (DOUBLE, 1798286400.0)) for kind, key in declarations}
+    keys = re.findall(r'Saved(?:Family)?<[\w:]+> ?\w*\{"([^"]+)"', "".join(map(Path.read_text, sources)))
+    return {key.replace("{}", part) for key in keys for part in "0123"}
 
 
 def read_store(home):
     with closing(sqlite3.connect(home / "store.db")) as store:
         store.text_factory = bytes
-        return {key.decode(): (kind, value) for key, kind, value in store.execute("SELECT * FROM store")}
+        return {key.decode(): (kind, value) for key, kind, value in store.execute("SELECT key, kind, value FROM store")}
 
 
-def write_store(home, values):
+def write_store(home, values, as_if_saved):
+    """The checksums either give the change away, or are dropped, so that the values reach the game."""
+    rows = [(*row, key) for key, row in values.items()]
     with closing(sqlite3.connect(home / "store.db")) as store, store:
-        store.executemany("REPLACE INTO store VALUES (?, ?, ?)", [(key, *row) for key, row in values.items()])
+        store.executemany("REPLACE INTO store (kind, value, key) VALUES (?, ?, ?)" if as_if_saved else
+                          "UPDATE store SET kind = ?, value = ? WHERE key = ?", rows)
 
 
 class Aftermath:
@@ -135,35 +140,34 @@ class Damage(Aftermath):
         documents = [key for key, (kind, value) in values.items() if kind == TEXT and value[:1] in (b"{", b"[")]
         files = sorted(path.name for path in bench.home.iterdir() if path.stat().st_size and "store.db" not in path.name)
         turn = number // len(self.histories)
-        target = ["values", "documents", "database", "values", "documents"][turn % 5]
+        target = ["types", "documents", "database", "types", "documents", "bits"][turn % 6]
+        share = dice.choice([0.15, 0.5])
 
         spoiled, spoiled_files = {}, []
         if target == "documents":
             # Each of them meets each harm in turn.
-            harm = [retype, truncate, retype, flip_bits, retype, retype, flip_bits][turn % 7]
+            harm = [truncate, retype, retype, flip_bits, retype][turn % 5]
             spoiled = {key: (TEXT, harm(values[key][1], dice)) for key in documents}
             spoiled_files = files
-        elif target == "values":
-            spoiled = {key: spoil_scalar(*row, dice) for key, row in (declared_values() | values).items()
-                       if key not in documents and dice.random() < 0.15}
+        elif target == "types":
+            spoiled = {key: dice.choice(STRANGE_ROWS) for key in sorted(declared_keys() | values.keys())
+                       if dice.random() < share}
+        elif target == "bits":
+            spoiled = {key: rot(*row, dice) for key, row in values.items() if dice.random() < share}
         else:
-            harm = dice.choice([truncate, smash_page])
+            harm = dice.choice([truncate, smash_page, flip_bits])
             spoiled_files = ["store.db"]
-        write_store(bench.home, spoiled)
+        write_store(bench.home, spoiled, as_if_saved=target != "bits")
         for name in spoiled_files:
             (bench.home / name).write_bytes(harm((bench.home / name).read_bytes(), dice))
         shutil.copytree(bench.home, bench.folder / "damaged")
 
+        # Flipped bits are noticed, and mended from the spare copy.
+        lost = {} if target == "bits" else spoiled
         # Without this flag the player is taken for a new one, whose purse starts empty.
-        kept = {} if "App_first_launch" in spoiled else {key: row for key, row in values.items() if key not in spoiled}
+        kept = {} if "App_first_launch" in lost else {key: row for key, row in values.items() if key not in lost}
         self.play(bench, number, kept)
         return {"damaged values": len(spoiled), "damaged files": len(spoiled_files)}
-
-
-def smash_page(data, dice):
-    """Flips bits where a page of the database says what it holds."""
-    start = dice.randrange(0, len(data), 4096)
-    return data[:start] + flip_bits(data[start:start + 12], dice, 4) + data[start + 12:]
 
 
 class FullDisk(Aftermath):

@@ -91,10 +91,12 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndItsValuesComeFromTheSpare) {
     const Store::Values saved = store.values();
     store.reset();
     std::string torn = Files::read(path);
+    std::string flipped = torn;
+    flipped[flipped.rfind("xxx")] ^= 1;
     torn.replace(4096, 8192, 8192, '\x7f');
     const std::string foreign(500, '?');
 
-    for (const std::string& damaged : {torn, foreign, std::string()}) {
+    for (const std::string& damaged : {torn, foreign, flipped, std::string()}) {
         store.reset();
         Files::write(path, damaged);
         ASSERT_EQ(store.open(path), Replaced);

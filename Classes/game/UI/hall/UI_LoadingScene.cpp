@@ -37,6 +37,19 @@ void recordLaunch() {
     if (player().getStartChallengeTime() == 0) player().setStartChallengeTime(deviceTime());
 }
 
+// A skin that does not exist would deal blank tiles.
+void forgetUnknownChoices() {
+    if (!Files::exists(fmt::format("cards/{}/11.png", player().getBlockMatID()))) player().setBlockMatID(0);
+    for (const auto& [part, slot] : {std::pair{"sign", 0}, std::pair{"frame", 2}}) {
+        const int kind = player().getHeadSculptureData(slot), index = player().getHeadSculptureData(slot + 1);
+        if (Files::exists(fmt::format("UI/head/{}/{}/{}.png", part, kind, index))) continue;
+        player().setHeadSculptureData(slot, 0);
+        player().setHeadSculptureData(slot + 1, 0);
+    }
+    const int mode = player().getLastChooseGameMode();
+    if (mode < kPlayModelEasy || mode > kPlayModelSpecial) player().setLastChooseGameMode(kPlayModelEasy);
+}
+
 void checkLanguageFiles() {
     auto* checker = LocalizedJsonChecker::getInstance();
     if (!checker->init()) ZPPlugin::showMessageDialog("多语言配置错误", checker->getReport(), "ok");
@@ -93,6 +106,7 @@ Scene* UI_LoadingScene::createScene() {
 bool UI_LoadingScene::init() {
     QHUtilities::SetResourcePath();
     recordLaunch();
+    forgetUnknownChoices();
     m_isAbKnown = QHUtilities::getFirebaseABIndex() != kNoGroupYet;
     addLogoAndBar();
 
