@@ -15,7 +15,8 @@ constexpr const char* kFallbackFamilies = "Noto Sans,sans-serif";
 constexpr int kMeasuringSize = 100;
 // Some scripts' fonts reserve twice their size for stacked marks, which no screen has room for.
 constexpr float kMaxLineHeight = 1.3f;
-constexpr float kMinBaselineBelowMiddle = 0.3f;
+// Thai and Arabic, centred by their own metrics, would push their marks into the edge of a title bar.
+constexpr float kMinBaselineBelowMiddle = 0.36f;
 constexpr float kMaxBaselineBelowMiddle = 0.38f;
 
 FontDescription describe(const std::string& family, int weight) {
