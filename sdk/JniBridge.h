@@ -7,17 +7,17 @@ namespace plinvo {
 
 class JniBridge {
 public:
-    static void setJavaVM(JavaVM* vm) { s_vm = vm; }
+    static void setJavaVM(JavaVM* vm) { sVm = vm; }
 
     // Finds nothing until the VM has been handed over.
     static std::optional<engine::jni::StaticMethod> findStaticMethod(const char* className, const char* name,
                                                                      const char* signature) {
-        if (!s_vm) return std::nullopt;
+        if (!sVm) return std::nullopt;
         return engine::jni::findStaticMethod(className, name, signature);
     }
 
 private:
-    static inline JavaVM* s_vm = nullptr;
+    static inline JavaVM* sVm = nullptr;
 };
 
 }  // namespace plinvo

@@ -80,6 +80,9 @@ public:
 
     static Node* createFreeCoinsDialog(int reason, int level, Vec2 coinTarget);
     static Node* createFaceShopScene();
+    static Node* createGameCenterScene(bool gift);
+    static Node* createCountDownFreeVideo(const Callback& tapped, bool counting);
+    static Node* createQHCountDownFlip(const Callback& tapped, bool fromLeft);
 
     // ---- Profile and settings ----
 
@@ -94,9 +97,6 @@ public:
     // ---- Screens that this version does not have ----
 
     static Node* createChallengeTableViewLayer() { return nullptr; }
-    static Node* createGameCenterScene(bool /*gift*/) { return nullptr; }
-    static Node* createCountDownFreeVideo(const Callback&, bool) { return nullptr; }
-    static Node* createQHCountDownFlip(const Callback&, bool) { return nullptr; }
 
     // ---- Skeletons: null when the files are missing, and the operations on one pass over null ----
 

@@ -45,11 +45,14 @@ void ZPAD::showRewardedVideoOnly(const std::string& token) {
 
 bool ZPAD::hasInterstitialOnly() { return hasInterstitialOnlyJNI(kInterstitialPlacement); }
 
-void ZPAD::showInterstitialOnly(const std::string& token) { showInterstitialOnly(token, kInterstitialPlacement); }
+void ZPAD::showInterstitialOnly(const std::string& token) {
+    sIsPausedByApp = true;
+    showInterstitialOnlyJNI(token, kInterstitialPlacement);
+}
 
 void ZPAD::showInterstitialOnly(const std::string& token, const std::string& placement) {
     sIsPausedByApp = true;
-    showInterstitialOnlyJNI(token, placement);
+    showInterstitialOnlyWithPlacementJNI(token, placement);
 }
 
 void ZPAD::showInterstitialOnly(const std::string& token, unsigned platforms) {

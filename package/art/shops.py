@@ -7,11 +7,16 @@ SHOP, FACES = "UI/iapnewshop/", "UI/FaceShop/"
 @picture(SHOP + "shopBg.png", 750, 1334)
 def market_stall(w, h):
     planks = row(94, *[box(3, h, 0, "#d9a868")] * 9)
-    wall = box(w, h, 0, gradient("#ffe9bd", "#f3c888")) + faded(.35, planks) + at(0, 470, faded(.7, glow(900)))
-    counter = at(0, 628, box(w, 80, 0, paint("wood"))) + at(0, 590, box(w, 16, 0, FINISHES["wood"].light))
-    wares = (at(-290, 500, illustration("potted-plant", 190)) + at(290, 505, illustration("teapot", 170))
-             + at(-135, 535, coin_pile(130, 2)) + at(140, 535, coin_pile(130, 3)) + at(0, 505, chest(190, opened=True)))
-    return wall + counter + shadowed(wares)
+    return box(w, h, 0, gradient("#ffe9bd", "#f3c888")) + faded(.35, planks) + at(0, 470, faded(.7, glow(900)))
+
+
+@picture(SHOP + "counter.png", 1100, 280)
+def counter(w, h):
+    """As wide as a tablet, with its wares inside a phone's width."""
+    top = at(0, 101, box(w, 80, 0, paint("wood"))) + at(0, 63, box(w, 16, 0, FINISHES["wood"].light))
+    wares = (at(-275, -22, illustration("potted-plant", 180)) + at(282, -17, illustration("teapot", 160))
+             + at(-135, 8, coin_pile(130, 2)) + at(140, 8, coin_pile(130, 3)) + at(0, -22, chest(190, opened=True)))
+    return top + shadowed(wares)
 
 
 @picture(SHOP + "titleBg.png", 1100, 150)
@@ -48,12 +53,18 @@ surface(SHOP + "NewBundle/giftContent.png", 290, 56, pill)
 picture(SHOP + "NewBundle/more.png", 90, 150, at(0, -33, rosette(84, "gold")))
 picture(SHOP + "NewBundle/libaoDialog/close.png", 84, 84, round_button(84, "red", "close", roundness=.5))
 
-picture("UI/freecoin/dikuang.png", 420, 300, rays(300) + box(390, 170, 40, WHITE, FINISHES["gold"].light, 5) + sparkles(410, 280, 7))
+picture("UI/freecoin/dikuang.png", 560, 340, well(556, 336, "#ffdf94", 40) + rays(330) + at(-205, 104, coin_pile(120, 2)) + at(205, 104, coin_pile(120, 3))
+        + at(0, 4, card(330, 170)) + sparkles(520, 290, 9))
+picture("UI/freecoin/flip.png", 380, 150, card(380, 150))
 
 surface(FACES + "frame_1.png", 280, 80, button, "wood")
 surface(FACES + "frame_2.png", 280, 80, button, "cream")
 surface(FACES + "anniu.png", 190, 70, button, "green")
 picture(FACES + "watchAdIcon.png", 52, 52, video(50))
+picture(FACES + "ban.png", 650, 570, at(0, -12, well(630, 540, MINT, 30)))
+surface(FACES + "dui2.png", 120, 60, button, "blue")
+picture(FACES + "dui4.png", 44, 44, round_button(44, "green", "tick", roundness=.5))
+picture(FACES + "majingParent.png", 840, 160, "")
 picture(FACES + "materialBg.png", 610, 215, "")
 picture(FACES + "materialTiao.png", 586, 194, card(586, 194))
 picture(FACES + "themeBg.png", 200, 250, at(0, 6, card(198, 212)))

@@ -6,8 +6,9 @@ import re
 from .cache import SOURCES, BakeError, digest
 from .outputs import catalogue
 
-# The platform library's resource key, which the game unscrambles the tables with.
-SCRAMBLE_KEY = b"varnisk-tables"
+# The platform library's settings. The game reads the same key from the package to unscramble the tables.
+SDK_SETTINGS = json.loads((SOURCES / "sdk.json").read_bytes())
+SCRAMBLE_KEY = SDK_SETTINGS["kS3EncryptedResKey"].encode()
 
 TABLES = sorted(f"{name}.txt" for name in (
     "activity", "activity_festival_cfg", "activity_module_v15_d", "activity_rank_cfg", "activity_table_v15_d",
@@ -66,6 +67,7 @@ def plain(path, value):
 
 
 def declare_levels():
+    plain("xdata/sdk.json", SDK_SETTINGS)
     for source in sorted((SOURCES / "levels").glob("*.json")):
         _declare_table(f"{source.stem}.txt", source.read_bytes())
 

@@ -1,11 +1,12 @@
 #include "common/QHUtils.h"
+#include "sdk/ResourceKey.h"
 
 rapidjson::Document QHUtils::GetJsonData(const std::string& path, bool scrambled) {
     return GetJsonDataFromStr(Files::read(path), scrambled);
 }
 
 rapidjson::Document QHUtils::GetJsonDataFromStr(const std::string& text, bool scrambled) {
-    if (scrambled) return GetJsonDataFromStr(plinvo::StringUtil::xorstr(text, kS3EncryptedResKey));
+    if (scrambled) return GetJsonDataFromStr(plinvo::StringUtil::xorstr(text, plinvo::resourceKey()));
     rapidjson::Document document;
     // Iterative, so that a file of nothing but opening brackets cannot exhaust the stack.
     if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) document.SetNull();
@@ -14,5 +15,5 @@ rapidjson::Document QHUtils::GetJsonDataFromStr(const std::string& text, bool sc
 
 std::string QHUtils::GetJsonString(const rapidjson::Value& value, bool scramble) {
     const std::string text = json::write(value);
-    return scramble ? plinvo::StringUtil::xorstr(text, kS3EncryptedResKey) : text;
+    return scramble ? plinvo::StringUtil::xorstr(text, plinvo::resourceKey()) : text;
 }

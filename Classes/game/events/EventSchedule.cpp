@@ -7,6 +7,7 @@
 #include "game/events/EventText.h"
 #include "rules/Player.h"
 #include "rules/QHUtilities.h"
+#include "sdk/ResourceKey.h"
 
 EventSchedule::EventSchedule(const json::Value& config) {
     if (!config.IsObject()) return;
@@ -38,7 +39,7 @@ namespace events {
 
 json::Document readTable(const std::string& name) {
     const std::string scrambled = Files::read(CodeMixUtil::getInstance()->getJsonCfgPath(name));
-    return QHUtils::GetJsonDataFromStr(plinvo::StringUtil::xorstr(scrambled, kS3EncryptedResKey), false);
+    return QHUtils::GetJsonDataFromStr(plinvo::StringUtil::xorstr(scrambled, plinvo::resourceKey()), false);
 }
 
 double serverClock() {

@@ -47,3 +47,5 @@ inline constexpr CallOut<Text()> adjustGetAttributionJNI{kUnityAdjust, "adjustGe
 inline constexpr CallOut<void(Text)> adjustTrackEventJNI{kUnityAdjust, "adjustTrackEvent"};
 inline constexpr CallOut<void(Text)> trackEventByNameJNI{kUnityAdjust, "trackEventByName"};
 inline constexpr CallOut<void(Text, Text, Text, Text, Text)> adjustTrackUrlJNI{kUnityAdjust, "adjustTrackUrl"};
+inline constexpr CallOut<Text(Text, Text, Text, Text, bool)> firBuildLinkJNI{kUnityFirebase, "buildLink"};
+inline constexpr CallOut<Text()> firGetDynamicLinksJNI{kUnityFirebase, "getDynamicLinks"};

@@ -76,3 +76,6 @@ inline constexpr CallOut<bool(Text)> getBoolValueJni{kLocalConfig, "getBoolValue
 inline constexpr CallOut<Text(Text)> getStringValueJni{kLocalConfig, "getStringValue"};
 inline constexpr CallOut<Text(Text)> getAdjustEventTokenJni{kLocalConfig, "getAdjustEventToken"};
 inline constexpr CallOut<bool(Text)> getTestConfigValueJni{kLocalConfig, "getTestConfigValue"};
+inline constexpr CallOut<Text(Text)> localConfigGetStirngJNI{kLocalConfig, "getString"};
+inline constexpr CallOut<void(int)> cancelIssuedNotificationJNI{kZPJni, "cancelIssuedNotification"};
+inline constexpr CallOut<void()> openFullVersionURLJNI{kZPJni, "openFullVersionURL"};

@@ -26,3 +26,11 @@ inline constexpr CallOut<void(Text, Text)> fbLogEventJNI{kUnityFB, "logEvent"};
 inline constexpr CallOut<void(Text)> fbLogEventAchievedLevelJNI{kUnityFB, "logEventAchievedLevel"};
 inline constexpr CallOut<void(bool, Text)> fbLogEventCompletedTutorialJNI{kUnityFB, "logEventCompletedTutorial"};
 inline constexpr CallOut<void(Text, Text)> fbGraphRequestJNI{kUnityFB, "graphRequest"};
+inline constexpr CallOut<bool()> canShareJNI{kZPJni, "canShare"};
+
+// The host has no method for these.
+inline void fbFetchFriendsJNI() {}
+inline void fbSendRequestJNI() {}
+inline void fbInviteJNI() {}
+inline void fbShareJNI() {}
+inline Text fbGetPromotionCodesJNI() { return {}; }

@@ -9,6 +9,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/NewGamePlayManager.h"
 #include "game/scene/GameDelegate.h"
+#include "sdk/ResourceKey.h"
 
 template <class Base>
 class ModelTest : public Base {
@@ -37,7 +38,7 @@ protected:
         const auto path =
             std::filesystem::path(Files::writableFolder()) / CodeMixUtil::getInstance()->getJsonCfgPath(name);
         std::filesystem::create_directories(path.parent_path());
-        Files::write(path.string(), plinvo::StringUtil::xorstr(text, kS3EncryptedResKey));
+        Files::write(path.string(), plinvo::StringUtil::xorstr(text, plinvo::resourceKey()));
         Files::setSearchPaths({Files::writableFolder()});
         relaunch();
     }

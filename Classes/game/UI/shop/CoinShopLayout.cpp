@@ -85,6 +85,7 @@ void UI_IAPNewShopDialog::refreshAll(bool refresh) {
 void UI_IAPNewShopDialog::addHeader() {
     auto* background = add(picture("shopBg"), {.at = Vec2{width() / 2, 0}, .anchor = anchor::kBottom});
     background->setScale(QHUtilities::calculateFillScaleTimes(background->getContentSize()));
+    add(picture("counter"), {.at = point(0.5f, 0), .anchor = anchor::kBottom});
     m_wall = add(Node::create(), {.at = centre(), .z = 2, .anchor = anchor::kCentre});
     m_wall->setContentSize(background->getContentSize());
 

@@ -101,7 +101,6 @@ UI_PromotionBuyDialog* UI_PromotionBuyDialog::create(Vec2, bool startPeriod, UI_
 
 UI_SpecialBuyDialog* UI_SpecialBuyDialog::create() {
     auto* dialog = make<UI_SpecialBuyDialog>(false, false, nullptr);
-    for (const auto& node : QHUtilities::GetAllChildren(dialog, false))
-        if (node->getName() == "timeLeft") node->getParent()->setVisible(false);
+    dialog->m_panel->showAsOneTimeOffer();
     return dialog;
 }

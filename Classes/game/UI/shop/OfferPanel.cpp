@@ -1,11 +1,13 @@
 #include "game/UI/shop/OfferPanel.h"
 
 #include "common/Kit.h"
+#include "common/ZBImageLabelSprite.h"
 
 namespace {
 
 constexpr Color kDarkBrown{66, 22, 5};
 constexpr char kPriceStrip[] = "UI/specialBuy/Game_frame_jiagedi.png";
+constexpr char defaltGemsReward_1[] = "+3000";
 constexpr char kClock[] = "UI/iapnewshop/clock.png";
 
 Label* makeText(const std::string& text, float size, Color color, Outline outline = {},
@@ -40,11 +42,21 @@ Node* makePrices(const char* product, const char* usualProduct, Color usualColor
     return strip;
 }
 
+// A price that the digit pictures cannot spell is set in type.
+Node* makeDigitPrice(const char* product, const std::string& font, float size) {
+    const std::string price = QHUtilities::getIapPrice(product);
+    if (price.find_first_not_of("0123456789$.") != std::string::npos)
+        return OfferPanel::makePrice(price, size, title_color_1, {240, size * 1.3f});
+    auto* digits = ZBImageLabelSpriteFormated::createFont(font, {{'$', "s"}, {'.', "dian"}});
+    digits->setText(price);
+    return digits;
+}
+
 void addFunPack(Node* sheet, float badgeX) {
     auto* coins = addCoinHeap(sheet);
     coins->add(OfferPanel::makeBonusBadge(28, {255, 255, 190}), {.at = Vec2{badgeX, coins->height() * 0.75f}});
     auto* plate = coins->add(Sprite::create("UI/specialBuy/reward_di.png"), {.at = Vec2{coins->width() / 2, -8}});
-    plate->add(makeText("+3000", 48, {255, 246, 114}, {kDarkBrown, 2}, Shadow{kDarkBrown, {-2, -2}}),
+    plate->add(makeText(defaltGemsReward_1, 48, {255, 246, 114}, {kDarkBrown, 2}, Shadow{kDarkBrown, {-2, -2}}),
                {.at = plate->centre() + Vec2{0, 1}});
 }
 
@@ -65,70 +77,81 @@ Sprite* OfferPanel::makeBonusBadge(float figureSize, Color color, Outline outlin
 }
 
 bool OfferPanel::init(bool bigSale, Callback buy, Callback close) {
-    offerFrame = add(NineSlice::create(UI_RES_DIALOG), {.at = kSizeDevice.centre(), .z = 1});
-    buyButton = offerFrame->add(Button::create(bigSale ? "UI/iapnewshop/anniu.png" : UI_BUTTON_GREEN, std::move(buy)),
+    m_frame = add(NineSlice::create(UI_RES_DIALOG), {.at = kSizeDevice.centre(), .z = 1});
+    m_buyButton = m_frame->add(Button::create(bigSale ? "UI/iapnewshop/anniu.png" : UI_BUTTON_GREEN, std::move(buy)),
                                 {.z = 2, .name = "buy"});
     if (!close) {
         bigSale ? buildBigSale() : buildShortSpecialOffer();
     } else if (bigSale) {
         buildBigSale();
-        offerFrame->add(Button::create("UI/iapnewshop/NewBundle/libaoDialog/close.png", close),
-                        {.at = offerFrame->topRight() - Vec2{55, 25}, .z = 3, .name = "close"});
-        offerFrame->add(UIResMgr::creatTTFLabel("bigsale_limit", 30, {226, 172, 97}, offerFrame->width() * 0.4f, 0,
+        m_frame->add(Button::create("UI/iapnewshop/NewBundle/libaoDialog/close.png", close),
+                        {.at = m_frame->topRight() - Vec2{55, 25}, .z = 3, .name = "close"});
+        m_frame->add(UIResMgr::creatTTFLabel("bigsale_limit", 30, {226, 172, 97}, m_frame->width() * 0.4f, 0,
                                                 true, {{40, 14, 6}, 2}),
-                        {.at = Vec2{offerFrame->width() / 2, -30}});
+                        {.at = Vec2{m_frame->width() / 2, -30}});
         auto* poster = getChildByName<Skeleton>("poster");
         poster->play("open");
         poster->addAnimation(0, "idle", true);
     } else {
         buildSpecialOffer();
-        offerFrame->add(makeCloseButton(close), {.at = offerFrame->topRight() + UI_POS_CLOSE_DIFF, .z = 3});
+        m_frame->add(makeCloseButton(close), {.at = m_frame->topRight() + UI_POS_CLOSE_DIFF, .z = 3});
     }
     return true;
 }
 
 Vec2 OfferPanel::positionOf(std::string_view part) const {
-    for (const auto& node : QHUtilities::GetAllChildren(offerFrame, false))
+    for (const auto& node : QHUtilities::GetAllChildren(m_frame, false))
         if (node->getName() == part) return node->worldPosition();
     return winCentre();
 }
 
 void OfferPanel::buildSpecialOffer() {
-    const float middle = offerFrame->width() / 2;
-    offerFrame->add(makeTitle("specialBuy_SO", offerFrame->width() * 0.6f), {.at = offerFrame->point(0.5f, 0.95f)});
-    auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 520}});
-    sheet->add(makePrices(kSpecialOfferProduct, "varnisk.coin2", {223, 74, 35}), {.at = sheet->point(0.5f, 0.15f)});
+    const float middle = m_frame->width() / 2;
+    m_frame->add(makeTitle("specialBuy_SO", m_frame->width() * 0.6f), {.at = m_frame->point(0.5f, 0.95f)});
+    auto* sheet = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 520}});
+    m_prices = sheet->add(makePrices(kSpecialOfferProduct, "varnisk.coin2", {223, 74, 35}), {.at = sheet->point(0.5f, 0.15f)});
     addFunPack(sheet, -10);
 
-    auto* bar = offerFrame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = offerFrame->point(0.5f, 0.255f)});
+    auto* bar = m_frame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = m_frame->point(0.5f, 0.255f)});
     bar->add(Sprite::create(kClock), {.at = Vec2{25, bar->height() * 0.55f}});
-    timeLabel = bar->add(makeText("", 30, {201, 145, 106}), {.at = bar->centre(), .name = "timeLeft"});
+    m_timeLabel = bar->add(makeText("", 30, {201, 145, 106}), {.at = bar->centre(), .name = "timeLeft"});
 
-    buyButton->setPosition(middle, 120);
-    addCaption(buyButton, "button_buy", {.fontSize = 52});
+    m_buyButton->setPosition(middle, 120);
+    addCaption(m_buyButton, "button_buy", {.fontSize = 52});
 }
 
-void OfferPanel::showTimeLeft(int seconds) { timeLabel->setText(QHUtilities::GetTimeString(seconds, false)); }
+void OfferPanel::showAsOneTimeOffer() {
+    Node* clock = m_timeLabel->getParent();
+    clock->setVisible(false);
+    m_frame->add(UIResMgr::creatLabel("bigsale_limit", 32, title_color_1, m_frame->width() * 0.8f), {.at = clock->getPosition()});
+    m_prices->removeAllChildren();
+    const Vec2 sale = m_prices->point(0.5f, 0.68f), usual = sale - Vec2{0, 36};
+    m_prices->add(makeDigitPrice(kSpecialOfferProduct, "UI/specialBuy/b_", 40), {.at = sale});
+    m_prices->add(makeDigitPrice("varnisk.coin2", "UI/specialBuy/s_", 24), {.at = usual});
+    m_prices->add(Sprite::create("UI/specialBuy/xian.png"), {.at = usual});
+}
+
+void OfferPanel::showTimeLeft(int seconds) { m_timeLabel->setText(QHUtilities::GetTimeString(seconds, false)); }
 
 void OfferPanel::buildShortSpecialOffer() {
-    offerFrame->setInsets({.top = 196, .bottom = 230});
-    offerFrame->setContentSize({offerFrame->width(), 690});
-    offerFrame->setPosition(kSizeDevice.point(0.5f, 0.55f));
-    offerFrame->add(makeTitle("specialBuy_SO", offerFrame->width() * 0.4f),
-                    {.at = offerFrame->point(0.5f, 0.94f), .z = 2});
+    m_frame->setInsets({.top = 196, .bottom = 230});
+    m_frame->setContentSize({m_frame->width(), 690});
+    m_frame->setPosition(kSizeDevice.point(0.5f, 0.55f));
+    m_frame->add(makeTitle("specialBuy_SO", m_frame->width() * 0.4f),
+                    {.at = m_frame->point(0.5f, 0.94f), .z = 2});
 
-    auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, {620, 400}),
-                                  {.at = offerFrame->point(0.5f, 0.85f), .anchor = anchor::kTop});
+    auto* sheet = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, {620, 400}),
+                                  {.at = m_frame->point(0.5f, 0.85f), .anchor = anchor::kTop});
     addFunPack(sheet, 18);
 
-    auto* bar = offerFrame->add(Sprite::create(kPriceStrip), {.at = offerFrame->point(0.5f, 0.4f), .z = 2});
+    auto* bar = m_frame->add(Sprite::create(kPriceStrip), {.at = m_frame->point(0.5f, 0.4f), .z = 2});
     bar->add(Sprite::create(kClock), {.at = Vec2{80, bar->height() / 2}});
-    timeLabel = bar->add(makeText("", 36, title_color_1), {.at = bar->point(0.6f, 0.5f), .name = "timeLeft"});
+    m_timeLabel = bar->add(makeText("", 36, title_color_1), {.at = bar->point(0.6f, 0.5f), .name = "timeLeft"});
 
-    buyButton->setPosition(offerFrame->width() / 2, 100);
-    buyButton->add(makePrice(QHUtilities::getIapPrice(kSpecialOfferProduct), 52, kWhite,
-                             {buyButton->width() * 0.8f, buyButton->height() * 0.5f}),
-                   {.at = buyButton->point(0.5f, 0.55f)});
+    m_buyButton->setPosition(m_frame->width() / 2, 100);
+    m_buyButton->add(makePrice(QHUtilities::getIapPrice(kSpecialOfferProduct), 52, kWhite,
+                             {m_buyButton->width() * 0.8f, m_buyButton->height() * 0.5f}),
+                   {.at = m_buyButton->point(0.5f, 0.55f)});
 }
 
 // The poster is one skeleton; the frame, the sheet and the coins are there unseen, to place the texts.
@@ -136,12 +159,12 @@ void OfferPanel::buildBigSale() {
     add(Skeleton::create("spines/pobing_libao.json", "spines/pobing_libao.atlas"),
         {.at = kSizeDevice.centre(), .name = "poster"})
         ->loop("idle");
-    const float middle = offerFrame->width() / 2;
-    offerFrame->add(
-        UIResMgr::creatTTFLabel("bigsale_title", 50, {253, 229, 134}, offerFrame->width() * 0.4f, 0, true, {kBlack, 2}),
-        {.at = offerFrame->point(0.5f, 0.95f) - Vec2{0, 15}, .z = 2});
+    const float middle = m_frame->width() / 2;
+    m_frame->add(
+        UIResMgr::creatTTFLabel("bigsale_title", 50, {253, 229, 134}, m_frame->width() * 0.4f, 0, true, {kBlack, 2}),
+        {.at = m_frame->point(0.5f, 0.95f) - Vec2{0, 15}, .z = 2});
 
-    auto* sheet = offerFrame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 500}});
+    auto* sheet = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 500}});
     sheet->add(makePrices(kBigSaleProduct, "varnisk.coin1", {189, 95, 47}), {.at = sheet->point(0.5f, 0)});
     auto* coins = addCoinHeap(sheet);
     auto* badge = coins->add(makeBonusBadge(24, {147, 75, 45}, {{253, 249, 232}, 2}),
@@ -150,14 +173,14 @@ void OfferPanel::buildBigSale() {
     coins->add(makeBigSaleGoods(), {.at = Vec2{coins->width() / 2, -80}});
     coins->add(Sprite::create("UI/iapnewshop/NewBundle/libaoDialog/line.png"), {.at = Vec2{coins->width() / 2, -130}});
 
-    auto* bar = offerFrame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = Vec2{middle, 115}, .z = 2});
+    auto* bar = m_frame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = Vec2{middle, 115}, .z = 2});
     bar->add(Sprite::create(kClock), {.at = Vec2{38, bar->height() * 0.55f}});
-    timeLabel = bar->add(makeText("", 30, {211, 153, 192}), {.at = bar->point(0.55f, 0.5f), .name = "timeLeft"});
-    for (Node* unseen : std::array<Node*, 6>{offerFrame, sheet, coins->getParent(), coins, badge, bar}) {
+    m_timeLabel = bar->add(makeText("", 30, {211, 153, 192}), {.at = bar->point(0.55f, 0.5f), .name = "timeLeft"});
+    for (Node* unseen : std::array<Node*, 6>{m_frame, sheet, coins->getParent(), coins, badge, bar}) {
         unseen->setOpacity(0);
     }
 
-    buyButton->setPosition(middle, 40);
-    buyButton->add(makePrice(QHUtilities::getIapPrice(kBigSaleProduct), 48, kWhite, buyButton->getContentSize() * 0.8f),
-                   {.at = buyButton->centre() + Vec2{0, 3.5f}});
+    m_buyButton->setPosition(middle, 40);
+    m_buyButton->add(makePrice(QHUtilities::getIapPrice(kBigSaleProduct), 48, kWhite, m_buyButton->getContentSize() * 0.8f),
+                   {.at = m_buyButton->centre() + Vec2{0, 3.5f}});
 }

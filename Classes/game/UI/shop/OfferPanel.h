@@ -14,8 +14,10 @@ public:
     }
     bool init(bool bigSale, Callback buy, Callback close);
 
-    Button* getBuyButton() const { return buyButton; }
+    Button* getBuyButton() const { return m_buyButton; }
     void showTimeLeft(int seconds);
+    // For the special offer's dialog: no clock, and the prices in digit pictures.
+    void showAsOneTimeOffer();
     // In the world; the middle of the screen for what this offer does not show.
     Vec2 positionOf(std::string_view part) const;
 
@@ -29,7 +31,8 @@ private:
     void buildShortSpecialOffer();
     void buildBigSale();
 
-    NineSlice* offerFrame = nullptr;
-    Label* timeLabel = nullptr;
-    Button* buyButton = nullptr;
+    NineSlice* m_frame = nullptr;
+    Node* m_prices = nullptr;
+    Label* m_timeLabel = nullptr;
+    Button* m_buyButton = nullptr;
 };

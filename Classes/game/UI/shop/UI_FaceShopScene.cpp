@@ -1,23 +1,13 @@
 #include "game/UI/shop/UI_FaceShopScene.h"
 
 #include "common/Kit.h"
-#include "game/UI/shop/FaceShopCells.h"
+#include "game/UI/shop/UI_FaceShopMaterialCell.h"
+#include "game/UI/shop/UI_FaceShopThemesCell.h"
 #include "rules/Player.h"
 
 namespace {
 
 constexpr Size kListSize{650, 570};
-constexpr int kFlightZ = 198;
-
-Node* makeFlyer(const std::string& picture) {
-    auto* flyer = Sprite::create(picture);
-    flyer->setName("pintuSp");
-    flyer->setOpacity(0);
-    flyer->add(QHUtilities::createParticle("particles/particle_tuowei2.plist"),
-               {.at = flyer->centre(), .scale = 0.6f, .name = "trailPS"});
-    flyer->add(Sprite::create(picture), {.at = flyer->centre(), .z = 1, .name = "iconSp"});
-    return flyer;
-}
 
 }  // namespace
 
@@ -44,6 +34,7 @@ bool UI_FaceShopScene::init() {
     auto* frame = add(makeDialogFrame({.title = "start_package", .onClose = [this] { toBcakMenuItem(); }}));
     m_inner = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_4),
                          {.at = frame->point(0.5f, 1) - Vec2{0, 130}, .anchor = anchor::kTop});
+    m_inner->add(Sprite::create("UI/FaceShop/ban.png"), {.at = m_inner->point(0.5f, 0.85f), .anchor = anchor::kTop});
     addTab(m_skins, "faceshop_material_1", -1, 60);
     addTab(m_themes, "faceshop_themes_1", 1, 72);
     RefreshShopSign();
@@ -86,6 +77,10 @@ void UI_FaceShopScene::showTab() {
         tab->item->setEnabled(tab != m_tab);
         tab->label->setTextColor(tab == m_tab ? Color{255, 238, 195} : title_color_1);
     }
+    initScrollInfo();
+}
+
+void UI_FaceShopScene::initScrollInfo() {
     const auto cellAt = [this](TableView& table, int row) {
         auto* cell = table.dequeueCell<FaceShopCell>();
         if (!cell && m_tab == &m_themes) cell = UI_FaceShopThemesCell::create();
@@ -114,39 +109,12 @@ void UI_FaceShopScene::moveSelection(Tab& tab, int id) {
     for (int changed : {std::exchange(tab.current, id), id}) updateCellAtIndex(tab.positionOf(changed) / tab.perRow);
 }
 
-void UI_FaceShopScene::themeStartFly(int id, int row, Vec2 start) {
-    startFly(QHUtilities::getBgPreviewPath(id), id, row, start);
+void UI_FaceShopScene::selectThemeCell(int row) {
+    if (auto* cell = dynamic_cast<UI_FaceShopThemesCell*>(m_table->cellAt(row))) cell->selectCurUnlockTheme();
 }
 
-void UI_FaceShopScene::startFly(const std::string& picture, int id, int row, Vec2 start) {
-    auto* shade = QHUtilities::addColorPopLayer(this, 180, 10);
-    auto* flyer = shade->add(makeFlyer(picture), {.at = start, .z = kFlightZ, .scale = 0.5f});
-    auto* catcher = shade->add(MenuItem::create(nullptr), {.at = centre(), .z = 100});
-    catcher->setContentSize(winSize());
-    catcher->setEnabled(false);
-    const auto endFly = [=, this] {
-        catcher->setEnabled(false);
-        flyer->removeFromParent();
-        flyBack(picture, row, start, shade);
-    };
-    catcher->onTap(endFly);
-
-    const float turn = (id % 2 == 1) == (start.y > centre().y) ? 360 : -360;
-    const Action out =
-        spawn(bezierTo(0.5f, {start, {start.x, centre().y}, centre()}), scaleTo(0.5f, 1.6f), rotateBy(0.5f, turn));
-    flyer->run(sequence(delay(0.3f), playSound("sound/fly.mp3"), out, scaleTo(0.2f, 1.5f),
-                        call([catcher] { catcher->setEnabled(true); }), delay(2), call(endFly)));
-}
-
-void UI_FaceShopScene::flyBack(const std::string& picture, int row, Vec2 start, Node* shade) {
-    const auto land = [this, row, shade] {
-        QHUtilities::removeColorPopLayer(shade);
-        updateCellAtIndex(row);
-        if (auto* cell = dynamic_cast<FaceShopCell*>(m_table->cellAt(row))) cell->selectUnlocked();
-    };
-    add(makeFlyer(picture), {.at = centre(), .z = kFlightZ, .scale = 1.5f})
-        ->run(sequence(spawn(bezierTo(0.2f, {centre(), {centre().x, start.y}, start}), scaleTo(0.2f, 0.5f)),
-                       scaleTo(0.1f, 0.65f), call(land), removeSelf()));
+void UI_FaceShopScene::selectMaterialCell(int row) {
+    if (auto* cell = dynamic_cast<UI_FaceShopMaterialCell*>(m_table->cellAt(row))) cell->selectCurUnlockMaterial();
 }
 
 void UI_FaceShopScene::toBcakMenuItem() {

@@ -34,7 +34,9 @@ public:
 
     // The unlocked item flies from `start`, in the world, to the middle and back; then its cell chooses it.
     void themeStartFly(int id, int row, Vec2 start);
-    void materialStartFly(int id, int row, Vec2 start) { startFly("shopBg/s999.png", id, row, start); }
+    void materialStartFly(int id, int row, Vec2 start);
+    void selectThemeCell(int row);
+    void selectMaterialCell(int row);
 
 private:
     struct Tab {
@@ -51,15 +53,29 @@ private:
         int rows() const { return (static_cast<int>(ids.size()) + perRow - 1) / perRow; }
     };
 
+    struct Flight {
+        std::string picture;
+        int row = 0;
+        Vec2 start;
+        Node *shade = nullptr, *flyer = nullptr;
+        MenuItem* catcher = nullptr;
+    };
+
     void addTab(Tab& tab, const std::string& key, float side, float dotY);
     void switchTo(Tab& tab);
     void showTab();
     void moveSelection(Tab& tab, int id);
-    void startFly(const std::string& picture, int id, int row, Vec2 start);
-    void flyBack(const std::string& picture, int row, Vec2 start, Node* shade);
+    void initScrollInfo();
+
+    // Themes and skins take the same flight.
+    void startFly(int id, Flight flight);
+    void flyToTargetCall();
+    void endFly();
+    void actionEnd();
 
     Tab m_themes{kThemesPerRow, {650, 250}}, m_skins{1, {650, 215}};
     Tab* m_tab = &m_skins;
     Node* m_inner = nullptr;
     TableView* m_table = nullptr;
+    Flight m_flight;
 };

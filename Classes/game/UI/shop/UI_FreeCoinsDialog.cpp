@@ -33,7 +33,7 @@ bool UI_FreeCoinsDialog::init(int level, Vec2 coinTarget) {
                                  {.at = m_frame->topRight() + UI_POS_CLOSE_DIFF, .z = 3});
     addOffer();
 
-    m_playButton = m_frame->add(makeButton("button_free", [this] { toPlayMenuItem(); }, {.fontSize = 38}),
+    m_playButton = m_frame->add(makeButton("button_free", [this] { toPlayMenuItem(); }, {.fontSize = 48}),
                                 {.at = Vec2{m_frame->width() / 2, 120}});
     addVideoMark(m_playButton);
     m_notice = m_frame->add(NoAdTip::create(m_frame->centre() + Vec2{0, 50}), {.z = 4});
@@ -44,7 +44,7 @@ bool UI_FreeCoinsDialog::init(int level, Vec2 coinTarget) {
 void UI_FreeCoinsDialog::addOffer() {
     auto* inner = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_0, {620, 570}),
                                {.at = m_frame->point(0.5f, 1) - Vec2{0, 115}, .z = 2, .anchor = anchor::kTop});
-    auto* dish = inner->add(Sprite::create("UI/freecoin/dikuang.png"), {.at = Vec2{inner->width() / 2, 360}});
+    auto* dish = inner->add(Sprite::create("UI/freecoin/dikuang.png"), {.at = Vec2{inner->width() / 2, 368}});
     const float size = LocalizedMgr::getLanguageCode() == "ja" ? 34 : 38;
     dish->add(UIResMgr::creatLabel("prize_watch", size, title_color_1, inner->width() * 0.9f, size * 3.2f),
               {.at = Vec2{dish->width() / 2, -105}})
