@@ -16,9 +16,7 @@ constexpr int kSeconds = 3, kCoins = 10;
 bool UI_AdBreakReward::init() {
     if (!ModalDialog::init({.size = {0, 720}, .title = "host_break_title"})) return false;
     frame()->removeChildByName("close");
-    frame()
-        ->add(AdCountdown::create(kSeconds, [this] { showAd(); }), {.at = frame()->point(0.5f, 0.6f)})
-        ->start();
+    frame()->add(AdCountdown::create(kSeconds, [this] { showAd(); }), {.at = frame()->point(0.5f, 0.6f)})->start();
     frame()->add(makeParagraph("host_break_text", 36, title_color_1, {560, 90}), {.at = frame()->point(0.5f, 0.3f)});
     frame()->add(Sprite::create(kCoinPicture), {.at = frame()->point(0.42f, 0.16f)});
     frame()->add(UIResMgr::creatStringLabel(fmt::format("+{}", kCoins), 54, 0, title_color_1),
@@ -36,7 +34,7 @@ void UI_AdBreakReward::showAd() {
 
 void UI_AdBreakReward::pay() {
     m_onAdClosed.reset();
-    payCoins(kCoins, coins_for::kOther, false);
+    payCoins(kCoins, coins_for::kOther);
     QHUtilities::flyGemsToTop({.amount = kCoins, .from = winCentre(), .to = QHUtilities::getTopGemsIconPtW()});
     close();
 }

@@ -48,7 +48,8 @@ inline constexpr CallOut<void()> showSplashAdJNI{kZPJni, "showSplashAd"};
 inline constexpr CallOut<void(Text, bool)> showCBBannerJNI{kUnityAd, "showCBBanner"};
 inline constexpr CallOut<void()> hideCBBannerJNI{kUnityAd, "hideCBBanner"};
 inline constexpr CallOut<bool()> isCBBannerReadyJNI{kUnityAd, "isCBBannerReady"};
-inline constexpr CallOut<void(Text token, Text placement)> showInterstitialOnlyWithPlacementJNI = showInterstitialOnlyJNI;
+inline constexpr CallOut<void(Text token, Text placement)> showInterstitialOnlyWithPlacementJNI =
+    showInterstitialOnlyJNI;
 inline constexpr CallOut<void(bool)> showMCAdStickeeJNI{kZPJni, "showMCAdStickee"};
 inline constexpr CallOut<void()> showMoreAppJNI{kZPJni, "showMoreApp"};
 inline constexpr CallOut<void()> loadChartBoostJNI{kZPJni, "loadChartBoost"};

@@ -79,16 +79,16 @@ Sprite* OfferPanel::makeBonusBadge(float figureSize, Color color, Outline outlin
 bool OfferPanel::init(bool bigSale, Callback buy, Callback close) {
     m_frame = add(NineSlice::create(UI_RES_DIALOG), {.at = kSizeDevice.centre(), .z = 1});
     m_buyButton = m_frame->add(Button::create(bigSale ? "UI/iapnewshop/anniu.png" : UI_BUTTON_GREEN, std::move(buy)),
-                                {.z = 2, .name = "buy"});
+                               {.z = 2, .name = "buy"});
     if (!close) {
         bigSale ? buildBigSale() : buildShortSpecialOffer();
     } else if (bigSale) {
         buildBigSale();
         m_frame->add(Button::create("UI/iapnewshop/NewBundle/libaoDialog/close.png", close),
-                        {.at = m_frame->topRight() - Vec2{55, 25}, .z = 3, .name = "close"});
-        m_frame->add(UIResMgr::creatTTFLabel("bigsale_limit", 30, {226, 172, 97}, m_frame->width() * 0.4f, 0,
-                                                true, {{40, 14, 6}, 2}),
-                        {.at = Vec2{m_frame->width() / 2, -30}});
+                     {.at = m_frame->topRight() - Vec2{55, 25}, .z = 3, .name = "close"});
+        m_frame->add(UIResMgr::creatTTFLabel("bigsale_limit", 30, {226, 172, 97}, m_frame->width() * 0.4f, 0, true,
+                                             {{40, 14, 6}, 2}),
+                     {.at = Vec2{m_frame->width() / 2, -30}});
         auto* poster = getChildByName<Skeleton>("poster");
         poster->play("open");
         poster->addAnimation(0, "idle", true);
@@ -109,7 +109,8 @@ void OfferPanel::buildSpecialOffer() {
     const float middle = m_frame->width() / 2;
     m_frame->add(makeTitle("specialBuy_SO", m_frame->width() * 0.6f), {.at = m_frame->point(0.5f, 0.95f)});
     auto* sheet = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 520}});
-    m_prices = sheet->add(makePrices(kSpecialOfferProduct, "varnisk.coin2", {223, 74, 35}), {.at = sheet->point(0.5f, 0.15f)});
+    m_prices =
+        sheet->add(makePrices(kSpecialOfferProduct, "varnisk.coin2", {223, 74, 35}), {.at = sheet->point(0.5f, 0.15f)});
     addFunPack(sheet, -10);
 
     auto* bar = m_frame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = m_frame->point(0.5f, 0.255f)});
@@ -123,7 +124,8 @@ void OfferPanel::buildSpecialOffer() {
 void OfferPanel::showAsOneTimeOffer() {
     Node* clock = m_timeLabel->getParent();
     clock->setVisible(false);
-    m_frame->add(UIResMgr::creatLabel("bigsale_limit", 32, title_color_1, m_frame->width() * 0.8f), {.at = clock->getPosition()});
+    m_frame->add(UIResMgr::creatLabel("bigsale_limit", 32, title_color_1, m_frame->width() * 0.8f),
+                 {.at = clock->getPosition()});
     m_prices->removeAllChildren();
     const Vec2 sale = m_prices->point(0.5f, 0.68f), usual = sale - Vec2{0, 36};
     m_prices->add(makeDigitPrice(kSpecialOfferProduct, "UI/specialBuy/b_", 40), {.at = sale});
@@ -137,21 +139,20 @@ void OfferPanel::buildShortSpecialOffer() {
     m_frame->setInsets({.top = 196, .bottom = 230});
     m_frame->setContentSize({m_frame->width(), 690});
     m_frame->setPosition(kSizeDevice.point(0.5f, 0.55f));
-    m_frame->add(makeTitle("specialBuy_SO", m_frame->width() * 0.4f),
-                    {.at = m_frame->point(0.5f, 0.94f), .z = 2});
+    m_frame->add(makeTitle("specialBuy_SO", m_frame->width() * 0.4f), {.at = m_frame->point(0.5f, 0.94f), .z = 2});
 
     auto* sheet = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3, {620, 400}),
-                                  {.at = m_frame->point(0.5f, 0.85f), .anchor = anchor::kTop});
+                               {.at = m_frame->point(0.5f, 0.85f), .anchor = anchor::kTop});
     addFunPack(sheet, 18);
 
-    auto* bar = m_frame->add(Sprite::create(kPriceStrip), {.at = m_frame->point(0.5f, 0.4f), .z = 2});
+    auto* bar = m_frame->add(Sprite::create(kPriceStrip), {.at = m_frame->point(0.5f, 0.328f), .z = 2, .scale = 0.8f});
     bar->add(Sprite::create(kClock), {.at = Vec2{80, bar->height() / 2}});
     m_timeLabel = bar->add(makeText("", 36, title_color_1), {.at = bar->point(0.6f, 0.5f), .name = "timeLeft"});
 
     m_buyButton->setPosition(m_frame->width() / 2, 100);
     m_buyButton->add(makePrice(QHUtilities::getIapPrice(kSpecialOfferProduct), 52, kWhite,
-                             {m_buyButton->width() * 0.8f, m_buyButton->height() * 0.5f}),
-                   {.at = m_buyButton->point(0.5f, 0.55f)});
+                               {m_buyButton->width() * 0.8f, m_buyButton->height() * 0.5f}),
+                     {.at = m_buyButton->point(0.5f, 0.55f)});
 }
 
 // The poster is one skeleton; the frame, the sheet and the coins are there unseen, to place the texts.
@@ -181,6 +182,7 @@ void OfferPanel::buildBigSale() {
     }
 
     m_buyButton->setPosition(middle, 40);
-    m_buyButton->add(makePrice(QHUtilities::getIapPrice(kBigSaleProduct), 48, kWhite, m_buyButton->getContentSize() * 0.8f),
-                   {.at = m_buyButton->centre() + Vec2{0, 3.5f}});
+    m_buyButton->add(
+        makePrice(QHUtilities::getIapPrice(kBigSaleProduct), 48, kWhite, m_buyButton->getContentSize() * 0.8f),
+        {.at = m_buyButton->centre() + Vec2{0, 3.5f}});
 }

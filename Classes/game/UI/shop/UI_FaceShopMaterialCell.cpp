@@ -41,7 +41,8 @@ void UI_FaceShopMaterialCell::paint(Slot& slot, int id, const FaceShopItem& item
     float x = 0;
     for (int face : item.blockIds) {
         const std::string picture = fmt::format("cards/{}/{}.png", id, face);
-        x += m_tiles->add(Sprite::create(picture), {.at = Vec2{x, m_tiles->height()}, .anchor = anchor::kTopLeft})->width();
+        x += m_tiles->add(Sprite::create(picture), {.at = Vec2{x, m_tiles->height()}, .anchor = anchor::kTopLeft})
+                 ->width();
     }
 }
 

@@ -34,7 +34,8 @@ bool UI_FaceShopScene::init() {
     auto* frame = add(makeDialogFrame({.title = "start_package", .onClose = [this] { toBcakMenuItem(); }}));
     m_inner = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_4),
                          {.at = frame->point(0.5f, 1) - Vec2{0, 130}, .anchor = anchor::kTop});
-    m_inner->add(Sprite::create("UI/FaceShop/ban.png"), {.at = m_inner->point(0.5f, 0.85f), .anchor = anchor::kTop});
+    m_inner->add(Sprite::create("UI/FaceShop/ban.png"),
+                 {.at = m_inner->point(0.5f, 0.85f) + Vec2{0, 6}, .anchor = anchor::kTop});
     addTab(m_skins, "faceshop_material_1", -1, 60);
     addTab(m_themes, "faceshop_themes_1", 1, 72);
     RefreshShopSign();

@@ -54,7 +54,8 @@ bool UI_GameCenterScene::init(bool gift) {
 }
 
 void UI_GameCenterScene::addTopBar() {
-    auto* bar = add(Sprite::create("UI/iapnewshop/titleBg.png"), {.at = point(0.5f, 1), .z = 2, .anchor = anchor::kTop});
+    auto* bar =
+        add(Sprite::create("UI/iapnewshop/titleBg.png"), {.at = point(0.5f, 1), .z = 2, .anchor = anchor::kTop});
     const float middle = bar->width() / 2;
     bar->add(UIResMgr::creatLabel("More", 50, title_color_1, 190), {.at = Vec2{middle, 40}});
     auto* counter = bar->add(Sprite::create("UI/iapnewshop/jinbi_topdi.png"), {.at = Vec2{middle - 208, 38}});
@@ -81,7 +82,7 @@ void UI_GameCenterScene::showItems() {
 }
 
 void UI_GameCenterScene::payGift() {
-    payCoins(kGiftCoins, coins_for::kOther, false);
+    payCoins(kGiftCoins, coins_for::kOther);
     QHUtilities::flyGemsToTop({.amount = kGiftCoins, .from = winCentre(), .to = getCoinIconPos()});
 }
 
@@ -92,8 +93,11 @@ void UI_GameCenterScene::moveOut() {
 }
 
 bool UI_MoreGameDialog::init(const plinvo::AppMoreItem& game) {
-    if (!ModalDialog::init({.size = {0, 440}, .title = "More"})) return false;
-    frame()->add(makeGameCard(game), {.at = frame()->point(0.5f, 0.42f)});
+    if (!ModalDialog::init({.size = {0, 720}, .title = "More"})) return false;
+    frame()
+        ->add(Sprite::create(game.getLocalImagePath()), {.at = frame()->point(0.5f, 0.62f)})
+        ->setContentSize({280, 280});
+    frame()->add(makeGameCard(game), {.at = frame()->point(0.5f, 0.23f)});
     popOpen();
     return true;
 }
