@@ -3,29 +3,12 @@
 #include <utility>
 
 #include "platform/ZPAD.h"
-#include "platform/ZPAdjust.h"
-#include "platform/ZPSpread.h"
-
-namespace {
-
-void track(const plinvo::AppMoreItem& item, const char* what) {
-    ZPAdjust::trackUrl(item.getLink(), ZPSpread::getAppPackage(), "more", item.getId(), what);
-}
-
-}  // namespace
 
 bool QrxMgr::hasMoreItems(bool flag) { return ZembraGameShow::hasMore(flag); }
 void QrxMgr::cacheMoreItems() { ZembraGameShow::cacheMore(); }
 std::vector<plinvo::AppMoreItem> QrxMgr::getMoreItems() { return ZembraGameShow::getMore(); }
 void QrxMgr::cacheBanner() { ZembraGameShow::cacheBanner(); }
 bool QrxMgr::hasInterstitial() { return ZembraGameShow::hasInterstitial(); }
-
-void QrxMgr::onMoreItemDidShow(const plinvo::AppMoreItem& item) { track(item, "impression"); }
-
-void QrxMgr::onMoreItemDidClick(const plinvo::AppMoreItem& item) {
-    track(item, "click");
-    ZembraGameShow::onMoreItemDidClick(item);
-}
 
 void QrxMgr::showInterstitial(const std::function<void()>& onClose) {
     sInterstitialDidClose = onClose;

@@ -18,10 +18,6 @@ public:
     static bool hasInterstitial();
     static void showInterstitial(const std::function<void()>& onClose);
 
-    // The player has been shown an item of the list, or has tapped it.
-    static void onMoreItemDidShow(const plinvo::AppMoreItem& item);
-    static void onMoreItemDidClick(const plinvo::AppMoreItem& item);
-
     // Reports from the host.
     static void onInterstitalDidClose();
     static void onMoreDidRefresh(std::uint64_t loaded, std::uint64_t total);

@@ -80,9 +80,6 @@ public:
 
     static Node* createFreeCoinsDialog(int reason, int level, Vec2 coinTarget);
     static Node* createFaceShopScene();
-    static Node* createGameCenterScene(bool gift);
-    static Node* createCountDownFreeVideo(const Callback& tapped, bool counting);
-    static Node* createQHCountDownFlip(const Callback& tapped, bool fromLeft);
 
     // ---- Profile and settings ----
 

@@ -55,7 +55,6 @@ picture(SHOP + "NewBundle/libaoDialog/close.png", 84, 84, round_button(84, "red"
 
 picture("UI/freecoin/dikuang.png", 560, 340, well(556, 336, "#ffdf94", 40) + rays(330) + at(-205, 104, coin_pile(120, 2)) + at(205, 104, coin_pile(120, 3))
         + at(0, 4, card(330, 170)) + sparkles(520, 290, 9))
-picture("UI/freecoin/flip.png", 380, 150, card(380, 150))
 
 surface(FACES + "frame_1.png", 280, 80, button, "wood")
 surface(FACES + "frame_2.png", 280, 80, button, "cream")

@@ -1,7 +1,6 @@
 #include "common/Presentation.h"
 #include "game/UI/hall/UI_HallPageStart.h"
 #include "game/UI/hall/UI_HallScene.h"
-#include "game/UI/shop/UI_GameCenterScene.h"
 #include "game/UI/shop/UI_IAPNewShopDialog.h"
 #include "game/UI/shop/UI_NewBundleBuyDialog.h"
 #include "game/scene/GameInterface.h"
@@ -12,7 +11,6 @@ Vec2 Presentation::getTopGemsIconPtW() {
     auto* game = GameInterface::GetInstance();
     if (auto* shop = UI_IAPNewShopDialog::instance; shop && shop->takesFlyingCoins()) return shop->getCoinIconPos();
     if (game->IsInGame()) return game->GetTopGemIconPos();
-    if (auto* games = UI_GameCenterScene::instance) return games->getCoinIconPos();
     if (auto* hall = UI_HallScene::instance) return hall->getCoinIconPos();
     return {};
 }

@@ -98,9 +98,3 @@ Vec2 UI_NewBundleBuyDialog::getPropIconPos() const { return m_panel->positionOf(
 UI_PromotionBuyDialog* UI_PromotionBuyDialog::create(Vec2, bool startPeriod, UI_PromotionBuyDelegate* delegate) {
     return make<UI_PromotionBuyDialog>(false, startPeriod, delegate);
 }
-
-UI_SpecialBuyDialog* UI_SpecialBuyDialog::create() {
-    auto* dialog = make<UI_SpecialBuyDialog>(false, false, nullptr);
-    dialog->m_panel->showAsOneTimeOffer();
-    return dialog;
-}

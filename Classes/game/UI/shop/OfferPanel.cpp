@@ -1,7 +1,6 @@
 #include "game/UI/shop/OfferPanel.h"
 
 #include "common/Kit.h"
-#include "common/ZBImageLabelSprite.h"
 
 namespace {
 
@@ -40,16 +39,6 @@ Node* makePrices(const char* product, const char* usualProduct, Color usualColor
     strip->add(OfferPanel::makePrice(was, 24, usualColor, {240, 45}), {.at = usual});
     strip->add(Sprite::create("UI/specialBuy/xian.png"), {.at = usual, .z = 2});
     return strip;
-}
-
-// A price that the digit pictures cannot spell is set in type.
-Node* makeDigitPrice(const char* product, const std::string& font, float size) {
-    const std::string price = QHUtilities::getIapPrice(product);
-    if (price.find_first_not_of("0123456789$.") != std::string::npos)
-        return OfferPanel::makePrice(price, size, title_color_1, {240, size * 1.3f});
-    auto* digits = ZBImageLabelSpriteFormated::createFont(font, {{'$', "s"}, {'.', "dian"}});
-    digits->setText(price);
-    return digits;
 }
 
 void addFunPack(Node* sheet, float badgeX) {
@@ -109,8 +98,7 @@ void OfferPanel::buildSpecialOffer() {
     const float middle = m_frame->width() / 2;
     m_frame->add(makeTitle("specialBuy_SO", m_frame->width() * 0.6f), {.at = m_frame->point(0.5f, 0.95f)});
     auto* sheet = m_frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_3), {.at = Vec2{middle, 520}});
-    m_prices =
-        sheet->add(makePrices(kSpecialOfferProduct, "varnisk.coin2", {223, 74, 35}), {.at = sheet->point(0.5f, 0.15f)});
+    sheet->add(makePrices(kSpecialOfferProduct, "varnisk.coin2", {223, 74, 35}), {.at = sheet->point(0.5f, 0.15f)});
     addFunPack(sheet, -10);
 
     auto* bar = m_frame->add(Sprite::create("UI/specialBuy/biao.png"), {.at = m_frame->point(0.5f, 0.255f)});
@@ -119,18 +107,6 @@ void OfferPanel::buildSpecialOffer() {
 
     m_buyButton->setPosition(middle, 120);
     addCaption(m_buyButton, "button_buy", {.fontSize = 52});
-}
-
-void OfferPanel::showAsOneTimeOffer() {
-    Node* clock = m_timeLabel->getParent();
-    clock->setVisible(false);
-    m_frame->add(UIResMgr::creatLabel("bigsale_limit", 32, title_color_1, m_frame->width() * 0.8f),
-                 {.at = clock->getPosition()});
-    m_prices->removeAllChildren();
-    const Vec2 sale = m_prices->point(0.5f, 0.68f), usual = sale - Vec2{0, 36};
-    m_prices->add(makeDigitPrice(kSpecialOfferProduct, "UI/specialBuy/b_", 40), {.at = sale});
-    m_prices->add(makeDigitPrice("varnisk.coin2", "UI/specialBuy/s_", 24), {.at = usual});
-    m_prices->add(Sprite::create("UI/specialBuy/xian.png"), {.at = usual});
 }
 
 void OfferPanel::showTimeLeft(int seconds) { m_timeLabel->setText(QHUtilities::GetTimeString(seconds, false)); }

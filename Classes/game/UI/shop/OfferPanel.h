@@ -16,8 +16,6 @@ public:
 
     Button* getBuyButton() const { return m_buyButton; }
     void showTimeLeft(int seconds);
-    // For the special offer's dialog: no clock, and the prices in digit pictures.
-    void showAsOneTimeOffer();
     // In the world; the middle of the screen for what this offer does not show.
     Vec2 positionOf(std::string_view part) const;
 
@@ -32,7 +30,6 @@ private:
     void buildBigSale();
 
     NineSlice* m_frame = nullptr;
-    Node* m_prices = nullptr;
     Label* m_timeLabel = nullptr;
     Button* m_buyButton = nullptr;
 };
