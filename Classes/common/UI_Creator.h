@@ -12,7 +12,6 @@ class UI_DailyBonusReward;
 class UI_DailyChallengeScene;
 class UI_EndShowReward;
 class UI_FinishGetStarDelegate;
-class UI_LevelUpDelegate;
 class UI_PrizeDrawLayerDelegate;
 class UI_PrizeReward;
 class UI_PrizeRewardDelegate;
@@ -88,12 +87,8 @@ public:
     static Node* createLanguageDialog();
     static Node* createStatisticsDialog();
     static Node* createBadgeTableViewScene();
-    static Node* createLevelUpDialog(UI_LevelUpDelegate* delegate);
     static Node* createShareDialog(Vec2 coinTarget, UI_ShareSuccessDelegate* delegate);
 
-    // ---- Screens that this version does not have ----
-
-    static Node* createChallengeTableViewLayer() { return nullptr; }
 
     // ---- Skeletons: null when the files are missing, and the operations on one pass over null ----
 

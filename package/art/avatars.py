@@ -25,8 +25,6 @@ def frame(finish, ornament="", corners=((-1, -1), (1, 1))):
     return picture_frame(SIDE - 2, SIDE - 2, finish, 12, 33) + "".join(at(48 * x, 48 * y, ornament) for x, y in corners)
 
 
-for index, (animal, finish) in enumerate(PORTRAITS[0]):
-    picture(f"UI/headSculpture/{index}.png", 208, 208, scaled(208 / SIDE, avatar(animal, finish, index), frame("gold")))
 picture("UI/head/frame/0/0.png", SIDE, SIDE, frame("gold"))
 picture("UI/head/frame/0/1.png", SIDE, SIDE, frame("jade", illustration("leaf-fluttering-in-wind", 32)))
 picture("UI/head/frame/0/2.png", SIDE, SIDE, frame("pink", illustration("cherry-blossom", 32)))

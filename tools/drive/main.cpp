@@ -10,6 +10,7 @@
 #include "tools/drive/Restart.h"
 #include "tools/drive/Screens.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Switches.h"
 
 namespace drive {
 namespace {
@@ -27,6 +28,7 @@ A script whose first line is "#! OPTION..." gives its own options; those given h
   --zone TZ           the time zone (UTC)
   --size WxH          the screen, in pixels (750x1334)
   --language CODE     the device's language (en)
+  --switch FEATURE    turn on what this version has off: contest, hammer or auto-merge
   --strict            stop at the first failure; fail when anything is missing or a JNI check warns
   --shot FILE.png     draw the last frame
 )";
@@ -61,6 +63,8 @@ void readOptions(std::vector<std::string> words, Request& request) {
             request.clock = reader.value();
         } else if (reader.take("--zone")) {
             request.zone = reader.value();
+        } else if (reader.take("--switch")) {
+            switchOn(reader.value());
         } else if (reader.take("--strict")) {
             settings.strict = settings.host.checkJni = true;
         } else if (reader.take("--shot")) {

@@ -2,7 +2,6 @@
 #include "common/Overlays.h"
 #include "common/UI_Creator.h"
 #include "game/UI/profile/UI_HeadSculptureDialog.h"
-#include "game/UI/profile/UI_ProfilePictureDialog.h"
 #include "game/UI/profile/UI_ResetData.h"
 #include "game/UI/profile/UI_SettingDialog.h"
 #include "game/UI/profile/UI_StatisticsNewDialog.h"
@@ -18,8 +17,6 @@ const drive::Screens kScreens = {
     {"pause_menu", [] { showOverScene(UI_Creator::createSettingDialog(true, 0)); }},
     {"UI_SettingLanguageDialog", [] { showOverScene(UI_Creator::createLanguageDialog()); }},
     {"UI_HeadSculptureDialog", [] { showOverScene(UI_HeadSculptureDialog::create()); }},
-    {"UI_ProfilePictureDialog", [] { showOverScene(UI_ProfilePictureDialog::create()); }},
-    {"UI_LevelUpDialog", [] { showOverScene(UI_Creator::createLevelUpDialog(nullptr)); }},
     {"UI_TestButtonDialog", [] { showOverScene(UI_TestButtonDialog::create()); }},
     {"UI_StatisticsNewDialog", [] { drive::show(UI_StatisticsNewDialog::create(0, 0), 100); }},
     {"UI_RateDialog", [] { showOverScene(UI_Creator::createRateDialog(nullptr, false)); }},

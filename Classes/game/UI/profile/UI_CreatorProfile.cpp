@@ -1,4 +1,3 @@
-#include "game/UI/profile/UI_LevelUpDialog.h"
 #include "game/UI/profile/UI_RateDialog.h"
 #include "game/UI/profile/UI_SettingDialog.h"
 #include "game/UI/profile/UI_SettingLanguageDialog.h"
@@ -17,7 +16,6 @@ UI_SettingDialog* UI_Creator::createSettingDialog(bool inGame, float playTime) {
 Node* UI_Creator::createLanguageDialog() { return UI_SettingLanguageDialog::create(); }
 Node* UI_Creator::createStatisticsDialog() { return UI_StatisticsDialog::create(); }
 Node* UI_Creator::createBadgeTableViewScene() { return UI_badgeTableViewScene::create(); }
-Node* UI_Creator::createLevelUpDialog(UI_LevelUpDelegate* delegate) { return UI_LevelUpDialog::create(delegate); }
 
 Node* UI_Creator::createShareDialog(Vec2 coinTarget, UI_ShareSuccessDelegate* delegate) {
     return UI_ShareDialog::create(coinTarget, delegate);
