@@ -9,7 +9,8 @@
 
 namespace {
 
-bool contest = false, hammer = false, autoMerge = false;
+// In the environment, a switch stays on when a script restarts the game.
+std::string variable(const std::string& feature) { return "VARNISK_DRIVE_SWITCH_" + feature; }
 
 using Switch = bool (*)();
 
@@ -20,19 +21,19 @@ bool libraryAnswer(Switch own) {
 }
 
 template <Switch own>
-bool isOn(bool forced) {
-    static const bool byItself = libraryAnswer(own);
-    return forced || byItself;
+bool isOn(const char* feature) {
+    static const bool on = std::getenv(variable(feature).c_str()) || libraryAnswer(own);
+    return on;
 }
 
 }  // namespace
 
-bool QHUtilities::IsABTestV15_C() { return isOn<IsABTestV15_C>(contest); }
-bool QHUtilities::IsTestGameHammer() { return isOn<IsTestGameHammer>(hammer); }
-bool QHUtilities::IsTestAutoMerge() { return isOn<IsTestAutoMerge>(autoMerge); }
+bool QHUtilities::IsABTestV15_C() { return isOn<IsABTestV15_C>("contest"); }
+bool QHUtilities::IsTestGameHammer() { return isOn<IsTestGameHammer>("hammer"); }
+bool QHUtilities::IsTestAutoMerge() { return isOn<IsTestAutoMerge>("auto-merge"); }
 
 void drive::switchOn(const std::string& feature) {
-    const std::map<std::string, bool*> features{{"contest", &contest}, {"hammer", &hammer}, {"auto-merge", &autoMerge}};
-    if (!features.contains(feature)) throw Failure("--switch takes contest, hammer or auto-merge, not " + feature);
-    *features.at(feature) = true;
+    if (feature != "contest" && feature != "hammer" && feature != "auto-merge")
+        throw Failure("--switch takes contest, hammer or auto-merge, not " + feature);
+    setenv(variable(feature).c_str(), "1", 1);
 }
