@@ -89,7 +89,6 @@ public:
     static Node* createBadgeTableViewScene();
     static Node* createShareDialog(Vec2 coinTarget, UI_ShareSuccessDelegate* delegate);
 
-
     // ---- Skeletons: null when the files are missing, and the operations on one pass over null ----
 
     static Skeleton* createCoinSpine(float scale);

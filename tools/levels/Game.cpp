@@ -19,7 +19,7 @@ public:
             for (int col = 0; col < grid.cols(); ++col) {
                 const GridCard* card = grid.at({row, col});
                 if (!card || card->type == CubeSpecialType::BoxStack || card->type == CubeSpecialType::Stone) continue;
-                Twins& twins = m_byNumber.at(size_t(card->number));
+                Twins& twins = m_byNumber.at(std::min(size_t(card->number), kAutoMergeSlot));
                 m_cards[m_cardCount++] = {&twins, twins.count};
                 twins.cells.at(twins.count++) = {row, col};
             }
@@ -55,7 +55,9 @@ private:
     };
 
     const BoardGrid& m_grid;
-    std::array<Twins, kFireworkNumber + 1> m_byNumber;
+    // Auto-merge cards carry a number far above the others.
+    static constexpr size_t kAutoMergeSlot = kFireworkNumber + 1;
+    std::array<Twins, kAutoMergeSlot + 1> m_byNumber;
     std::array<std::pair<const Twins*, size_t>, kMaxRows * kMaxCols> m_cards;
     size_t m_cardCount = 0;
 };
