@@ -82,14 +82,15 @@ picture("UI/hall/new/clockBg.png", 110, 28, box(106, 25, 12, "#4a2810", "#d99a58
 CHOOSER = "UI/hall/difficulty/"
 
 
-@picture(CHOOSER + "difficulty_di.png", 978, 690)
 def chooser_panel(w, h):
+    """It runs on below its picture, into the foot that shows while it overshoots."""
     felt = box(w - 36, h + 60, 40, gradient("#1d7352", "#0c3d2d"), "#4a2810", 3)
     hills = at(0, 235, ridge(w, 160, 46, "#2f8a66", "#14553f", 3, 4)) + at(0, 290, ridge(w, 120, 40, "#3fa078", "#1b6a4b", 8, 3))
     return at(0, 50, raised(w + 8, h + 100, 54, "wood"), at(0, -2, felt, clipped(felt, at(0, -48, faded(.6, hills)))))
 
 
-picture(CHOOSER + "difficulty_foot.png", 16, 16, box(16, 16, 0, "#14553f"))
+picture(CHOOSER + "difficulty_di.png", 978, 690, chooser_panel(978, 690))
+picture(CHOOSER + "difficulty_foot.png", 978, 42, at(0, -365, chooser_panel(978, 690)))
 picture(CHOOSER + "choose_btn.png", 620, 120, raised(620, 120, 40, "cream", lip=6, shadow=3))
 picture(CHOOSER + "heizhe.png", 620, 120, at(0, -1.5, faded(.26, box(614, 114, 40, "#3a2a1a"))))
 picture(CHOOSER + "suo.png", 48, 72, at(0, 0, padlock(48)))

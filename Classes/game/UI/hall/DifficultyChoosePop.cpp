@@ -63,10 +63,10 @@ void DifficultyChoosePop::addPanel() {
     m_panel->setContentSize({width(), plainHeight + (m_hasSpecialRow ? kSpecialRowHeight : 0)});
 
     // Fills the gap under the panel while it overshoots.
-    m_panel
-        ->add(Sprite::create(picture("difficulty_foot")),
-              {.at = m_panel->point(0.5f, 0) + Vec2{0, 1}, .z = -1, .anchor = anchor::kTop})
-        ->setContentSize({width(), kOvershoot + 1});
+    auto* foot = m_panel->add(NineSlice::create(picture("difficulty_foot")),
+                              {.at = m_panel->point(0.5f, 0) + Vec2{0, 1}, .z = -1, .anchor = anchor::kTop});
+    foot->setCapInsets({100, 10, 778, 20});
+    foot->setContentSize({width(), kOvershoot + 2});
 
     const Vec2 top = m_panel->point(0.5f, 1);
     m_panel->add(

@@ -113,7 +113,7 @@ void UI_DailySpinDialog::addSpinButton() {
 }
 
 void UI_DailySpinDialog::addRewardPanel() {
-    m_rewardPanel = QHUtilities::AddSemiBlackBg(this, false, 204);
+    m_rewardPanel = QHUtilities::AddSemiBlackBg(this);
     m_rewardPanel->setVisible(false);
     m_rewardPanel->add(reward_ui::makeTurningGlow(reward_ui::kStarBoxGlow), {.at = centre()});
     m_amount = m_rewardPanel->add(UIResMgr::creatLabel("100", 72, kWhite, width() * 0.8f),

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kTurnSeconds = 4;
 constexpr int kFewestLaps = 4, kMostLaps = 6;
+constexpr int kRewardShade = 204;
 
 }  // namespace
 
@@ -70,6 +71,8 @@ void UI_DailySpinDialog::highlightGrid(int cell) {
 void UI_DailySpinDialog::displayRewardAndGet(int cell) {
     QHUtilities::playEffect(isBigPrize(cell) ? "sound/turntable_Bigreward1.mp3" : "sound/turntable_reward.mp3");
     m_rewardPanel->setVisible(true);
+    m_rewardPanel->setOpacity(0);
+    m_rewardPanel->run(fadeTo(0.25f, kRewardShade));
     m_prizeIcon->setPicture(prizePicture(cell));
     m_prizeIcon->setPosition(point(0.5f, 0.6f));
     m_prizeIcon->setOpacity(200);
