@@ -1,5 +1,6 @@
 #include "game/board/GameMapLayer.h"
 #include "game/model/CurrentGame.h"
+#include "game/model/TileFace.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -43,17 +44,21 @@ CubeSpecialType savedType(const Value& document, IntVec2 cell) {
     return type > CubeSpecialType::Normal && type <= CubeSpecialType::BoxLock ? type : CubeSpecialType::Normal;
 }
 
-// 0 is the face of a number that the board does not use.
-bool isTileFace(int face) {
-    constexpr std::array kFacesInSuit{0, 9, 9, 9, 7, 4, 4};
-    return face == 0 || (face > 10 && face < 70 && face % 10 >= 1 && face % 10 <= kFacesInSuit[face / 10]);
+bool usesNumber(const Value& document, int number) {
+    const auto bears = [number](const Value& cell) { return json::getInt(cell, "cubeNum") == number; };
+    return std::ranges::any_of(json::items(document, "cubeMap"),
+                               [&](const Value& row) { return std::ranges::any_of(json::items(row), bears); });
 }
 
 // All or none, since half a table could give two numbers the same face.
 void restoreFaces(const Value& document) {
     const auto faces = json::items(document, "mahjongTypes");
     if (faces.size() != kMaxCardNumber) return;
-    if (!std::ranges::all_of(faces, [](const Value& face) { return isTileFace(json::asInt(face, -1)); })) return;
+    for (int number = 1; number <= kMaxCardNumber; ++number) {
+        // 0 is the face of a number that the board does not use.
+        const int face = json::asInt(faces[number - 1], -1);
+        if (!isTileFace(face) && (face != 0 || usesNumber(document, number))) return;
+    }
     for (int i = 0; i < kMaxCardNumber; ++i) model().setMahjongResType(i + 1, json::asInt(faces[i]));
 }
 

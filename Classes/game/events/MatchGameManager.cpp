@@ -48,7 +48,8 @@ void MatchGameManager::ensureLeaderboard() {
 
 void MatchGameManager::initRobData() {
     loadData();
-    if (m_playerMap.size() == kEntries && leaderboard::findPlayer(m_playerMap)) return update();
+    const auto players = std::ranges::count_if(m_playerMap, [](const auto& entry) { return entry.second.is_me; });
+    if (m_playerMap.size() == kEntries && players == 1) return update();
 
     m_isCalcInitScore = false;
     setIsCalcInitScore(false);

@@ -8,6 +8,7 @@
 #include "data/GameDataService.h"
 #include "game/events/ActivityManager.h"
 #include "game/model/GameModel.h"
+#include "game/model/TileFace.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -75,8 +76,8 @@ void readFaces(const json::Value& faces, GameModel& model) {
     int number = 0;
     for (const json::Value& entry : json::items(faces)) {
         ++number;
-        const json::Value& face = json::member(entry, "mahjongType");
-        if (face.IsInt()) model.setMahjongResType(number, face.GetInt());
+        const int face = json::getInt(entry, "mahjongType");
+        if (isTileFace(face)) model.setMahjongResType(number, face);
     }
 }
 

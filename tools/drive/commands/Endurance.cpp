@@ -22,12 +22,17 @@ void resumePlay(Session& session, Arguments&, Answer&) {
     if (!findWayToMatch(session)) throw Failure("stuck: no taps lead to a match");
 }
 
+bool followsGame(const Node* node) {
+    const std::string& name = className(*node);
+    return name == "UI_GameFinishLayer" || name == "UI_MatchDialog";
+}
+
 void loseGame(Session& session, Arguments& arguments, Answer& answer) {
     for (int turns = 0; turns < kMostTurnsInGame; ++turns) {
         resumePlay(session, arguments, answer);
         session.host.run(1);
         tryMatches(session, kMostMatches, Aim::Lose);
-        const auto isOver = [&] { return !findTargets(session.host, "UI_GameFinishLayer").empty(); };
+        const auto isOver = [&] { return std::ranges::any_of(visibleNodes(session.host), followsGame); };
         if (session.runUntil(isOver, 15)) return;
     }
     throw Failure("the game does not end");
