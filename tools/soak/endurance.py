@@ -3,7 +3,7 @@ from driver import require
 
 TOLERANCE = 1.05
 # The same board in the same state each time, so that the counts can be compared.
-STANDARD_SCREEN = ["set GAME_DATA null", "open GameScene 0", "wait 5", "stats"]
+STANDARD_SCREEN = ["set GAME_DATA null", "open GameScene 0", "wait 5", "memory"]
 
 
 class Endurance:
@@ -16,7 +16,7 @@ class Endurance:
         self.measures = ["liveNodes", "heapMb", "rssMb"] if long else ["liveNodes"]
 
     def run(self, bench, number):
-        # Rounds are not drawn: the picture caches have budgets of their own, and their tides would hide a leak.
+        # Nothing is drawn: the picture caches have budgets of their own, and their tides would hide a leak.
         # The host's log of calls exists only under the driver, so it is emptied.
         one = [*self.ROUND, "calls"]
         commands = one * self.warm_up + STANDARD_SCREEN + one * (self.rounds - self.warm_up) + STANDARD_SCREEN

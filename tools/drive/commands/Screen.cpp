@@ -118,12 +118,16 @@ double heapMegabytes() {
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-void stats(Session& session, Arguments&, Answer& answer) {
-    session.host.draw();
-    answer.add("drawCalls", engine::Renderer::shared().drawCalls());
+void memory(Session&, Arguments&, Answer& answer) {
     answer.add("liveNodes", Node::liveCount());
     answer.add("rssMb", residentMegabytes());
     answer.add("heapMb", std::round(heapMegabytes() * 100) / 100);
+}
+
+void stats(Session& session, Arguments& arguments, Answer& answer) {
+    session.host.draw();
+    answer.add("drawCalls", engine::Renderer::shared().drawCalls());
+    memory(session, arguments, answer);
     answer.add("missing", engine::missingThings());
 }
 
@@ -138,6 +142,7 @@ const Commands kCommands = {
     {"find", "TARGET", "those of them that it names", find},
     {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments, once loading is over", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
+    {"memory", "", "live nodes and memory, without drawing", memory},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
 };
 
