@@ -42,7 +42,7 @@ const Commands kCommands = {
     {"background", "", "minimises the game", background},
     {"foreground", "", "brings it back", foreground},
     {"restart", "[SECONDS]", "closes the game and starts it again, so much later", restart},
-    {"kill", "[SECONDS]", "the same without warning: what was not flushed is lost", killGame},
+    {"kill", "[SECONDS]", "the same without warning, so without the background callback", killGame},
     {"expect-quit", "", "checks that the game has ended its run", expectQuit},
 };
 
