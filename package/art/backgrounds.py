@@ -15,13 +15,13 @@ def bamboo_valley():
 
 def golden_hills():
     tower = at(-230, 340, pagoda(270, "#b9824a"))
-    return landscape(W, H, "sand", 4, tower) + at(40, -300, faded(.4, birds(150))) + at(W / 2 + 8, -470, mirrored(blossom_branch(300, "#fff6e6", seed=3)))
+    return landscape(W, H, "sand", 4, tower) + at(40, -300, faded(.4, birds(150))) + at(W / 2 + 8, -310, mirrored(blossom_branch(200, "#fff6e6", seed=3)))
 
 
 def autumn_temple():
     leaves = "".join(at(x, y, faded(.8, illustration("maple-leaf", size)), turn=turn)
                      for x, y, size, turn in ((-300, -150, 44, 30), (310, 40, 36, -40), (-250, 470, 52, 70), (280, 560, 60, -15)))
-    return landscape(W, H, "autumn", 7, at(235, 345, pagoda(290, "#bd5f58"))) + at(-W / 2 - 8, -500, blossom_branch(360, "#f0503c", "#6b2a1f")) + leaves
+    return landscape(W, H, "autumn", 7, at(235, 345, pagoda(290, "#bd5f58"))) + at(-W / 2 - 8, -310, blossom_branch(200, "#f0503c", "#6b2a1f")) + leaves
 
 
 def lotus_lake():
