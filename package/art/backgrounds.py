@@ -15,7 +15,7 @@ def bamboo_valley():
 
 def golden_hills():
     tower = at(-230, 340, pagoda(270, "#b9824a"))
-    return landscape(W, H, "sand", 4, tower) + at(40, -300, faded(.4, birds(150))) + at(W / 2 + 8, -310, mirrored(blossom_branch(200, "#fff6e6", seed=3)))
+    return landscape(W, H, "sand", 4, tower) + at(40, -300, faded(.4, birds(150))) + at(W / 2 + 8, -310, mirrored(blossom_branch(200, "#f59a7c", seed=3)))
 
 
 def autumn_temple():

@@ -127,8 +127,9 @@ void UI_LoadingScene::addLogoAndBar() {
         {.at = point(0.5f, 0.68f) - Vec2{0, 210}, .z = 1});
 
     const Vec2 captionAt = point(0.5f, 0.2039f) + Vec2{0, QHUtilities::GetBannerAndSafeHeight(false)};
-    auto* caption = add(UIResMgr::creatFontLabel("loading_loading", 36, 0, kInk, {}, Shadow{shadow_color, {0, -1}}),
-                        {.at = captionAt});
+    auto* caption = add(
+        UIResMgr::creatFontLabel("loading_loading", 36, 0, kInk, {{255, 246, 224}, 3}, Shadow{shadow_color, {0, -1}}),
+        {.at = captionAt});
     auto* frame = add(Sprite::create("UI/loading/tiao5.png"));
     frame->setPosition(captionAt - Vec2{0, (caption->height() + frame->height()) / 2 + 10});
     m_progressBar = frame->add(ProgressBar::create("UI/loading/tiao4.png"), {.at = frame->centre(), .z = 2});
