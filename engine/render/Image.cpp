@@ -1,6 +1,6 @@
 #include "engine/render/Image.h"
 
-#include "engine/render/Paint.h"
+#include "engine/render/Pixels.h"
 
 #include <SDL_image.h>
 
@@ -39,13 +39,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         const auto* row = static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color));
     }
-    for (Color& pixel : image.m_pixels) {
-        if (pixel.a == 0) {
-            pixel.r = pixel.g = pixel.b = 0;
-        } else if (pixel.a != 255) {
-            pixel = tinted(pixel, {pixel.a, pixel.a, pixel.a, 255});
-        }
-    }
+    premultiply(image);
     return image;
 }
 

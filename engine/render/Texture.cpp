@@ -5,16 +5,22 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kDecodedBudget = size_t{48} << 20;
+constexpr size_t kDecodedBudget = size_t{12} << 20, kPreloadBudget = size_t{8} << 20;
+// The baker puts a quick copy beside each PNG with more pixels than this.
+constexpr int kLargePicture = 400 * 400;
 constexpr uint32_t kMaxSide = 8192;
 
-// The pixels of picture files. The oldest are dropped over budget, since they can be decoded again.
+bool isLarge(int width, int height) { return width * height > kLargePicture; }
+
+// The pixels of picture files, which can be decoded again. Small ones are kept within a budget, the oldest going first.
+// Of the large ones only the latest is.
 class DecodedPixels {
 public:
     static DecodedPixels& shared() {
@@ -24,6 +30,11 @@ public:
     }
 
     void add(Image& image) {
+        if (isLarge(image.width(), image.height())) {
+            if (m_large) drop(*m_large);
+            m_large = &image;
+            return;
+        }
         m_bytes += image.byteCount();
         while (m_bytes > kDecodedBudget && !m_images.empty()) drop(*m_images.front());
         m_images.push_back(&image);
@@ -31,12 +42,19 @@ public:
 
     void drop(Image& image) {
         if (std::erase(m_images, &image) > 0) m_bytes -= image.byteCount();
+        if (m_large == &image) m_large = nullptr;
         image = {};
+    }
+
+    bool hasRoomFor(const Texture& texture) const {
+        return !isLarge(texture.width(), texture.height()) &&
+               m_bytes + sizeof(Color) * texture.width() * texture.height() <= kPreloadBudget;
     }
 
 private:
     std::deque<Image*> m_images;
     size_t m_bytes = 0;
+    Image* m_large = nullptr;
 };
 
 // The size of a PNG file that begins and ends as one should, found without decoding it.
@@ -83,7 +101,9 @@ Texture::~Texture() {
 const Image& Texture::pixels() const {
     if (m_path.empty() || !m_pixels.empty()) return m_pixels;
 
-    std::optional<Image> image = Image::decode(Files::read(m_path));
+    std::optional<Image> image;
+    if (isLarge(m_width, m_height)) image = unpackPixels(Files::read(m_path + ".lz4"), m_width, m_height);
+    if (!image) image = Image::decode(Files::read(m_path));
     if (!image || image->width() != m_width || image->height() != m_height) {
         reportMissing(m_path);
         image = Image(m_width, m_height);
@@ -107,7 +127,7 @@ TexturePtr TextureCache::get(const std::string& file) {
 
 void TextureCache::preload(const std::string& file) {
     const TexturePtr texture = get(file);
-    if (texture && Renderer::shared().hasContext()) texture->pixels();
+    if (texture && Renderer::shared().hasContext() && DecodedPixels::shared().hasRoomFor(*texture)) texture->pixels();
 }
 
 void TextureCache::remove(const std::string& file) { cachedTextures().erase(Files::resolve(file)); }

@@ -12,7 +12,9 @@ constexpr int kPageSide = 2048;
 constexpr int kMaxSharedSide = 1024;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kShelfStep = 8;
-constexpr size_t kBudget = size_t{96} << 20;
+constexpr size_t kSharedPages = 3;
+constexpr size_t kOwnPagesBudget = size_t{20} << 20;
+constexpr uint64_t kFramesUntilIdle = 10;
 // Bilinear sampling starts to skip pixels below half size.
 constexpr float kSmallestSmoothScale = 0.52f;
 
@@ -28,24 +30,45 @@ bool sharesAPage(const Image& image) {
 
 }  // namespace
 
-TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_budget(kBudget) {}
+TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_sharedPagesAllowed(kSharedPages) {}
 
-TextureAtlas::~TextureAtlas() { clear(); }
+TextureAtlas::~TextureAtlas() {
+    dropSharedPages();
+    for (const auto& [generation, own] : m_ownPages) glDeleteTextures(1, &own.page);
+}
 
-void TextureAtlas::clear() {
-    glDeleteTextures(static_cast<GLsizei>(m_pages.size()), m_pages.data());
-    m_pages.clear();
+void TextureAtlas::dropSharedPages() {
+    glDeleteTextures(static_cast<GLsizei>(m_sharedPages.size()), m_sharedPages.data());
+    m_sharedPages.clear();
     m_shelves.clear();
-    m_bytes = 0;
     m_generation = nextGeneration();
 }
 
+void TextureAtlas::dropIdleOwnPages() {
+    while (m_ownBytes > kOwnPagesBudget) {
+        const auto idlest = std::ranges::min_element(m_ownPages, {}, [](auto& entry) { return entry.second.lastDrawn; });
+        if (m_frame - idlest->second.lastDrawn < kFramesUntilIdle) return;
+        glDeleteTextures(1, &idlest->second.page);
+        m_ownBytes -= idlest->second.bytes;
+        m_ownPages.erase(idlest);
+    }
+}
+
 void TextureAtlas::trim() {
+    ++m_frame;
+    dropIdleOwnPages();
     // What one frame brought back is really needed, and must not be dropped again at once.
-    if (std::exchange(m_justCleared, false)) m_budget = std::max(kBudget, m_bytes * 3 / 2);
-    if (m_bytes <= m_budget) return;
-    clear();
+    if (std::exchange(m_justCleared, false)) m_sharedPagesAllowed = std::max(kSharedPages, m_sharedPages.size() + 1);
+    if (m_sharedPages.size() <= m_sharedPagesAllowed) return;
+    dropSharedPages();
     m_justCleared = true;
+}
+
+bool TextureAtlas::keeps(const Placement& placement) {
+    if (placement.generation == m_generation) return true;
+    const auto own = m_ownPages.find(placement.generation);
+    if (own != m_ownPages.end()) own->second.lastDrawn = m_frame;
+    return own != m_ownPages.end();
 }
 
 bool TextureAtlas::takeChanged() { return std::exchange(m_changed, false); }
@@ -55,7 +78,7 @@ const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float
     for (; scale < kSmallestSmoothScale && halvings + 1 < Texture::kReductions; scale *= 2) ++halvings;
 
     Placement& placement = texture.m_placements[halvings];
-    if (placement.generation == m_generation) return placement;
+    if (keeps(placement)) return placement;
 
     const Image* image = &texture.pixels();
     Image reduced;
@@ -71,8 +94,12 @@ const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float
 
 TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize) {
     if (!sharesAPage(image)) {
-        return {.generation = m_generation,
-                .page = addPage(image.width(), image.height(), image.data()),
+        const uint32_t generation = nextGeneration();
+        const uint32_t page = GlDevice::createTexture(image.width(), image.height(), image.data());
+        m_ownPages[generation] = {page, image.byteCount(), m_frame};
+        m_ownBytes += image.byteCount();
+        return {.generation = generation,
+                .page = page,
                 .extent = {exactSize.x / image.width(), exactSize.y / image.height()},
                 .opaque = image.isOpaque()};
     }
@@ -89,11 +116,6 @@ TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize)
             .extent = {exactSize.x / kPageSide, exactSize.y / kPageSide}};
 }
 
-uint32_t TextureAtlas::addPage(int width, int height, const Color* pixels) {
-    m_bytes += sizeof(Color) * width * height;
-    return m_pages.emplace_back(GlDevice::createTexture(width, height, pixels));
-}
-
 TextureAtlas::Shelf& TextureAtlas::shelfFor(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     // Only the newest page is filled: pictures that appear together then lie together, and batch.
@@ -104,7 +126,8 @@ TextureAtlas::Shelf& TextureAtlas::shelfFor(int width, int height) {
 
     const int top = m_shelves.empty() ? kPageSide : m_shelves.back().top + m_shelves.back().height;
     if (top + height <= kPageSide) return m_shelves.emplace_back(Shelf{m_shelves.back().page, top, height, 0});
-    return m_shelves.emplace_back(Shelf{addPage(kPageSide, kPageSide, nullptr), 0, height, 0});
+    m_sharedPages.push_back(GlDevice::createTexture(kPageSide, kPageSide, nullptr));
+    return m_shelves.emplace_back(Shelf{m_sharedPages.back(), 0, height, 0});
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,8 @@ public:
 
     /// The copy that suits drawing at so many screen pixels to one of the picture's.
     const Placement& place(const Texture& texture, float scale);
-    /// Space is never freed piecemeal: over budget, all is dropped and what is still drawn comes back.
+    /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages all go at once, and what
+    /// is still drawn comes back.
     /// Call it between frames only.
     void trim();
     /// Whether anything was uploaded since the last call.
@@ -34,16 +36,25 @@ private:
         int filled;
     };
 
-    void clear();
-    uint32_t addPage(int width, int height, const Color* pixels);
+    struct OwnPage {
+        uint32_t page;
+        size_t bytes;
+        uint64_t lastDrawn;
+    };
+
+    void dropSharedPages();
+    void dropIdleOwnPages();
+    bool keeps(const Placement& placement);
     Shelf& shelfFor(int width, int height);
     Placement upload(const Image& image, Vec2 exactSize);
 
-    uint32_t m_generation;
-    std::vector<uint32_t> m_pages;
+    uint32_t m_generation;  // of the shared pages
+    std::vector<uint32_t> m_sharedPages;
     std::vector<Shelf> m_shelves;
-    size_t m_bytes = 0;
-    size_t m_budget;
+    size_t m_sharedPagesAllowed;
+    std::map<uint32_t, OwnPage> m_ownPages;  // each has a generation of its own
+    size_t m_ownBytes = 0;
+    uint64_t m_frame = 0;
     bool m_justCleared = false;
     bool m_changed = false;
 };

@@ -18,7 +18,9 @@ using Seconds = std::chrono::duration<float>;
 constexpr float kLongestStep = 0.25f;
 // Where vsync is on it has done the waiting by then; where it is not, this keeps the loop from spinning.
 constexpr Seconds kShortestDrawnFrame{1.0f / 125};
-constexpr Seconds kMinimisedFrame{0.1f};
+// A picture that has stood still for so many frames gets only a few a second, until it moves or there is input.
+constexpr int kFramesUntilRest = 30;
+constexpr int kRestingFrameMs = 100, kMinimisedFrameMs = 2000;
 
 class Desktop {
 public:
@@ -28,23 +30,37 @@ public:
         SDL_StartTextInput();
         for (auto last = Clock::now(); m_open && !m_host.hasQuit();) {
             const auto now = Clock::now();
+            float elapsed = std::min(Seconds(now - std::exchange(last, now)).count(), kLongestStep);
+            // The time at rest passed before the input that ends it, and must not cut short what that input starts.
+            if (isResting() && SDL_PollEvent(nullptr)) m_host.step(std::exchange(elapsed, 0));
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-            m_host.step(std::min(Seconds(now - last).count(), kLongestStep));
-            last = now;
-            std::this_thread::sleep_until(now + show());
+            m_host.step(elapsed);
+            showAndWait(now);
         }
     }
 
 private:
-    // Gives the time that this frame should last.
-    Seconds show() {
-        if (m_host.isMinimised()) return kMinimisedFrame;
-        if (!m_host.draw(std::exchange(m_exposed, false))) return Seconds(Host::kFrame);
-        m_host.window().present();
-        return SDL_GL_GetSwapInterval() != 0 ? kShortestDrawnFrame : Seconds(Host::kFrame);
+    bool isResting() const { return m_stillFrames >= kFramesUntilRest; }
+
+    void showAndWait(Clock::time_point frameStart) {
+        if (!m_open) return;
+        if (m_host.isMinimised()) {
+            SDL_WaitEventTimeout(nullptr, kMinimisedFrameMs);
+        } else if (m_host.draw(std::exchange(m_exposed, false))) {
+            m_stillFrames = 0;
+            m_host.window().present();
+            const bool synced = SDL_GL_GetSwapInterval() != 0;
+            std::this_thread::sleep_until(frameStart + (synced ? kShortestDrawnFrame : Seconds(Host::kFrame)));
+        } else if (isResting()) {
+            SDL_WaitEventTimeout(nullptr, kRestingFrameMs);
+        } else {
+            ++m_stillFrames;
+            std::this_thread::sleep_until(frameStart + Seconds(Host::kFrame));
+        }
     }
 
     void handle(const SDL_Event& event) {
+        m_stillFrames = 0;
         switch (event.type) {
             case SDL_QUIT: m_open = false; break;
             case SDL_WINDOWEVENT: handleWindow(event.window); break;
@@ -90,6 +106,7 @@ private:
     Host& m_host;
     bool m_open = true;
     bool m_exposed = true;
+    int m_stillFrames = 0;
 };
 
 }  // namespace

@@ -97,8 +97,10 @@ void Host::step(float seconds) {
         plinvo::Clock::advance(seconds);
         engine::waitForWorkers();
     }
-    m_services->update(seconds);
-    if (gameIsInFront() && !hasQuit()) m_activity.call("step", seconds);
+    perform(Work::Frame, [&] {
+        m_services->update(seconds);
+        if (gameIsInFront() && !hasQuit()) m_activity.call("step", seconds);
+    });
 }
 
 void Host::run(double seconds) {
@@ -106,10 +108,16 @@ void Host::run(double seconds) {
 }
 
 bool Host::draw(bool always) {
+    record();
+    return submit(always);
+}
+
+void Host::record() {
     m_activity.call("beginPicture");
     if (engine::Node* sheet = m_services->sheet()) sheet->visit(Renderer::shared(), {});
-    return m_activity.call<bool>("finishPicture", always);
 }
+
+bool Host::submit(bool always) { return m_activity.call<bool>("finishPicture", always); }
 
 void Host::savePicture(const std::string& path) {
     draw(true);
@@ -137,7 +145,7 @@ void Host::touchPixel(TouchPhase phase, Vec2 pixel) {
     if (m_covered) {
         m_services->touch(phase, point.x, point.y);
     } else {
-        m_activity.call("touch", static_cast<int>(phase), pixel.x, pixel.y);
+        perform(Work::Touch, [&] { m_activity.call("touch", static_cast<int>(phase), pixel.x, pixel.y); });
     }
 }
 

@@ -2,6 +2,7 @@
 // driver, the benchmark and the tests all go through it. One at a time, used on the thread that made it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -37,6 +38,9 @@ public:
     void run(double seconds);
     // False when nothing has changed since the last picture.
     bool draw(bool always = false);
+    // The two halves of drawing: the scene is recorded, and then handed to OpenGL.
+    void record();
+    bool submit(bool always = false);
     // Draws the frame into a PNG file. Throws std::runtime_error.
     void savePicture(const std::string& path);
     void windowResized();
@@ -52,6 +56,11 @@ public:
     void back();
     void backspace();
     void type(const std::string& text);
+
+    // From now on every frame and touch is handed to the watcher, which runs it. Null ends that.
+    enum class Work { Frame, Touch };
+    using Watcher = std::function<void(Work, const std::function<void()>&)>;
+    void watch(Watcher watcher) { m_watcher = std::move(watcher); }
 
     void setMinimised(bool minimised);
     bool isMinimised() const { return m_minimised; }
@@ -72,6 +81,7 @@ private:
     Host(const Options& options, const Profile& profile);
 
     void fillStore(const Options& options, const Profile& profile);
+    void perform(Work kind, const std::function<void()>& work) { m_watcher ? m_watcher(kind, work) : work(); }
     void cover(bool leavesApp) override;
     void uncover() override;
     void updateLifecycle();
@@ -86,6 +96,7 @@ private:
     JNIEnv* m_env;
     Activity m_activity;
     std::unique_ptr<Services> m_services;
+    Watcher m_watcher;
 
     bool m_started = false;
     bool m_minimised = false;

@@ -62,6 +62,8 @@ class Catalogue:
                 raise BakeError(f"{path} ({self.outputs[path].recipe}): {error}") from None
 
         with ThreadPoolExecutor(os.cpu_count()) as pool:
+            # Quick copies come last, when their pictures are there.
+            paths = sorted(paths, key=lambda path: path.endswith(".lz4"))
             return dict(zip(paths, pool.map(one, paths)))
 
     def write(self, folder, sources=""):

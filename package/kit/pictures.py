@@ -1,17 +1,24 @@
 """Declaring pictures, and rendering them."""
 import os
 
-from .cache import NPM_VERSION, digest, run_tool
+from .cache import NPM_VERSION, cached_file, digest, run_tool
 from .fonts import drawing_fonts
 from .illustrations import with_illustrations
 from .outputs import catalogue, themed
 from .svg import at, document, text
+
+LARGEST_WITHOUT_QUICK_COPY = 400 * 400  # pixels
 
 
 def render(markup, jpeg=False):
     png = run_tool("rsvg-convert", "--unlimited", feed=with_illustrations(markup).encode(),
                    env=os.environ | {"FONTCONFIG_FILE": str(drawing_fonts()), "RAYON_NUM_THREADS": "1"})
     return run_tool("convert", "png:-", "-quality", "93", "-sampling-factor", "1x1", "jpg:-", feed=png) if jpeg else png
+
+
+def quick_copy(png):
+    """The bare RGBA pixels in an LZ4 frame, which the engine unpacks many times faster than it decodes the PNG."""
+    return run_tool("lz4", "-4", "-B4", "--no-frame-crc", feed=run_tool("convert", f"png:{png}", "-depth", "8", "rgba:-"))
 
 
 def picture(path, w, h, *parts, theme=None):
@@ -23,7 +30,10 @@ def picture(path, w, h, *parts, theme=None):
 
         return decorate
     markup, jpeg = document(round(w), round(h), "".join(parts)), path.lower().endswith(".jpg")
-    catalogue.declare(themed(path, theme), digest(markup, jpeg, NPM_VERSION), lambda: render(markup, jpeg), f"{round(w)}x{round(h)}")
+    key, make = digest(markup, jpeg, NPM_VERSION), lambda: render(markup, jpeg)
+    catalogue.declare(themed(path, theme), key, make, f"{round(w)}x{round(h)}")
+    if not jpeg and round(w) * round(h) > LARGEST_WITHOUT_QUICK_COPY:
+        catalogue.declare(themed(path, theme) + ".lz4", digest(key, "lz4"), lambda: quick_copy(cached_file(key, make)))
 
 
 def surface(path, w, h, draw, *arguments, theme=None, **options):

@@ -1,4 +1,4 @@
-// What every benchmark may use: the one host, off screen, with the library loaded and the game not started.
+// What every benchmark may use: the one host, off screen, with the game started and a round played.
 // A benchmark's time and counters go into the JSON object that ends the output.
 #pragma once
 

@@ -1,10 +1,12 @@
-// Runs the benchmarks of this folder. The last line is one JSON object: NAME_us for each time, NAME_COUNTER for each
-// counter.
+// Plays the game through, then runs the benchmarks of this folder. The last line is one JSON object: the figures of the
+// playthrough, NAME_us for each benchmark's time and NAME_COUNTER for each of its counters.
 #include <fmt/format.h>
 
 #include <filesystem>
 
 #include "tools/bench/Bench.h"
+#include "tools/bench/Playthrough.h"
+#include "tools/drive/Session.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ shell::Host* theHost = nullptr;
 
 class Reporter : public benchmark::ConsoleReporter {
 public:
-    Reporter() : ConsoleReporter(OO_None) {}
+    explicit Reporter(bench::Figures figures) : ConsoleReporter(OO_None), m_figures(std::move(figures)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -36,16 +38,18 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    std::map<std::string, double> m_figures;
+    bench::Figures m_figures;
     bool m_failed = false;
 };
 
-bool runAll(const std::string& home) {
+bool runAll(const std::string& home, bool cpuTime) {
     try {
-        shell::Host host({.home = home, .driven = true});
-        theHost = &host;
-        Files::setSearchPaths({"ipad"});
-        Reporter reporter;
+        // Sounds are decoded and mixed as in play, for a device that plays nothing.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        drive::Session session({.host = {.home = home, .profile = "regular", .driven = true}}, {});
+        Audio::openDevice();
+        theHost = &session.host;
+        Reporter reporter(bench::playThrough(session, cpuTime));
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.printFigures();
         return !reporter.failed();
@@ -67,9 +71,10 @@ Scene* bench::freshScene() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const bool cpuTime = argc == 2 && std::string_view(argv[1]) == "--cpu-time";
+    if (!cpuTime && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::string home = shell::Home::makeTemporaryFolder();
-    const bool passed = runAll(home);
+    const bool passed = runAll(home, cpuTime);
     std::filesystem::remove_all(home);
     shell::endProcess(passed ? 0 : 1);
 }

@@ -67,13 +67,20 @@ TEST_F(RendererTest, ManyDifferentPicturesAndTextShareOneDrawCall) {
 }
 
 TEST_F(RendererTest, PicturesSurviveTheAtlasOverflowing) {
+    put(Sprite::create(plain(500, 500, kBlue)));
     put(Sprite::create(plain(10, 10, kGreen)));
     auto* passing = put(Sprite::create(), {50, 50});
-    for (int i = 0; i < 30; ++i) {
-        passing->setTexture(plain(1024, 1024, {i * 8, 0, 0}));
-        shoot();
-        ASSERT_TRUE(shows({5, 5}, kGreen));
-        ASSERT_TRUE(shows({55, 55}, {i * 8, 0, 0}));
+    // With a page of their own, and on shared ones. The first comes back after it has been dropped.
+    for (const auto& [side, count] : {std::pair{1024, 20}, {400, 90}}) {
+        const TexturePtr first = plain(side, side, {0, 0, 0});
+        for (int i = 0; i <= count; ++i) {
+            const int red = i % count * 2;
+            passing->setTexture(red == 0 ? first : plain(side, side, {red, 0, 0}));
+            shoot();
+            ASSERT_TRUE(shows({5, 5}, kGreen));
+            ASSERT_TRUE(shows({25, 25}, kBlue));
+            ASSERT_TRUE(shows({55, 55}, {red, 0, 0}));
+        }
     }
 }
 

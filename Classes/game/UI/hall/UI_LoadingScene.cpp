@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kNoGroupYet = -1, kGroupUnanswered = -2, kRandomGroupTag = 1000;
 constexpr int kDataVersion = 16;
-constexpr int kTexturesPerFrame = 6, kPixelsPerFrame = 1'000'000;
+constexpr int kTexturesPerFrame = 6;
 constexpr float kGroupPollSeconds = 0.1f, kTimePollSeconds = 0.25f;
 constexpr double kDay = 86400;
 
@@ -70,14 +70,8 @@ std::string takeFront(std::deque<std::string>& files) {
     return file;
 }
 
-// A frame takes one picture whatever its size, and more only while they stay small together.
 void preloadSomeTextures(std::deque<std::string>& files) {
-    int pixels = 0;
-    for (int count = 0; count < kTexturesPerFrame && !files.empty(); ++count) {
-        if (const auto texture = TextureCache::get(files.front())) pixels += texture->width() * texture->height();
-        if (count > 0 && pixels > kPixelsPerFrame) return;
-        TextureCache::preload(takeFront(files));
-    }
+    for (int count = 0; count < kTexturesPerFrame && !files.empty(); ++count) TextureCache::preload(takeFront(files));
 }
 
 void settleTestVersion() {

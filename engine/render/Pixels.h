@@ -1,0 +1,14 @@
+// Bulk work on pixels, for the decoders and the atlas.
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// From straight alpha.
+void premultiply(Image& image);
+
+/// An LZ4 frame of straight RGBA pixels. Nothing when it is damaged, or holds another number of them.
+std::optional<Image> unpackPixels(std::string_view frame, int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/render/Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include "Prelude.h"
+#include "host/shell/Paths.h"
+
+namespace {
+
+TEST(Pixels, PremultiplyingRoundsEveryChannelAtEveryAlpha) {
+    Image image(256, 256);
+    for (int i = 0; i < 256 * 256; ++i) image.data()[i] = {i % 256, 255 - i % 256, i * 7 % 256, i / 256};
+    const Image straight = image;
+    premultiply(image);
+    for (int i = 0; i < 256 * 256; ++i) {
+        const Color pixel = straight.data()[i];
+        ASSERT_EQ(image.data()[i], tinted(pixel, {pixel.a, pixel.a, pixel.a, 255})) << i;
+    }
+}
+
+TEST(Pixels, AQuickCopyHoldsItsPictureAndIsRefusedWhenItDoesNotFit) {
+    const std::string path = shell::paths::package() + "ipad/spines/mrbx.png";
+    const Image picture = Image::decode(Files::read(path)).value();
+    const std::string copy = Files::read(path + ".lz4");
+    const int width = picture.width(), height = picture.height();
+
+    const Image unpacked = unpackPixels(copy, width, height).value();
+    EXPECT_TRUE(std::equal(picture.data(), picture.data() + width * height, unpacked.data()));
+    EXPECT_FALSE(unpackPixels(copy.substr(0, copy.size() / 2), width, height));
+    EXPECT_FALSE(unpackPixels(copy, width, height - 1));
+    EXPECT_FALSE(unpackPixels(copy, width, height + 1));
+}
+
+}  // namespace
