@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr Color kLetterbox{0, 0, 0, 255};
+// In square points. Less is not worth a draw call of its own.
+constexpr float kSmallestOpaqueMiddle = 300 * 300;
+constexpr uint32_t kMostBackgroundParts = 16;
 
 int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
@@ -79,6 +83,13 @@ public:
         m_list.add({page, shader, adds ? Blend::Normal : blend, stencil(), m_scissors.back()}, quad);
     }
 
+    // The middle needs no blending, and the background need not be drawn beneath it.
+    void addWithOpaqueMiddle(const Quad& quad, const Box& middle, uint32_t page, Shader shader) {
+        if (m_scissors.size() == 1 && m_stencils.size() == 1) cutFromBackground(middle);
+        add(partInside(quad, middle), page, shader, Blend::Replace);
+        for (const Quad& edge : partsOutside(quad, middle)) add(edge, page, shader, Blend::Normal);
+    }
+
     void pushScissor(const Rect& area) {
         const Vec2 low = toSurface({area.x, area.y});
         const Vec2 high = toSurface({area.right(), area.top()});
@@ -105,6 +116,19 @@ public:
     void popMask() { m_stencils.pop_back(); }
 
 private:
+    // The background is the frame's first batch.
+    void cutFromBackground(const Box& covered) {
+        if (m_list.batches.empty() || m_list.batches.front().quadCount > kMostBackgroundParts) return;
+        uint32_t& count = m_list.batches.front().quadCount;
+        std::vector<Quad> left;
+        for (const Quad& quad : std::span(m_list.quads).first(count)) {
+            std::ranges::copy(isUpright(quad) ? partsOutside(quad, covered) : std::vector{quad}, back_inserter(left));
+        }
+        m_list.quads.erase(m_list.quads.begin(), m_list.quads.begin() + count);
+        m_list.quads.insert(m_list.quads.begin(), left.begin(), left.end());
+        count = static_cast<uint32_t>(left.size());
+    }
+
     Vec2 toSurface(Vec2 point) const {
         return {m_list.viewport.x + point.x * m_scale.x, m_list.viewport.y + point.y * m_scale.y};
     }
@@ -238,6 +262,12 @@ void Renderer::drawQuad(const Texture& texture, const Quad& quad, Paint paint) {
     Shader shader = paint.grey ? Shader::Grey : Shader::Picture;
     if (const StencilState& stencil = recording.stencil(); stencil.writtenBit != 0) {
         shader = stencil.alphaThreshold < 1 && !opaque ? Shader::Cutout : Shader::Flat;
+    }
+    if (const Box picturePart = m_state->gpu->atlas.opaqueMiddle(placement);
+        picturePart.area() > 0 && paint.blend == Blend::Normal && placed[0].color.a == 255 && isUpright(placed)) {
+        if (const Box middle = placeOf(placed, picturePart); middle.area() >= kSmallestOpaqueMiddle) {
+            return recording.addWithOpaqueMiddle(placed, middle, placement.page, shader);
+        }
     }
     recording.add(placed, placement.page, shader, paint.blend);
 }

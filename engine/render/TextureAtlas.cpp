@@ -28,6 +28,21 @@ bool sharesAPage(const Image& image) {
            image.width() * image.height() <= kMaxSharedArea;
 }
 
+Box findOpaqueMiddle(const Image& image) {
+    const int width = image.width(), height = image.height();
+    for (const int share : {48, 24, 12, 6}) {
+        const int margin = std::min(width, height) / share;
+        int least = 255;
+        for (int y = margin; y < height - margin && least == 255; ++y) {
+            for (int x = margin; x < width - margin; ++x) least &= image.at(x, y).a;
+        }
+        // One pixel further in, since sampling reaches to the next.
+        const Vec2 inset{(margin + 1.0f) / width, (margin + 1.0f) / height};
+        if (least == 255) return {inset, Vec2{1, 1} - inset};
+    }
+    return {};
+}
+
 }  // namespace
 
 TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_sharedPagesAllowed(kSharedPages) {}
@@ -71,6 +86,10 @@ bool TextureAtlas::keeps(const Placement& placement) {
     return own != m_ownPages.end();
 }
 
+Box TextureAtlas::opaqueMiddle(const Placement& placement) const {
+    return placement.generation == m_generation ? Box{} : m_ownPages.at(placement.generation).opaqueMiddle;
+}
+
 bool TextureAtlas::takeChanged() { return std::exchange(m_changed, false); }
 
 const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float scale) {
@@ -94,14 +113,15 @@ const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float
 
 TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize) {
     if (!sharesAPage(image)) {
+        const bool opaque = image.isOpaque();
         const uint32_t generation = nextGeneration();
         const uint32_t page = GlDevice::createTexture(image.width(), image.height(), image.data());
-        m_ownPages[generation] = {page, image.byteCount(), m_frame};
+        m_ownPages[generation] = {page, image.byteCount(), m_frame, opaque ? Box{} : findOpaqueMiddle(image)};
         m_ownBytes += image.byteCount();
         return {.generation = generation,
                 .page = page,
                 .extent = {exactSize.x / image.width(), exactSize.y / image.height()},
-                .opaque = image.isOpaque()};
+                .opaque = opaque};
     }
 
     const Image padded = image.extruded();

@@ -3,6 +3,7 @@
 // much cheaper to sample.
 #pragma once
 
+#include "engine/render/QuadCutting.h"
 #include "engine/render/Texture.h"
 
 #include <map>
@@ -21,6 +22,8 @@ public:
 
     /// The copy that suits drawing at so many screen pixels to one of the picture's.
     const Placement& place(const Texture& texture, float scale);
+    /// The opaque middle of a large picture, in its page's coordinates; empty when there is none.
+    Box opaqueMiddle(const Placement& placement) const;
     /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages all go at once, and what
     /// is still drawn comes back.
     /// Call it between frames only.
@@ -40,6 +43,7 @@ private:
         uint32_t page;
         size_t bytes;
         uint64_t lastDrawn;
+        Box opaqueMiddle;
     };
 
     void dropSharedPages();

@@ -84,6 +84,23 @@ TEST_F(RendererTest, PicturesSurviveTheAtlasOverflowing) {
     }
 }
 
+TEST_F(RendererTest, LargePanelsWithOpaqueMiddlesLeaveNoSeamOrHoleInTheBackground) {
+    put(Sprite::create(plain(700, 700, kBlue)));
+    const auto panel = std::make_shared<Texture>(painted(500, 500, [](int x, int y) {
+        return std::min({x, y, 499 - x, 499 - y}) < 15 ? Color{0, 0, 0, 0} : y < 250 ? kRed : kGreen;
+    }));
+    put(Sprite::create(panel), {20, 20});
+    shoot();
+    EXPECT_EQ(countPixels({35, 35, 470, 235}, kGreen), 470 * 235);
+    EXPECT_EQ(countPixels({35, 270, 470, 235}, kRed), 470 * 235);
+    EXPECT_EQ(countPixels({0, 0, 700, 700}, kBlue), 700 * 700 - 470 * 470);
+
+    put(Sprite::create(panel), {150.3f, 150.5f})->setScale(0.93f);
+    shoot();
+    EXPECT_EQ(countPixels({0, 0, 700, 700}, kBlack), 0);
+    EXPECT_EQ(countPixels({170, 170, 420, 200}, kGreen), 420 * 200);
+}
+
 TEST_F(RendererTest, FineDetailDrawnSmallIsAveragedNotSkipped) {
     const Image stripes = painted(120, 120, [](int x, int) { return x % 2 == 0 ? kWhite : kBlack; });
     put(Sprite::create(std::make_shared<Texture>(stripes)))->setScale(1.0f / 3);

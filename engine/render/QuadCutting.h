@@ -1,0 +1,28 @@
+// Cuts upright quads into parts, so that pixels which would be covered or need no blending cost less.
+#pragma once
+
+#include "engine/render/Paint.h"
+
+#include <vector>
+
+namespace engine {
+
+struct Box {
+    Vec2 low;
+    Vec2 high;
+
+    float area() const;
+    Box within(const Box& other) const;
+};
+
+/// Neither turned, skewed nor mirrored, and of one colour. Only such quads can be cut.
+bool isUpright(const Quad& quad);
+Box boundsOf(const Quad& quad);
+/// Where the part of its picture with these texture coordinates is shown.
+Box placeOf(const Quad& quad, const Box& picturePart);
+
+Quad partInside(const Quad& quad, const Box& box);
+/// Up to four strips.
+std::vector<Quad> partsOutside(const Quad& quad, const Box& box);
+
+}  // namespace engine
