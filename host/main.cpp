@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "host/shell/Desktop.h"
+#include "host/shell/Heap.h"
 #include "host/shell/Host.h"
 
 namespace {
@@ -32,6 +33,7 @@ void play(shell::OptionReader reader) {
     }
 
     shell::Host host(options);
+    shell::warmUpHeap();
     engine::Audio::openDevice();
     host.startGame();
     shell::runOnDesktop(host);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kDecodedBudget = size_t{12} << 20, kPreloadBudget = size_t{8} << 20;
 // The baker puts a quick copy beside each PNG with more pixels than this.
-constexpr int kLargePicture = 400 * 400;
+constexpr int kLargePicture = 256 * 256;
 constexpr uint32_t kMaxSide = 8192;
 
 bool isLarge(int width, int height) { return width * height > kLargePicture; }

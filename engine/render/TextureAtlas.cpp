@@ -10,10 +10,11 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kMaxSharedSide = 1024;
-constexpr int kMaxSharedArea = 400 * 400;
+constexpr int kMaxSharedArea = 256 * 256;
 constexpr int kShelfStep = 8;
-constexpr size_t kSharedPages = 3;
-constexpr size_t kOwnPagesBudget = size_t{20} << 20;
+// Of a shared page's rows. The rest is room for what one more frame brings.
+constexpr int kUsualRows = kPageSide * 7 / 8;
+constexpr size_t kOwnPagesBudget = size_t{16} << 20;
 constexpr uint64_t kFramesUntilIdle = 10;
 // Bilinear sampling starts to skip pixels below half size.
 constexpr float kSmallestSmoothScale = 0.52f;
@@ -45,16 +46,15 @@ Box findOpaqueMiddle(const Image& image) {
 
 }  // namespace
 
-TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_sharedPagesAllowed(kSharedPages) {}
+TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_rowsAllowed(kUsualRows) {}
 
 TextureAtlas::~TextureAtlas() {
-    dropSharedPages();
+    glDeleteTextures(static_cast<GLsizei>(m_sharedPages.size()), m_sharedPages.data());
     for (const auto& [generation, own] : m_ownPages) glDeleteTextures(1, &own.page);
 }
 
-void TextureAtlas::dropSharedPages() {
-    glDeleteTextures(static_cast<GLsizei>(m_sharedPages.size()), m_sharedPages.data());
-    m_sharedPages.clear();
+void TextureAtlas::emptySharedPages() {
+    m_sharedPagesUsed = 0;
     m_shelves.clear();
     m_generation = nextGeneration();
 }
@@ -69,13 +69,18 @@ void TextureAtlas::dropIdleOwnPages() {
     }
 }
 
+int TextureAtlas::rowsUsed() const {
+    if (m_shelves.empty()) return 0;
+    return static_cast<int>(m_sharedPagesUsed - 1) * kPageSide + m_shelves.back().top + m_shelves.back().height;
+}
+
 void TextureAtlas::trim() {
     ++m_frame;
     dropIdleOwnPages();
     // What one frame brought back is really needed, and must not be dropped again at once.
-    if (std::exchange(m_justCleared, false)) m_sharedPagesAllowed = std::max(kSharedPages, m_sharedPages.size() + 1);
-    if (m_sharedPages.size() <= m_sharedPagesAllowed) return;
-    dropSharedPages();
+    if (std::exchange(m_justCleared, false)) m_rowsAllowed = std::max(kUsualRows, rowsUsed() * 2);
+    if (rowsUsed() <= m_rowsAllowed) return;
+    emptySharedPages();
     m_justCleared = true;
 }
 
@@ -146,8 +151,10 @@ TextureAtlas::Shelf& TextureAtlas::shelfFor(int width, int height) {
 
     const int top = m_shelves.empty() ? kPageSide : m_shelves.back().top + m_shelves.back().height;
     if (top + height <= kPageSide) return m_shelves.emplace_back(Shelf{m_shelves.back().page, top, height, 0});
-    m_sharedPages.push_back(GlDevice::createTexture(kPageSide, kPageSide, nullptr));
-    return m_shelves.emplace_back(Shelf{m_sharedPages.back(), 0, height, 0});
+    if (m_sharedPagesUsed == m_sharedPages.size()) {
+        m_sharedPages.push_back(GlDevice::createTexture(kPageSide, kPageSide, nullptr));
+    }
+    return m_shelves.emplace_back(Shelf{m_sharedPages[m_sharedPagesUsed++], 0, height, 0});
 }
 
 }  // namespace engine

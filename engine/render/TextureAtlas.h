@@ -24,7 +24,7 @@ public:
     const Placement& place(const Texture& texture, float scale);
     /// The opaque middle of a large picture, in its page's coordinates; empty when there is none.
     Box opaqueMiddle(const Placement& placement) const;
-    /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages all go at once, and what
+    /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages are all emptied at once, and what
     /// is still drawn comes back.
     /// Call it between frames only.
     void trim();
@@ -46,7 +46,8 @@ private:
         Box opaqueMiddle;
     };
 
-    void dropSharedPages();
+    int rowsUsed() const;
+    void emptySharedPages();
     void dropIdleOwnPages();
     bool keeps(const Placement& placement);
     Shelf& shelfFor(int width, int height);
@@ -55,7 +56,8 @@ private:
     uint32_t m_generation;  // of the shared pages
     std::vector<uint32_t> m_sharedPages;
     std::vector<Shelf> m_shelves;
-    size_t m_sharedPagesAllowed;
+    size_t m_sharedPagesUsed = 0;
+    int m_rowsAllowed;
     std::map<uint32_t, OwnPage> m_ownPages;  // each has a generation of its own
     size_t m_ownBytes = 0;
     uint64_t m_frame = 0;

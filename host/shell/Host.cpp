@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
+#include "host/shell/Heap.h"
 #include "host/shell/Jvm.h"
 #include "host/shell/Paths.h"
 #include "host/shell/Profile.h"
@@ -29,6 +30,7 @@ using engine::Vec2;
 
 // The clock is set first, since a profile's times are relative to it.
 Profile prepareRun(const Options& options) {
+    keepFreedMemory();
     if (options.driven) plinvo::Clock::set(options.clock);
     engine::seedRandom(options.driven ? options.seed : std::random_device()());
     if (options.driven || !options.language.empty()) {

@@ -7,7 +7,7 @@ from .illustrations import with_illustrations
 from .outputs import catalogue, themed
 from .svg import at, document, text
 
-LARGEST_WITHOUT_QUICK_COPY = 400 * 400  # pixels
+LARGEST_WITHOUT_QUICK_COPY = 256 * 256  # pixels
 
 
 def render(markup, jpeg=False):

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <numeric>
+#include <thread>
 
 #include "common/Kit.h"
 #include "game/board/GameMapLayer.h"
@@ -12,6 +13,7 @@
 #include "tools/drive/Player.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Targets.h"
+#include "tools/drive/WayBack.h"
 
 namespace bench {
 namespace {
@@ -21,7 +23,9 @@ using drive::Failure;
 using shell::Host;
 
 constexpr int kPairsOnBoard = kMaxRows * kMaxCols / 2;
-constexpr int kTimedFrames = 200, kTimedMatches = 15, kSlowFramesListed = 6;
+constexpr int kTimedFrames = 100, kTimedMatches = 15, kSlowFramesListed = 8, kMostTurns = 10;
+// The rasteriser's share is not counted, so most frames can do without it.
+constexpr size_t kFramesPerRasterised = 30;
 constexpr double kPatience = 30;
 
 double millisecondsOn(clockid_t clock) {
@@ -59,13 +63,20 @@ private:
     struct Frame {
         double ms;
         std::string during;
+        double endedAt;  // on the monotonic clock, to find it in a profile
     };
 
     void load() {
         // The window's first picture: nothing moves before it.
         m_host.draw();
-        drawEveryFrame();
-        await("UI_HallScene");
+        timeEveryFrame();
+        // In real time, as work on other threads has it in play.
+        m_doing = "loading";
+        const auto hallShows = [&] {
+            std::this_thread::sleep_for(std::chrono::duration<float>(Host::kFrame));
+            return shows("UI_HallScene");
+        };
+        if (!m_session.runUntil(hallShows, kPatience)) throw Failure("the hall never showed");
         m_figures["hall_after_s"] = double(m_frames.size()) / Host::kFramesPerSecond;
         m_host.run(1);
         m_figures["loading_frame_ms"] = slowestFrame("loading");
@@ -85,9 +96,10 @@ private:
         m_host.watch(nullptr);
         const Ref<Sprite> quad = Sprite::create(std::make_shared<Texture>(Image(750, 1334, {90, 140, 200, 255})));
         quad->setPosition(winCentre());
+        const clockid_t allThreads = m_clock == CLOCK_MONOTONIC ? m_clock : CLOCK_PROCESS_CPUTIME_ID;
         std::vector<double> beforeGl, whole, quadAlone;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
-            whole.push_back(timed(CLOCK_MONOTONIC, [&] {
+            whole.push_back(timed(allThreads, [&] {
                 beforeGl.push_back(timed(m_clock, [&] {
                     m_host.step();
                     m_host.record();
@@ -95,7 +107,7 @@ private:
                 rasterise();
             }));
             m_figures["draw_calls"] = std::max<double>(m_figures["draw_calls"], Renderer::shared().drawCalls());
-            quadAlone.push_back(timed(CLOCK_MONOTONIC, [&] {
+            quadAlone.push_back(timed(allThreads, [&] {
                 Renderer::shared().beginFrame();
                 quad->visit(Renderer::shared(), {});
                 rasterise();
@@ -108,17 +120,15 @@ private:
 
     // The settings, the shop and a hint; a cleared board; a dead end, a revive, another dead end and the result.
     void playRound() {
-        drawEveryFrame();
+        timeEveryFrame();
         for (const char* target : {"pause", "UI_SettingDialog > x.png", "addCoins", "UI_IAPNewShopDialog > close",
                                    "UI_FreeCoinsDialog > close", "hintButton"}) {
             tap(target);
         }
         play("clearing the board", kPairsOnBoard, Aim::Clear);
-        play("the next board", 10 * kPairsOnBoard, Aim::Lose);
+        loseUntil("reviveForCoins");
         tap("reviveForCoins");
-        m_host.run(3);
-        play("after the revive", 10 * kPairsOnBoard, Aim::Lose);
-        await("UI_GameFinishLayer");
+        loseUntil("UI_GameFinishLayer");
         m_host.run(6);
         m_figures["worst_frame_ms"] = slowestFrame("the round");
         m_host.watch(nullptr);
@@ -154,12 +164,13 @@ private:
     }
 
     // A frame's time is that of its touches, its step and its recording, with the pictures that it loads.
-    void drawEveryFrame() {
+    void timeEveryFrame() {
         m_host.watch([this, spent = 0.0](Host::Work kind, const std::function<void()>& work) mutable {
             spent += timed(m_clock, work);
             if (kind != Host::Work::Frame) return;
             spent += timed(m_clock, [&] { m_host.record(); });
-            m_frames.push_back({std::exchange(spent, 0), m_doing});
+            m_frames.push_back({std::exchange(spent, 0), m_doing, millisecondsOn(CLOCK_MONOTONIC) / 1000});
+            if (m_frames.size() % kFramesPerRasterised != 0) return;
             m_host.submit();
             m_host.window().finish();
         });
@@ -172,7 +183,7 @@ private:
         std::ranges::sort(frames, std::greater(), &Frame::ms);
         fmt::print("The slowest of {} frames, {}:\n", frames.size(), title);
         frames.resize(std::min<size_t>(frames.size(), kSlowFramesListed));
-        for (const Frame& frame : frames) fmt::print("{:8.1f} ms  {}\n", frame.ms, frame.during);
+        for (const Frame& frame : frames) fmt::print("{:8.1f} ms  at {:.3f}  {}\n", frame.ms, frame.endedAt, frame.during);
         return frames.front().ms;
     }
 
@@ -189,8 +200,7 @@ private:
 
     void await(const std::string& target) {
         m_doing = "until " + target;
-        const auto shows = [&] { return !drive::findTargets(m_host, target).empty(); };
-        if (!m_session.runUntil(shows, kPatience)) throw Failure(target + " never showed");
+        if (!m_session.runUntil([&] { return shows(target); }, kPatience)) throw Failure(target + " never showed");
     }
 
     void tap(const std::string& target) {
@@ -205,6 +215,19 @@ private:
         m_doing = doing;
         if (drive::playMatches(m_session, matches, aim) == 0) throw Failure(fmt::format("no match was made: {}", doing));
     }
+
+    // Whatever else comes up on the way is tapped away.
+    void loseUntil(const std::string& target) {
+        m_doing = "losing, until " + target;
+        for (int turns = 0; turns < kMostTurns && drive::findWayToMatch(m_session); ++turns) {
+            m_host.run(1);
+            drive::tryMatches(m_session, kPairsOnBoard, Aim::Lose);
+            if (m_session.runUntil([&] { return shows(target); }, 15)) return;
+        }
+        throw Failure(target + " never showed");
+    }
+
+    bool shows(const std::string& target) { return !drive::findTargets(m_host, target).empty(); }
 
     GameMapLayer& board() { return static_cast<GameMapLayer&>(*drive::findTarget(m_host, "GameMapLayer")); }
 

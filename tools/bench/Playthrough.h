@@ -12,7 +12,7 @@ namespace bench {
 
 using Figures = std::map<std::string, double>;
 
-// The game must just have started. Times are the engine thread's processor time if `cpuTime`, which a busy machine
+// The game must just have started. Times are processor time if `cpuTime`, which a busy machine
 // disturbs less. Throws when the game does not go as foreseen.
 Figures playThrough(drive::Session& session, bool cpuTime);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "host/shell/Heap.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/Playthrough.h"
 #include "tools/drive/Session.h"
@@ -47,6 +48,7 @@ bool runAll(const std::string& home, bool cpuTime) {
         // Sounds are decoded and mixed as in play, for a device that plays nothing.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         drive::Session session({.host = {.home = home, .profile = "regular", .driven = true}}, {});
+        shell::warmUpHeap();
         Audio::openDevice();
         theHost = &session.host;
         Reporter reporter(bench::playThrough(session, cpuTime));

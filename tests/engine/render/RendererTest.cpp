@@ -71,7 +71,7 @@ TEST_F(RendererTest, PicturesSurviveTheAtlasOverflowing) {
     put(Sprite::create(plain(10, 10, kGreen)));
     auto* passing = put(Sprite::create(), {50, 50});
     // With a page of their own, and on shared ones. The first comes back after it has been dropped.
-    for (const auto& [side, count] : {std::pair{1024, 20}, {400, 90}}) {
+    for (const auto& [side, count] : {std::pair{1024, 20}, {256, 120}}) {
         const TexturePtr first = plain(side, side, {0, 0, 0});
         for (int i = 0; i <= count; ++i) {
             const int red = i % count * 2;
