@@ -32,8 +32,8 @@ void play(shell::OptionReader reader) {
         options.home = shell::Home::usualFolder() + (options.profile.empty() ? "" : "profiles/" + options.profile);
     }
 
-    shell::Host host(options);
     shell::warmUpHeap();
+    shell::Host host(options);
     engine::Audio::openDevice();
     host.startGame();
     shell::runOnDesktop(host);

@@ -2,11 +2,17 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 namespace shell {
+namespace {
+
+constexpr size_t kParts = 10, kPartBytes = size_t{8} << 20;
+
+}  // namespace
 
 void keepFreedMemory() {
     mallopt(M_MMAP_MAX, 0);
@@ -14,12 +20,15 @@ void keepFreedMemory() {
 }
 
 void warmUpHeap() {
-    constexpr size_t kBytes = size_t{64} << 20;
-    void* block = std::malloc(kBytes);
-    if (!block) return;
-    std::thread([block] {
-        explicit_bzero(block, kBytes);
-        std::free(block);
+    keepFreedMemory();
+    // In parts, so that the first frame need not wait for the last. Freed one after another, they join up again.
+    std::array<void*, kParts> parts;
+    for (void*& part : parts) part = std::malloc(kPartBytes);
+    std::thread([parts] {
+        for (void* part : parts) {
+            if (part) explicit_bzero(part, kPartBytes);
+            std::free(part);
+        }
     }).detach();
 }
 

@@ -47,8 +47,8 @@ bool runAll(const std::string& home, bool cpuTime) {
     try {
         // Sounds are decoded and mixed as in play, for a device that plays nothing.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        drive::Session session({.host = {.home = home, .profile = "regular", .driven = true}}, {});
         shell::warmUpHeap();
+        drive::Session session({.host = {.home = home, .profile = "regular", .driven = true}}, {});
         Audio::openDevice();
         theHost = &session.host;
         Reporter reporter(bench::playThrough(session, cpuTime));
