@@ -42,5 +42,7 @@ build() {
     shift
     [[ -f $root/build/$preset/build.ninja ]] || (cd "$root" && cmake --preset "$preset" --log-level=WARNING >&2) ||
         fail "the $preset build could not be configured"
+    # An upgrade gives system headers new dates that lie in the past: Ninja sees no change, but Clang does and refuses.
+    find "$root/build/$preset" -name '*.pch' ! -newer /var/lib/dpkg/status -delete 2>/dev/null || true
     ninja -C "$root/build/$preset" -j "$jobs" "$@" >&2 || fail "the $preset build failed"
 }
