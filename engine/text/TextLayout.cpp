@@ -12,12 +12,12 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxCachedLayouts = 2048;
+// Each new size makes Pango search the fonts again, so text is shaped at this one and its measures are scaled.
+constexpr float kShapingSize = 100;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestWrappedScale = 0.2f;
 constexpr float kUnderlineDepth = 0.16f;
 constexpr float kUnderlineThickness = 0.06f;
-
-float toPoints(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
 
 // How much of the spare room lies before the content: none, half or all.
 float leadingShare(auto alignment) { return static_cast<float>(alignment) / 2; }
@@ -68,13 +68,16 @@ private:
         float width;
     };
 
+    float toPoints(int pangoUnits) const { return static_cast<float>(pangoUnits) / PANGO_SCALE * m_pointsPerShaped; }
+
     void append(const TextSpan& span, PangoAttrList* attributes) {
         const Fonts::Font& font = Fonts::shared().find(span.style.font);
         const float size = std::max(span.style.size, 1.0f);
         m_lineHeight = std::max(m_lineHeight, font.lineHeight * size);
         m_baselineBelowMiddle = std::max(m_baselineBelowMiddle, font.baselineBelowMiddle * size);
 
-        pango_font_description_set_absolute_size(font.description.get(), size * PANGO_SCALE);
+        if (m_spanEnds.empty()) m_pointsPerShaped = size / kShapingSize;
+        pango_font_description_set_absolute_size(font.description.get(), std::round(size / m_pointsPerShaped * PANGO_SCALE));
         PangoAttribute* attribute = pango_attr_font_desc_new(font.description.get());
         attribute->start_index = m_text.size();
         const std::unique_ptr<char, ReleasedBy<g_free>> valid(
@@ -90,7 +93,7 @@ private:
 
     void breakLines(float width, PangoWrapMode mode) {
         pango_layout_set_wrap(m_paragraphs.get(), mode);
-        pango_layout_set_width(m_paragraphs.get(), width > 0 ? pango_units_from_double(width) : -1);
+        pango_layout_set_width(m_paragraphs.get(), width > 0 ? pango_units_from_double(width / m_pointsPerShaped) : -1);
         m_lines.clear();
         m_textSize = {};
         for (const GSList* item = pango_layout_get_lines_readonly(m_paragraphs.get()); item; item = item->next) {
@@ -194,6 +197,7 @@ private:
     std::string m_text;
     std::vector<int> m_spanEnds;
     std::vector<int> m_letterAtByte;
+    float m_pointsPerShaped = 1;
     float m_lineHeight = 0;
     float m_baselineBelowMiddle = 0;
     std::vector<Line> m_lines;
