@@ -61,7 +61,8 @@ void TextureAtlas::emptySharedPages() {
 
 void TextureAtlas::dropIdleOwnPages() {
     while (m_ownBytes > kOwnPagesBudget) {
-        const auto idlest = std::ranges::min_element(m_ownPages, {}, [](auto& entry) { return entry.second.lastDrawn; });
+        const auto idlest =
+            std::ranges::min_element(m_ownPages, {}, [](auto& entry) { return entry.second.lastDrawn; });
         if (m_frame - idlest->second.lastDrawn < kFramesUntilIdle) return;
         glDeleteTextures(1, &idlest->second.page);
         m_ownBytes -= idlest->second.bytes;

@@ -24,9 +24,8 @@ public:
     const Placement& place(const Texture& texture, float scale);
     /// The opaque middle of a large picture, in its page's coordinates; empty when there is none.
     Box opaqueMiddle(const Placement& placement) const;
-    /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages are all emptied at once, and what
-    /// is still drawn comes back.
-    /// Call it between frames only.
+    /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages are all emptied at once,
+    /// and what is still drawn comes back. Call it between frames only.
     void trim();
     /// Whether anything was uploaded since the last call.
     bool takeChanged();

@@ -77,7 +77,8 @@ private:
         m_baselineBelowMiddle = std::max(m_baselineBelowMiddle, font.baselineBelowMiddle * size);
 
         if (m_spanEnds.empty()) m_pointsPerShaped = size / kShapingSize;
-        pango_font_description_set_absolute_size(font.description.get(), std::round(size / m_pointsPerShaped * PANGO_SCALE));
+        pango_font_description_set_absolute_size(font.description.get(),
+                                                 std::round(size / m_pointsPerShaped * PANGO_SCALE));
         PangoAttribute* attribute = pango_attr_font_desc_new(font.description.get());
         attribute->start_index = m_text.size();
         const std::unique_ptr<char, ReleasedBy<g_free>> valid(

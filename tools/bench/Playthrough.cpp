@@ -183,7 +183,8 @@ private:
         std::ranges::sort(frames, std::greater(), &Frame::ms);
         fmt::print("The slowest of {} frames, {}:\n", frames.size(), title);
         frames.resize(std::min<size_t>(frames.size(), kSlowFramesListed));
-        for (const Frame& frame : frames) fmt::print("{:8.1f} ms  at {:.3f}  {}\n", frame.ms, frame.endedAt, frame.during);
+        for (const Frame& frame : frames)
+            fmt::print("{:8.1f} ms  at {:.3f}  {}\n", frame.ms, frame.endedAt, frame.during);
         return frames.front().ms;
     }
 
@@ -213,7 +214,8 @@ private:
 
     void play(const char* doing, int matches, Aim aim) {
         m_doing = doing;
-        if (drive::playMatches(m_session, matches, aim) == 0) throw Failure(fmt::format("no match was made: {}", doing));
+        if (drive::playMatches(m_session, matches, aim) == 0)
+            throw Failure(fmt::format("no match was made: {}", doing));
     }
 
     // Whatever else comes up on the way is tapped away.

@@ -85,6 +85,7 @@ TEST_F(RendererTest, PicturesSurviveTheAtlasOverflowing) {
 }
 
 TEST_F(RendererTest, LargePanelsWithOpaqueMiddlesLeaveNoSeamOrHoleInTheBackground) {
+    Renderer::shared().setSurface(700, 700, {700, 700});
     put(Sprite::create(plain(700, 700, kBlue)));
     const auto panel = std::make_shared<Texture>(painted(500, 500, [](int x, int y) {
         return std::min({x, y, 499 - x, 499 - y}) < 15 ? Color{0, 0, 0, 0} : y < 250 ? kRed : kGreen;
