@@ -10,7 +10,7 @@
 namespace shell {
 namespace {
 
-constexpr size_t kParts = 10, kPartBytes = size_t{8} << 20;
+constexpr size_t kParts = 12, kPartBytes = size_t{8} << 20;
 
 }  // namespace
 
