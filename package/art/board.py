@@ -69,6 +69,7 @@ THEMES = {None: ("wood", ("#5c3a20", "#3f2512")), "green": ("wood", ("#17593f", 
           "red": ("gold", ("#7d2226", "#541419")), "blue": ("silver", ("#1d4a7d", "#122f55"))}
 for theme, (wood, cloth) in THEMES.items():
     line = mix(cloth[0], WHITE, .45)
-    picture("plexory/mapBoarder.png", 1182, 1476, table(1182, 1476, wood, cloth), theme=theme)
+    # As large as a board is on screen.
+    picture("plexory/mapBoarder.png", 788, 984, at(0, 0, table(1182, 1476, wood, cloth), scale=2 / 3), theme=theme)
     picture("plexory/mapline_h.png", 64, 4, faded(.26, box(70, 3, 0, line)), theme=theme)
     picture("plexory/mapline_v.png", 4, 64, faded(.26, box(3, 70, 0, line)), theme=theme)
