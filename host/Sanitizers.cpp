@@ -1,7 +1,10 @@
 // Settings that the sanitizers' run time reads from every program that starts the VM.
 
 // The VM provokes and handles segmentation faults of its own.
-extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+// The leak checker guesses the bounds of dynamic thread-local storage, and now and then crashes on a wrong guess.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:intercept_tls_get_addr=0:allow_user_segv_handler=1";
+}
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
