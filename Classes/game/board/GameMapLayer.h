@@ -182,6 +182,9 @@ public:
     void refreshLanguage();
     void showTopStageLevel(bool visible);
     void showTargetScore(bool visible);
+    // Keeps the round title left of this world x, where something stands over the board's top right corner; pass
+    // nothing to give the title its place back.
+    void keepTopStageLevelLeftOf(std::optional<float> worldX);
     // World positions; (0, 0) without the label.
     Vec2 getTopStageLevelPos() const;
     Vec2 getTargetScoreWorldPos() const;
@@ -454,6 +457,7 @@ private:
 
     // The top bar. Which of these exist depends on the game's goal and the player's test group.
     Label *stageLevelLabel = nullptr, *levelTypeLabel = nullptr;
+    std::optional<float> m_stageLevelRightLimit;  // in the world
     ZBImageLabelSpriteFormated *comboTitleLabel = nullptr, *comboValueLabel = nullptr;
     Label *targetStageLabel = nullptr, *targetScoreLabel = nullptr;
     Sprite* targetIconBg = nullptr;

@@ -21,21 +21,21 @@ void GameAnimLayer::flyScore(Vec2 at, int points, float wait, Action meanwhile) 
 }
 
 void GameAnimLayer::showFingerClickAnim(Vec2 at, float scale) {
-    m_fingerClickAnim = add(Skeleton::create("spines/finger.json", "spines/finger.atlas"),
-                            {.at = toLocal(at), .scale = scale, .name = "finger"});
-    m_fingerClickAnim->loop("finger_an");
+    fingerClickAnim = add(Skeleton::create("spines/finger.json", "spines/finger.atlas"),
+                          {.at = toLocal(at), .scale = scale, .name = "finger"});
+    fingerClickAnim->loop("finger_an");
 }
 
 void GameAnimLayer::removeFingerClickAnim() {
-    if (m_fingerClickAnim) m_fingerClickAnim->removeFromParent();
-    m_fingerClickAnim = nullptr;
+    if (fingerClickAnim) fingerClickAnim->removeFromParent();
+    fingerClickAnim = nullptr;
 }
 
-void GameAnimLayer::keepHeading(Node* node) { m_headingNodes.push_back({node, node->getPosition()}); }
+void GameAnimLayer::keepHeading(Node* node) { headingNodes.push_back({node, node->getPosition()}); }
 
 void GameAnimLayer::update(float) {
-    std::erase_if(m_headingNodes, [](const Heading& heading) { return !heading.node; });
-    for (auto& [node, lastPos] : m_headingNodes) {
+    std::erase_if(headingNodes, [](const Heading& heading) { return !heading.node; });
+    for (auto& [node, lastPos] : headingNodes) {
         const Vec2 step = node->getPosition() - std::exchange(lastPos, node->getPosition());
         node->setRotation(-degrees(std::atan2(step.y, step.x)));
     }

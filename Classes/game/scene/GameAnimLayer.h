@@ -25,6 +25,6 @@ private:
         Vec2 lastPos;
     };
 
-    WeakRef<Skeleton> m_fingerClickAnim;
-    std::vector<Heading> m_headingNodes;
+    WeakRef<Skeleton> fingerClickAnim;
+    std::vector<Heading> headingNodes;
 };

@@ -6,9 +6,9 @@
 bool GameScoreTargetTipLayer::init(int score, bool announce, Vec2 target) {
     const GameModel& model = *GameModel::getInstance();
     QHUtilities::playEffect("sound/number_goal.mp3");
-    m_announce = announce;
-    m_targetPos = target;
-    m_commonStage = model.getIsCommonStage();
+    this->announce = announce;
+    targetPos = target;
+    commonStage = model.getIsCommonStage();
     add(QHUI::QHPopLayer::createBlocker(), {.name = "popLayer"});
 
     const std::string file = model.isPostCardActivity() ? "spines/spine_open2" : "spines/spine_open";
@@ -20,26 +20,26 @@ bool GameScoreTargetTipLayer::init(int score, bool announce, Vec2 target) {
     banner->update(0);
 
     if (auto* slot = banner->getSlotNode("Target")) {
-        const char* key = m_commonStage ? "target_high_score" : m_announce ? "finish_targetscore" : "target_congtrats";
+        const char* key = commonStage ? "target_high_score" : announce ? "finish_targetscore" : "target_congtrats";
         auto* title = slot->add(UIResMgr::creatFontLabel(key, 44, 0, kWhite, {kBlack, 3}), {.at = Vec2{0, 10}});
         QHUtils::ScaleLabel(title, winSize().width * 0.9f);
     }
     if (auto* slot = banner->getSlotNode("829")) {
-        m_targetLabel =
+        targetLabel =
             slot->add(UIResMgr::creatStringLabel(std::to_string(score), 64, 0, {99, 35, 9}), {.name = "targetScore"});
     }
     return true;
 }
 
 void GameScoreTargetTipLayer::leave() {
-    if (!m_announce) {
+    if (!announce) {
         run(sequence(delay(0.6f), call([this] { close(); })));
         // Left hidden, not removed, or the delay above might never end.
         QHUtilities::DoVanishAnim(this, 0.4f, 0.2f, 1, false);
-    } else if (m_commonStage) {
+    } else if (commonStage) {
         Notifications::post(GAME_SCORE_TARGET_TIP_LAYER_CLOSED, true);
         QHUtilities::DoVanishAnim(this, 0, 0.4f, 1, true);
-    } else if (m_targetLabel) {
+    } else if (targetLabel) {
         flyScoreTarget();
         QHUtilities::DoVanishAnim(this, 0.2f, 0.4f, 1, true);
     } else {
@@ -48,16 +48,16 @@ void GameScoreTargetTipLayer::leave() {
 }
 
 void GameScoreTargetTipLayer::flyScoreTarget() {
-    QHUtils::ChangeParent(m_targetLabel, getParent(), getZ() + 1);
+    QHUtils::ChangeParent(targetLabel, getParent(), getZ() + 1);
     const auto land = [layer = Ref(this)] {
         layer->close();
         QHUtilities::playEffect("sound/number_goal2.mp3");
     };
-    m_targetLabel->run(sequence(spawn(moveTo(0.4f, getParent()->toLocal(m_targetPos)), scaleTo(0.4f, 0.5f)), call(land),
-                                removeSelf()));
+    targetLabel->run(
+        sequence(spawn(moveTo(0.4f, getParent()->toLocal(targetPos)), scaleTo(0.4f, 0.5f)), call(land), removeSelf()));
 }
 
 void GameScoreTargetTipLayer::close() {
-    Notifications::post(GAME_SCORE_TARGET_TIP_LAYER_CLOSED, m_announce);
+    Notifications::post(GAME_SCORE_TARGET_TIP_LAYER_CLOSED, announce);
     removeFromParent();
 }

@@ -19,7 +19,7 @@ private:
     void flyScoreTarget();
     void close();
 
-    bool m_announce = false, m_commonStage = false;
-    Label* m_targetLabel = nullptr;  // null when the banner has no place for it
-    Vec2 m_targetPos;
+    bool announce = false, commonStage = false;
+    Label* targetLabel = nullptr;  // null when the banner has no place for it
+    Vec2 targetPos;
 };

@@ -10,17 +10,17 @@ class GameUILayer : public Layer {
 public:
     static GameUILayer* create() { return make<GameUILayer>(); }
     bool init();
-    void setMapLayer(GameMapLayer* board) { m_mapLayer = board; }
+    void setMapLayer(GameMapLayer* board) { mapLayer = board; }
 
-    Node* getTopUINode() const { return m_topUINode; }
-    Node* getBottomUINode() const { return m_bottomUINode; }
-    Rect getTopUIRect() const { return m_topUINode->boundingBox(); }
-    Rect getBottomRect() const { return m_bottomUINode->boundingBox(); }
-    Vec2 getCoinBgWorldPos() const { return m_coinBg->worldPosition(); }
-    Vec2 getBagWorldPos() const { return m_bagNode->worldPosition(); }
-    Vec2 getBonusBtnWorldPos() const { return m_bonusButton->worldPosition(); }
-    Vec2 getScoreWorldPos() const { return m_scoreLabel ? m_scoreLabel->worldPosition() : Vec2{}; }
-    Vec2 getBottomRightWorldPos() const { return m_pauseButton->worldPosition(); }
+    Node* getTopUINode() const { return topUINode; }
+    Node* getBottomUINode() const { return bottomUINode; }
+    Rect getTopUIRect() const { return topUINode->boundingBox(); }
+    Rect getBottomRect() const { return bottomUINode->boundingBox(); }
+    Vec2 getCoinBgWorldPos() const { return coinBg->worldPosition(); }
+    Vec2 getBagWorldPos() const { return bagNode->worldPosition(); }
+    Vec2 getBonusBtnWorldPos() const { return bonusButton->worldPosition(); }
+    Vec2 getScoreWorldPos() const { return scoreLabel ? scoreLabel->worldPosition() : Vec2{}; }
+    Vec2 getBottomRightWorldPos() const { return pauseButton->worldPosition(); }
 
     // Rolls up to the model's score, which already includes `added`.
     void updateScore(float added);
@@ -34,7 +34,7 @@ public:
     void hideAllUI(Callback hidden);
     void showBonus();
     void hideBonus();
-    bool isShowingBonus() const { return m_showingBonus; }
+    bool isShowingBonus() const { return showingBonus; }
 
     // On the next tick calls `done`, then `levelUp` with the number of levels that the stored experience covers.
     void rewardExp(int amount, Callback done, std::function<void(int)> levelUp);
@@ -58,6 +58,9 @@ private:
     void showBestScoreTitle();
     void showStageTitle();
     void refreshBagTip();
+    void onCoinNumChangedEvent() { updateCoins(); }
+    void onFaceShopClose() { refreshBagTip(); }
+    void RefreshDailyGoal() { refreshBackDot(); }
     Vec2 prizeHidingPlace() const;
 
     void onBackBtnClick();
@@ -66,17 +69,17 @@ private:
     void onBonusBtnClick();
     void onBagBtnClick();
 
-    GameMapLayer* m_mapLayer = nullptr;
-    Node *m_topUINode = nullptr, *m_bottomUINode = nullptr, *m_topBar = nullptr;
+    GameMapLayer* mapLayer = nullptr;
+    Node *topUINode = nullptr, *bottomUINode = nullptr, *topBar = nullptr;
     // Which of these a game has depends on its kind.
-    Label *m_scoreLabel = nullptr, *m_scoreTitleLabel = nullptr;
-    Label *m_bestScoreLabel = nullptr, *m_bestScoreTitleLabel = nullptr;
-    Label* m_stageTitleLabel = nullptr;
-    Label* m_coinLabel = nullptr;
-    Node *m_coinBg = nullptr, *m_backDot = nullptr, *m_prizeBg = nullptr, *m_bagNode = nullptr, *m_bagDot = nullptr;
-    Button *m_addCoinButton = nullptr, *m_backButton = nullptr, *m_pauseButton = nullptr;
-    Button *m_bonusButton = nullptr, *m_bagButton = nullptr;
-    Skeleton* m_wheelSkeleton = nullptr;
-    std::function<void(int)> m_levelUpCallback;
-    bool m_showingBonus = false, m_entered = false;
+    Label *scoreLabel = nullptr, *scoreTitleLabel = nullptr;
+    Label *bestScoreLabel = nullptr, *bestScoreTitleLabel = nullptr;
+    Label* stageTitleLabel = nullptr;
+    Label* coinLabel = nullptr;
+    Node *coinBg = nullptr, *backDot = nullptr, *prizeBg = nullptr, *bagNode = nullptr, *bagDot = nullptr;
+    Button *addCoinButton = nullptr, *backButton = nullptr, *pauseButton = nullptr;
+    Button *bonusButton = nullptr, *bagButton = nullptr;
+    Skeleton* wheelSkeleton = nullptr;
+    std::function<void(int)> levelUpCallback;
+    bool showingBonus = false, entered = false;
 };

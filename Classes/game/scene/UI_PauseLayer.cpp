@@ -42,7 +42,7 @@ bool UI_PauseLayer::init() {
     add(QHUI::QHPopLayer::createBlocker(), {.z = -1, .name = "popLayer"});
     Notifications::post("NOTIFICATION_HIDE_EDITBOX");
     Notifications::post("NOTIFICATION_APP_PAUSE_LAYER_CREATED");
-    observe("NOTIFICATION_APP_EXIT_LAYER_CREATED", [this] { removeSp(); });
+    observe("NOTIFICATION_APP_EXIT_LAYER_CREATED", [this] { onNoticeExitLayerCreated(); });
     awaitPurchase();
     pauseAdSlots();
 
@@ -59,31 +59,31 @@ bool UI_PauseLayer::init() {
                       {.at = logoPlace + Vec2{0, m_offer ? 365 : scaledY(281)}, .z = 2, .anchor = anchor::kBottom});
     QHUtils::ScaleLabel(title, kSizeDevice.width * 0.9f);
     add(makeButton("button_continue", [this] { toContinueMenuItem(); }, {.fontSize = 52}),
-        {.at = Vec2{logoPlace.x, scaledY(m_isBigSale ? 160 : 312)}, .z = 2});
+        {.at = Vec2{logoPlace.x, scaledY(isBigSale ? 160 : 312)}, .z = 2});
     return true;
 }
 
 void UI_PauseLayer::addSwitches() {
-    m_soundItem = add(MenuItem::create(soundFace(), [this] { toSoundMenuItem(); }), {.z = 3, .name = "sound"});
-    m_soundItem->setPosition(kSizeDevice.point(1, 1) - Vec2{0, QHUtilities::GetSafeHeightTop()} -
-                             m_soundItem->point(0.7f, 0.7f));
-    m_musicItem = add(MenuItem::create(musicFace(), [this] { toMusicMenuItem(); }), {.z = 3, .name = "music"});
-    m_musicItem->setPosition(m_soundItem->getPosition() - Vec2{m_musicItem->width() + 12, 0});
+    soundItem = add(MenuItem::create(soundFace(), [this] { toSoundMenuItem(); }), {.z = 3, .name = "sound"});
+    soundItem->setPosition(kSizeDevice.point(1, 1) - Vec2{0, QHUtilities::GetSafeHeightTop()} -
+                           soundItem->point(0.7f, 0.7f));
+    musicItem = add(MenuItem::create(musicFace(), [this] { toMusicMenuItem(); }), {.z = 3, .name = "music"});
+    musicItem->setPosition(soundItem->getPosition() - Vec2{musicItem->width() + 12, 0});
 }
 
 void UI_PauseLayer::addOffer() {
-    m_isBigSale = QHUtilities::canShowNewBundle(false);
-    m_offer = add(OfferPanel::create(m_isBigSale, [this] { buyItemMenuCallFunc(); }), {.z = 1});
+    isBigSale = QHUtilities::canShowNewBundle(false);
+    m_offer = add(OfferPanel::create(isBigSale, [this] { buyItemMenuCallFunc(); }), {.z = 1});
     // The tall poster makes room for the continue button.
-    if (m_isBigSale) m_offer->setPositionY(24);
+    if (isBigSale) m_offer->setPositionY(24);
     refreshTimeLabel();
     scheduleUpdate();
 }
 
 void UI_PauseLayer::update(float dt) {
-    m_timeAccumulator += dt;
-    if (m_timeAccumulator < 1) return;
-    m_timeAccumulator = 0;
+    timeAccumulator += dt;
+    if (timeAccumulator < 1) return;
+    timeAccumulator = 0;
     refreshTimeLabel();
 }
 
@@ -94,18 +94,18 @@ void UI_PauseLayer::refreshTimeLabel() {
 
 void UI_PauseLayer::toSoundMenuItem() {
     kSoundOn.set(!kSoundOn.get());
-    m_soundItem->setNormal(soundFace());
+    soundItem->setNormal(soundFace());
     TAData::getInstance()->common.sound.setValue(kSoundOn.get());
 }
 
 void UI_PauseLayer::toMusicMenuItem() {
     QHUtilities::setBgMusicMute(!QHUtilities::isBgMusicMute());
-    m_musicItem->setNormal(musicFace());
+    musicItem->setNormal(musicFace());
 }
 
 void UI_PauseLayer::awaitPurchase() {
-    if (m_purchaseHandle) return;
-    m_purchaseHandle = IapMgr::sEventPurchase.subscribe(
+    if (purchaseHandle) return;
+    purchaseHandle = IapMgr::sEventPurchase.subscribe(
         [this](const ZBPurchase& purchase, const char* error) { productPurchaseCall(purchase, error); });
 }
 
@@ -113,11 +113,11 @@ void UI_PauseLayer::buyItemMenuCallFunc() {
     m_offer->getBuyButton()->setEnabled(false);
     playButtonSound();
     awaitPurchase();
-    ZPIAP::startPurchase(m_isBigSale ? kBigSaleProduct : kSpecialOfferProduct);
+    ZPIAP::startPurchase(isBigSale ? kBigSaleProduct : kSpecialOfferProduct);
 }
 
 void UI_PauseLayer::productPurchaseCall(const ZBPurchase& purchase, const char* error) {
-    m_purchaseHandle.reset();
+    purchaseHandle.reset();
     if (error) {
         if (m_offer) m_offer->getBuyButton()->setEnabled(true);
         return;
@@ -136,8 +136,8 @@ void UI_PauseLayer::toContinueMenuItem() {
 }
 
 void UI_PauseLayer::removeSp() {
-    if (std::exchange(m_closing, true)) return;
-    m_purchaseHandle.reset();
+    if (std::exchange(closing, true)) return;
+    purchaseHandle.reset();
     Notifications::post("NOTIFICATION_CLOSEPAUSEDIALOG");
     Notifications::post("NOTIFICATION_SHOW_EDITBOX");
     removeFromParent();

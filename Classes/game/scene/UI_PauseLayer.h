@@ -30,10 +30,12 @@ private:
     void awaitPurchase();
     void productPurchaseCall(const ZBPurchase& purchase, const char* error);
     void refreshTimeLabel();
+    // The exit dialog and this layer are never up together.
+    void onNoticeExitLayerCreated() { removeSp(); }
 
-    MenuItem *m_soundItem = nullptr, *m_musicItem = nullptr;
+    MenuItem *soundItem = nullptr, *musicItem = nullptr;
     OfferPanel* m_offer = nullptr;  // null while none is running
-    Subscription m_purchaseHandle;
-    float m_timeAccumulator = 0;
-    bool m_isBigSale = false, m_closing = false;
+    Subscription purchaseHandle;
+    float timeAccumulator = 0;
+    bool isBigSale = false, closing = false;
 };

@@ -62,6 +62,15 @@ TEST_F(TopBarTest, TitlesKeepTheirSizeAndMakeRoomForTheComboCounter) {
     EXPECT_NEAR(stage.y, edge.top() + 10, 0.01);
     EXPECT_NEAR(stage.right(), edge.right() - 10 * board->getScale(), 0.01);
 
+    // The prize wheel's panel over the corner pushes the title aside, through a new stage too, and gives way again.
+    const float panelLeft = edge.right() - 120;
+    board->keepTopStageLevelLeftOf(panelLeft);
+    model.setStageLevel(8);
+    board->updateTopStageLevel();
+    EXPECT_NEAR(label("stageLevelLabel")->worldBox().right(), panelLeft - 10, 0.01);
+    board->keepTopStageLevelLeftOf({});
+    EXPECT_NEAR(label("stageLevelLabel")->worldBox().right(), edge.right() - 10 * board->getScale(), 0.01);
+
     player.SetDiffVersion(8);
     addBoard();
     board->refreshLanguage();

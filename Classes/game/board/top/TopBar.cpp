@@ -85,8 +85,17 @@ void GameMapLayer::updateTopStageLevel() {
     rewrite(stageLevelLabel, roundTitle());
     standOnTopEdge(stageLevelLabel);
     // The combo counter takes the middle.
-    if (QHUtilities::IsABTestV9_Combo())
-        stageLevelLabel->setPositionX(width() - stageLevelLabel->scaledSize().width / 2 - kInset);
+    const float halfWidth = stageLevelLabel->scaledSize().width / 2;
+    if (QHUtilities::IsABTestV9_Combo()) stageLevelLabel->setPositionX(width() - halfWidth - kInset);
+    if (m_stageLevelRightLimit) {
+        const float limit = toLocal({*m_stageLevelRightLimit, 0}).x - kInset / getScale();
+        stageLevelLabel->setPositionX(std::min(stageLevelLabel->getPositionX(), limit - halfWidth));
+    }
+}
+
+void GameMapLayer::keepTopStageLevelLeftOf(std::optional<float> worldX) {
+    m_stageLevelRightLimit = worldX;
+    updateTopStageLevel();
 }
 
 void GameMapLayer::updateTopGameModel() {

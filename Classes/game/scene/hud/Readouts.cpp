@@ -50,9 +50,9 @@ int pendingLevelUps() {
 }  // namespace
 
 void GameUILayer::updateScore(float added) {
-    if (m_scoreLabel) {
+    if (scoreLabel) {
         const float score = model().getScore();
-        m_scoreLabel->stopAction(kRollUpTag);
+        scoreLabel->stopAction(kRollUpTag);
         if (added >= 1 && score < kFirstShortScore) {
             const int count = static_cast<int>(std::min<float>(added, kMostRollUpSteps));
             std::vector<Action> steps;
@@ -60,20 +60,20 @@ void GameUILayer::updateScore(float added) {
                 const float shown = i + 1 == count ? score : score - added + added / count * (i + 1);
                 steps.push_back(sequence(delay(i * 0.02f), call([this, shown] { showScore(shown); })));
             }
-            m_scoreLabel->run(sequence(std::move(steps)).tagged(kRollUpTag));
+            scoreLabel->run(sequence(std::move(steps)).tagged(kRollUpTag));
         } else {
             showScore(score);
         }
     }
-    if (m_bestScoreLabel) showBestScore();
+    if (bestScoreLabel) showBestScore();
     refreshTopScoreTitle(false);
 }
 
-void GameUILayer::showScore(float score) { showFitted(m_scoreLabel, QHUtilities::getScoreString(score, false), 150); }
+void GameUILayer::showScore(float score) { showFitted(scoreLabel, QHUtilities::getScoreString(score, false), 150); }
 
 void GameUILayer::showBestScore() {
     const float best = player().getGameBestScoreByType(model().getGamePlayModel(), model().getNowBestScoreType());
-    showFitted(m_bestScoreLabel, QHUtilities::getScoreString(best, false), 110);
+    showFitted(bestScoreLabel, QHUtilities::getScoreString(best, false), 110);
 }
 
 std::string GameUILayer::getBestScoreTitleString() {
@@ -83,56 +83,56 @@ std::string GameUILayer::getBestScoreTitleString() {
     return period >= 0 && period < std::ssize(kKeys) ? localized(kKeys[period]) : std::string();
 }
 
-void GameUILayer::showBestScoreTitle() { showFitted(m_bestScoreTitleLabel, getBestScoreTitleString(), 105); }
-void GameUILayer::showStageTitle() { showFitted(m_stageTitleLabel, stageTitle(), m_topBar->width() / 2); }
-void GameUILayer::updateCoins() { coin_counter::showBalance(m_coinLabel); }
+void GameUILayer::showBestScoreTitle() { showFitted(bestScoreTitleLabel, getBestScoreTitleString(), 105); }
+void GameUILayer::showStageTitle() { showFitted(stageTitleLabel, stageTitle(), topBar->width() / 2); }
+void GameUILayer::updateCoins() { coin_counter::showBalance(coinLabel); }
 
 void GameUILayer::refreshTopScoreTitle(bool withoutFlip) {
     const std::string font = LocalizedMgr::getFont();
-    if (auto* title = m_bestScoreTitleLabel) {
+    if (auto* title = bestScoreTitleLabel) {
         const bool newPeriod = title->getStyle().font == font && title->getText() != getBestScoreTitleString();
         title->setFont(font);
-        if (newPeriod && m_entered && !withoutFlip) {
+        if (newPeriod && entered && !withoutFlip) {
             const float scale = title->getScaleY();
             title->run(sequence(scaleTo(0.2f, 0, scale), call([this] { showBestScoreTitle(); }), scaleTo(0.2f, scale)));
         } else {
             showBestScoreTitle();
         }
     }
-    if (m_scoreTitleLabel) {
-        m_scoreTitleLabel->setBox(
+    if (scoreTitleLabel) {
+        scoreTitleLabel->setBox(
             {.size = {136, 50}, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre, .shrink = true});
-        m_scoreTitleLabel->setFont(font);
-        m_scoreTitleLabel->setText(localized("game_score"));
+        scoreTitleLabel->setFont(font);
+        scoreTitleLabel->setText(localized("game_score"));
     }
 }
 
 void GameUILayer::refreshLanguage() {
     refreshTopScoreTitle(true);
-    for (Label* label : {m_scoreLabel, m_bestScoreLabel, m_coinLabel, m_stageTitleLabel}) {
+    for (Label* label : {scoreLabel, bestScoreLabel, coinLabel, stageTitleLabel}) {
         if (label) label->setFont(LocalizedMgr::getFont());
     }
-    if (m_scoreLabel) showScore(model().getScore());
-    if (m_bestScoreLabel) showBestScore();
-    if (m_stageTitleLabel) showStageTitle();
+    if (scoreLabel) showScore(model().getScore());
+    if (bestScoreLabel) showBestScore();
+    if (stageTitleLabel) showStageTitle();
     updateCoins();
 }
 
 void GameUILayer::refreshBackDot() {
     if (QHUtilities::IsABTestV3_B()) {
-        m_backDot->setVisible(QHUtilities::canShowDailySpinRedDot() || hasUnseenEvent());
+        backDot->setVisible(QHUtilities::canShowDailySpinRedDot() || hasUnseenEvent());
     } else if (QHUtilities::IsABTestV3_E()) {
-        m_backDot->setVisible(QHUtilities::canShowDailySpinRedDot());
+        backDot->setVisible(QHUtilities::canShowDailySpinRedDot());
     }
 }
 
-void GameUILayer::refreshBagTip() { m_bagDot->setVisible(QHUtilities::isShowShopSign()); }
+void GameUILayer::refreshBagTip() { bagDot->setVisible(QHUtilities::isShowShopSign()); }
 
 void GameUILayer::rewardExp(int, Callback done, std::function<void(int)> levelUp) {
-    m_levelUpCallback = std::move(levelUp);
+    levelUpCallback = std::move(levelUp);
     run(sequence(delay(0), call(std::move(done)), call([this] { onExpFlyEnd(); })));
 }
 
 void GameUILayer::onExpFlyEnd() {
-    if (const auto report = m_levelUpCallback) report(pendingLevelUps());
+    if (const auto report = levelUpCallback) report(pendingLevelUps());
 }
