@@ -153,10 +153,17 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
         linkCells.push_back(
             getRowColByPos(getLinkCubeNewPos(cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
     }
-    Cubes partners =
-        getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, linkCubes, cube->getSpecialType());
-    std::erase_if(partners,
-                  [&](NumberCube* other) { return other == cube || std::ranges::count(linkCubes, other) > 0; });
+    // A drag that ends with the card back in its own cell has moved nothing, so it finds what a tap would: a finger
+    // that slips past the threshold on a small board must still match the card's neighbour.
+    Cubes partners;
+    if (cell == cube->getCell()) {
+        partners = partnersOf(cube);
+    } else {
+        partners =
+            getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, linkCubes, cube->getSpecialType());
+        std::erase_if(partners,
+                      [&](NumberCube* other) { return other == cube || std::ranges::count(linkCubes, other) > 0; });
+    }
 
     if (partners.empty()) {
         slideBack();

@@ -34,6 +34,26 @@ TEST_F(BoardTouch, MovesMatchOrSlideBack) {
     }
 }
 
+TEST_F(BoardTouch, AFingerThatSlipsButLeavesTheCardInItsCellTaps) {
+    const struct {
+        const char* name;
+        IntVec2 from, towards;
+    } slips[] = {
+        {"away from the partner", {0, 1}, {0, 2}},
+        {"towards the partner", {0, 0}, {0, 1}},
+        {"across the row", {0, 1}, {1, 1}},
+    };
+    for (const auto& slip : slips) {
+        SCOPED_TRACE(slip.name);
+        merges.clear();
+        lay("5 5 7 / 8 9 8");
+        drag(at(slip.from), mix(at(slip.from), at(slip.towards), 0.4f));
+        settle();
+        EXPECT_EQ(picture(), ". . 7 / 8 9 8");
+        expectCardsInTheirCells();
+    }
+}
+
 TEST_F(BoardTouch, SeveralPartnersMustBeChosenAmong) {
     lay(". . 5 / 5 . . / 1 1 5");
     dragCell({1, 0}, {1, 2});
