@@ -19,8 +19,9 @@ std::vector<std::string> GameDataMgr::GetAllProductIDs() const {
 void GameDataMgr::ValidateIAPIds() {
     log("GameDataMgr::ValidateIAPIds {:d}", iapIsValidating);
     if (iapIsValidating) return;
-    if (!m_watchesPrices) IapMgr::sEventRequestPrice.add([this](bool ok) { OnIabValidateFinished(ok); });
-    m_watchesPrices = true;
+    if (!priceEventHandle) {
+        priceEventHandle = IapMgr::sEventRequestPrice.add([this](bool ok) { OnIabValidateFinished(ok); });
+    }
 
     const std::string ids = fmt::format("{}", fmt::join(GetAllProductIDs(), "|"));
     log("GameDataMgr::ValidateIAPIds:{}", ids);

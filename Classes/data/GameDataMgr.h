@@ -1,6 +1,7 @@
 // The game's read-only data: the store's products, the language list and the packaged tables.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,6 @@ public:
     static inline bool iapIsValidating = false;
 
 private:
-    bool m_watchesPrices = false;
+    // Taken once, and kept for the whole run.
+    std::function<void(bool)>* priceEventHandle = nullptr;
 };

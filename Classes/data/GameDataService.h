@@ -577,38 +577,38 @@ public:
 
     // ---- Kept in memory only ----
 
-    double getFinishADLatestLoadTime() const { return m_finishAdClock; }
-    double getUseToolsADLatestLoadTime() const { return m_useToolsAdClock; }
-    void setFinishADLatestLoadTime(double time) { m_finishAdClock = m_useToolsAdClock = time; }
+    double getFinishADLatestLoadTime() const { return finishAdClock; }
+    double getUseToolsADLatestLoadTime() const { return useToolsAdClock; }
+    void setFinishADLatestLoadTime(double time) { finishAdClock = useToolsAdClock = time; }
     void setUseToolsADLatestLoadTime(double time) { setFinishADLatestLoadTime(time); }
     void setInterADPlayTime();
-    int getShowInterLevel() const { return m_showInterLevel; }
-    void setShowInterLevel(int level) { m_showInterLevel = level; }
-    double getInterVideoLoadTime() const { return m_interVideoLoadTime; }
-    void setInterVideoLoadTime(double time) { m_interVideoLoadTime = time; }
-    int getCurrentBounsVideoFailTimes() const { return m_bonusVideoFailTimes; }
-    void resetBounsVideoFailTimes() { m_bonusVideoFailTimes = 0; }
-    int getCurrentFlipInterFailTimes() const { return m_flipInterFailTimes; }
-    void setCurrentFlipInterFailTimes(int failures) { m_flipInterFailTimes = failures; }
-    void resetFlipInterFailTimes() { m_flipInterFailTimes = 0; }
-    bool getCurrentLevelFlipLoadFailed() const { return m_flipLoadFailed; }
-    void setCurrentLevelFlipLoadFailed(bool failed) { m_flipLoadFailed = failed; }
-    bool getLanguageInStart() const { return m_languageInStart; }
-    void setLanguageInStart(bool changed) { m_languageInStart = changed; }
+    int getShowInterLevel() const { return showInterLevel; }
+    void setShowInterLevel(int level) { showInterLevel = level; }
+    double getInterVideoLoadTime() const { return interVideoLoadTime; }
+    void setInterVideoLoadTime(double time) { interVideoLoadTime = time; }
+    int getCurrentBounsVideoFailTimes() const { return bonusVideoFailTimes; }
+    void resetBounsVideoFailTimes() { bonusVideoFailTimes = 0; }
+    int getCurrentFlipInterFailTimes() const { return flipInterFailTimes; }
+    void setCurrentFlipInterFailTimes(int failures) { flipInterFailTimes = failures; }
+    void resetFlipInterFailTimes() { flipInterFailTimes = 0; }
+    bool getCurrentLevelFlipLoadFailed() const { return flipLoadFailed; }
+    void setCurrentLevelFlipLoadFailed(bool failed) { flipLoadFailed = failed; }
+    bool getLanguageInStart() const { return languageInStart; }
+    void setLanguageInStart(bool changed) { languageInStart = changed; }
 
     /// Only the prop granted last is remembered.
-    void addRewardTool(BrPropId prop) { m_rewardTools = {prop}; }
-    void removeRewardTool() { m_rewardTools.clear(); }
-    std::vector<BrPropId> getRewardVector() const { return m_rewardTools; }
+    void addRewardTool(BrPropId prop) { rewardTools = {prop}; }
+    void removeRewardTool() { rewardTools.clear(); }
+    std::vector<BrPropId> getRewardVector() const { return rewardTools; }
 
 private:
-    double m_finishAdClock = 0;
-    double m_useToolsAdClock = 0;
-    int m_showInterLevel = 0;
-    double m_interVideoLoadTime = 0;
-    int m_bonusVideoFailTimes = 0;
-    int m_flipInterFailTimes = 0;
-    bool m_flipLoadFailed = true;
-    bool m_languageInStart = false;
-    std::vector<BrPropId> m_rewardTools;
+    double finishAdClock = 0;
+    double useToolsAdClock = 0;
+    int showInterLevel = 0;
+    double interVideoLoadTime = 0;
+    int bonusVideoFailTimes = 0;
+    int flipInterFailTimes = 0;
+    bool flipLoadFailed = true;
+    bool languageInStart = false;
+    std::vector<BrPropId> rewardTools;
 };

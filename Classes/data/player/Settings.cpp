@@ -56,7 +56,7 @@ void GameDataService::resetBounsVideoType() { setcurrentBounsVideoType(kBestVide
 
 void GameDataService::setCurrentBounsVideoFailTimes(int failures) {
     const int grade = getcurrentBounsVideoType();
-    m_bonusVideoFailTimes = failures;
+    bonusVideoFailTimes = failures;
     if (failures < 1 || grade <= 1) return;
     resetBounsVideoFailTimes();
     setcurrentBounsVideoType(grade - 1);
