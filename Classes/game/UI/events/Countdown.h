@@ -3,13 +3,13 @@
 
 struct Countdown {
     int leftSeconds = 0;
-    float accumulator = 0;
+    float secondAccumulator = 0;
 
     // True when a second has just gone.
     bool tick(float dt) {
-        accumulator += dt;
-        if (accumulator < 1 || leftSeconds < 1) return false;
-        accumulator = 0;
+        secondAccumulator += dt;
+        if (secondAccumulator < 1 || leftSeconds < 1) return false;
+        secondAccumulator = 0;
         --leftSeconds;
         return true;
     }

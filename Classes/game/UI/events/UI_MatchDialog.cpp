@@ -108,8 +108,8 @@ void UI_MatchDialog::didGoBack() {
     Notifications::post("EVENT_SHOW_HALL_ENTER_ANIM");
 }
 
-void UI_MatchDialog::chooseScore(bool best) {
-    m_showsBestScore = best;
+void UI_MatchDialog::chooseScore(MatchSortType sort) {
+    m_sortType = sort;
     playButtonSound();
     m_isRankMoving = false;
     loadScrollView();
@@ -158,15 +158,15 @@ void UI_MatchDialog::createActionCell(int from, int to) {
     // It slides the last few points as it sinks, so that the row does not jump when the list takes it back.
     const Action settle = call([=, this] { m_moveRow->run(moveTo(0.08f, getAccurateMoveCellTargetPos(to))); });
     const Action drop = sequence(delay(0.1f), settle, scaleTo(0.1f, 1));
-    m_moveRow->run(sequence(lift, startsOffCentre ? moveTo(stepDuration, endsOffCentre ? middle : end) : nullptr,
-                            listScroll, endsOffCentre ? moveTo(stepDuration, end) : nullptr, drop,
-                            call([=, this] { finishRankChangeAnim(to); })));
+    const Action toCentre = moveTo(stepDuration, middle), toFinal = moveTo(stepDuration, end);
+    m_moveRow->run(sequence(lift, startsOffCentre ? (endsOffCentre ? toCentre : toFinal) : nullptr, listScroll,
+                            endsOffCentre ? toFinal : nullptr, drop, call([=, this] { finishRankChangeAnim(to); })));
 }
 
 void UI_MatchDialog::createMoveCell(int place, Vec2 at) {
     raisePlate(m_selfData, at, place);
     static_cast<UI_MatchTableViewCell*>(m_moveRowCell.get())->dressForTravel();
-    if (m_showsBestScore) m_moveRowCell->showScore(m_selfData.best_score);
+    if (m_sortType == MatchSortType::BestScore) m_moveRowCell->showScore(m_selfData.best_score);
 }
 
 Vec2 UI_MatchDialog::getMoveCellPos(int place) {

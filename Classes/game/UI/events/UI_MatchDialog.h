@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/UI/events/leaderboard/LeaderboardDialog.h"
+#include "game/events/MatchGameManager.h"
 
 enum class E_MatchOpenType { FromHall, AfterGame };
 
@@ -11,8 +12,8 @@ public:
     bool init(E_MatchOpenType type);
 
     // Which score the travelling row shows. The list always goes by total score.
-    void toTotalMenuItem() { chooseScore(false); }
-    void toBestMenuItem() { chooseScore(true); }
+    void toTotalMenuItem() { chooseScore(MatchSortType::TotalScore); }
+    void toBestMenuItem() { chooseScore(MatchSortType::BestScore); }
 
 private:
     LeaderboardRow* createRow(int index) const override;
@@ -27,7 +28,7 @@ private:
     void intData();
     void storeShownPlace();
     void initTopThreeUI();
-    void chooseScore(bool best);
+    void chooseScore(MatchSortType sort);
     void activityEndTip();
     void onCloseTipsEvent();
 
@@ -37,5 +38,5 @@ private:
     static Vec2 getMoveCellPos(int place);
 
     int m_activityId = 0;
-    bool m_showsBestScore = false;
+    MatchSortType m_sortType = MatchSortType::TotalScore;
 };

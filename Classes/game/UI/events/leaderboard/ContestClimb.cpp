@@ -144,11 +144,11 @@ void UI_CollectActRankDialog::startToChangeOrder(int from, int to) {
         }
         m_tableView->scrollTo(offset, moveDuration);
     });
+    const Action toCentre = moveTo(stepDuration, middle), toFinal = moveTo(stepDuration, stage);
     const Action whileScrolling =
-        endsOffCentre ? sequence(delay(moveDuration - stepDuration), sineInOut(moveTo(stepDuration, stage)))
-                      : delay(moveDuration);
-    m_moveRow->run(sequence(lift, startsOffCentre ? moveTo(stepDuration, endsOffCentre ? middle : stage) : nullptr,
-                            listScroll, whileScrolling, call([=, this] { runMoveCellAlignPhase(to); })));
+        endsOffCentre ? sequence(delay(moveDuration - stepDuration), sineInOut(toFinal)) : delay(moveDuration);
+    m_moveRow->run(sequence(lift, startsOffCentre ? (endsOffCentre ? toCentre : toFinal) : nullptr, listScroll,
+                            whileScrolling, call([=, this] { runMoveCellAlignPhase(to); })));
 }
 
 void UI_CollectActRankDialog::toggleMoveActionCellGlow(bool on) {

@@ -27,7 +27,7 @@ std::string shownName(const Contestant& entry) {
 }
 
 bool Avatar::init(const Contestant& entry) {
-    m_frame = add(Sprite::create());
+    m_headFrameSprite = add(Sprite::create());
     show(entry);
     return true;
 }
@@ -40,10 +40,10 @@ void Avatar::show(const Contestant& entry) {
     QHUtilities::getHeadFrameType(entry.headFrame_Id, frameKind, frame);
     setPicture(resolveResPathCached(fmt::format("UI/head/sign/{0}/{1}.png", static_cast<int>(signKind), sign),
                                     "UI/head/sign/0/0.png"));
-    m_frame->setPicture(resolveResPathCached(
+    m_headFrameSprite->setPicture(resolveResPathCached(
         fmt::format("UI/head/frame/{0}/{1}.png", static_cast<int>(frameKind), frame), "UI/head/frame/0/0.png"));
-    m_frame->setPosition(centre() + Vec2{1, -1});
-    QHUtilities::refreshFrameRankSp(m_frame, frameKind, frame, entry.collectActFrameRankCount);
+    m_headFrameSprite->setPosition(centre() + Vec2{1, -1});
+    QHUtilities::refreshFrameRankSp(m_headFrameSprite, frameKind, frame, entry.collectActFrameRankCount);
 }
 
 Label* makePlaceNumber(int place, float width) {

@@ -24,7 +24,7 @@ public:
     void show(const Contestant& entry);
 
 private:
-    Sprite* m_frame = nullptr;
+    Sprite* m_headFrameSprite = nullptr;
 };
 
 Label* makePlaceNumber(int place, float width = 0);
