@@ -22,12 +22,13 @@ void UITaskMgr::initTask() {
     m_isQueueEnded = false;
 }
 
+UITaskMgr::UITaskMgr()
+    : m_taskList{UITaskDailyBonus::getInstance(), UITaskPromotionBuy::getInstance(), UITaskRateUs::getInstance()} {}
+
 void UITaskMgr::ShowTaskUI() {
     if (m_isQueueEnded) return;
-    UITaskBase* const tasks[] = {UITaskDailyBonus::getInstance(), UITaskPromotionBuy::getInstance(),
-                                 UITaskRateUs::getInstance()};
-    while (m_nextIndex < std::size(tasks)) {
-        if (UITaskBase* task = tasks[m_nextIndex++]; task->bShowPopTaskUI()) return task->ShowTaskUI();
+    while (m_nextIndex < m_taskList.size()) {
+        if (UITaskBase* task = m_taskList[m_nextIndex++]; task->bShowPopTaskUI()) return task->ShowTaskUI();
     }
     m_isQueueEnded = true;
     Notifications::post("NOTIFICATION_ALLTASKEND_CHANGE");

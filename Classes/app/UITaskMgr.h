@@ -2,7 +2,10 @@
 // after the last, "NOTIFICATION_ALLTASKEND_CHANGE" is posted.
 #pragma once
 
+#include <array>
 #include <cstddef>
+
+class UITaskBase;
 
 class UITaskMgr {
 public:
@@ -17,6 +20,10 @@ public:
     bool bFinished() const { return m_isQueueEnded; }
 
 private:
+    UITaskMgr();
+
+    // In the order in which they are asked.
+    std::array<UITaskBase*, 3> m_taskList;
     std::size_t m_nextIndex = 0;
     bool m_isQueueEnded = false;
 };

@@ -44,12 +44,13 @@ bool UI_CommonTipDialog::init(int type) {
 
 void UI_CommonTipDialog::close(bool okPressed) {
     if (std::exchange(m_isClosing, true)) return;
+    m_isOkPressed = okPressed;
     playButtonSound();
-    QHUtilities::DoCloseDialogAnim(this, [this, okPressed] { exitFinishCall(okPressed); });
+    QHUtilities::DoCloseDialogAnim(this, [this] { exitFinishCall(); });
 }
 
-void UI_CommonTipDialog::exitFinishCall(bool okPressed) {
+void UI_CommonTipDialog::exitFinishCall() {
     if (m_type == kNoVideo && !UI_FreeCoinsDialog::instance && UI_ResueLayer::instance)
         UI_ResueLayer::instance->resumeTimer();
-    if (okPressed && m_delegate) m_delegate->OKCall();
+    if (m_isOkPressed && m_delegate) m_delegate->OKCall();
 }

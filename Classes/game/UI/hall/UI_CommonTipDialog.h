@@ -23,9 +23,9 @@ private:
     void toOKMenuItem() { close(true); }
     void toCloseMenuItem() { close(false); }
     void close(bool okPressed);
-    void exitFinishCall(bool okPressed);
+    void exitFinishCall();
 
     int m_type = kNoVideo;
-    bool m_isClosing = false;
+    bool m_isClosing = false, m_isOkPressed = false;
     UI_CommonTipDelegate* m_delegate = nullptr;
 };
