@@ -42,21 +42,40 @@ void RewardedAd::showInterstitial(const std::string& token, Outcomes outcomes) {
 void RewardedAd::cancel() {
     m_onReward.reset();
     m_onClose.reset();
+    m_outcomes = {};
 }
 
 void RewardedAd::waitFor(AdTypes kind, Outcomes outcomes) {
     cancel();
+    m_outcomes = std::move(outcomes);
     m_earned = kind == AdTypes::Interstitial;
     if (kind == AdTypes::RewardedVideo) {
-        m_onReward = AdMgr::sEventAdDidReward.subscribe([this, outcomes](AdTypes, const char*, const char*) {
-            m_onReward.reset();
-            m_earned = true;
-            if (outcomes.onWatched) outcomes.onWatched();
-        });
+        m_onReward = AdMgr::sEventAdDidReward.subscribe(
+            [this](AdTypes shown, const char*, const char*) { OnVideoDidReward(shown); });
     }
-    m_onClose = AdMgr::sEventAdDidClose.subscribe([this, kind, outcomes](AdTypes closed, const char*, const char*) {
+    m_onClose = AdMgr::sEventAdDidClose.subscribe([this, kind](AdTypes closed, const char*, const char*) {
         if (closed != kind) return;
-        cancel();
-        if (const auto& outcome = m_earned ? outcomes.onEarned : outcomes.onSkipped) outcome();
+        if (kind == AdTypes::Interstitial) return OnInterstitialDidClose();
+        OnVideoDidClose();
     });
+}
+
+void RewardedAd::OnVideoDidReward(AdTypes kind) {
+    if (kind != AdTypes::RewardedVideo) return;
+    m_onReward.reset();
+    m_earned = true;
+    if (m_outcomes.onWatched) m_outcomes.onWatched();
+}
+
+void RewardedAd::OnVideoDidClose() {
+    // What it calls may end the screen that holds this wait.
+    const Outcomes outcomes = std::move(m_outcomes);
+    cancel();
+    if (const auto& outcome = m_earned ? outcomes.onEarned : outcomes.onSkipped) outcome();
+}
+
+// An interstitial shown in place of a video pays as a watched one.
+void RewardedAd::OnInterstitialDidClose() {
+    m_earned = true;
+    OnVideoDidClose();
 }

@@ -43,7 +43,11 @@ public:
 
 private:
     void waitFor(AdTypes kind, Outcomes outcomes);
+    void OnVideoDidReward(AdTypes kind);
+    void OnVideoDidClose();
+    void OnInterstitialDidClose();
 
+    Outcomes m_outcomes;
     engine::Subscription m_onReward, m_onClose;
     bool m_earned = false;
 };
