@@ -51,5 +51,5 @@ void TAData::SendEventButton(TaEventBtnType button) {
     for (const auto& [key, counter] : kReportedButtons) {
         totals.push_back({key, data->getTaButtonClickTimes(static_cast<int>(counter))});
     }
-    analytics::Event::withLevel("button", std::move(totals)).Send();
+    analytics::Event::BaseEvent("button", std::move(totals)).Send();
 }

@@ -15,25 +15,31 @@ Event Event::plain(std::string name, Properties own) {
     return event;
 }
 
-Event Event::withLevel(std::string name, Properties own) {
+Event Event::BaseEvent(std::string name, Properties own) {
     own.insert(own.begin(), {"level", GameDataService::getGameInstance()->getPlayerLevel()});
     return plain(std::move(name), std::move(own));
 }
 
-Event Event::inGame(std::string name, const GameEventBaseData& game, const Properties& own) {
-    Properties all{
-        {"stage_id", std::to_string(game.playCount)},
-        {"common_id", game.commonGameCount},
-        {"challenge_id", game.challengeGameCount},
-        {"activity_id", game.activityGameCount},
+Event Event::GameBaseEvent(std::string name, const GameEventBaseData& game, const Properties& own) {
+    Event event = BaseEvent(std::move(name), {});
+    event.setGameBaseData(game);
+    event.m_properties.insert(event.m_properties.end(), own.begin(), own.end());
+    return event;
+}
+
+void Event::setGameBaseData(const GameEventBaseData& game) {
+    const Properties common{
+        {"stage_id", std::to_string(game.stageId)},
+        {"common_id", game.commonId},
+        {"challenge_id", game.challengeId},
+        {"activity_id", game.activityId},
         {"game_mode", game.gameMode},
-        {"activity_is_open", game.isActivityOpen},
-        {"activity_order_id", game.openActivityId},
+        {"activity_is_open", game.activityIsOpen},
+        {"activity_order_id", game.activityOrderId},
         {"activity_order_type", game.activityOrderType},
-        {"activity_id_opening", game.activityLevelId},
+        {"activity_id_opening", game.activityIdOpening},
     };
-    all.insert(all.end(), own.begin(), own.end());
-    return withLevel(std::move(name), std::move(all));
+    m_properties.insert(m_properties.end(), common.begin(), common.end());
 }
 
 void Event::Send() {

@@ -8,7 +8,7 @@ using analytics::Event;
 using std::to_string;
 
 void TAData::SendEventMoneyFlow(int coinType, int action, int change, int balance, int reason, int subReason) {
-    Event::withLevel("money_flow", {{"coin_type", coinType},
+    Event::BaseEvent("money_flow", {{"coin_type", coinType},
                                     {"action", action},
                                     {"change_num", change},
                                     {"after_num", balance},
@@ -17,44 +17,44 @@ void TAData::SendEventMoneyFlow(int coinType, int action, int change, int balanc
         .Send();
 }
 
-void TAData::SendEventLevelUp(int level) { Event::withLevel("levelup", {{"after_level", level}}).Send(); }
+void TAData::SendEventLevelUp(int level) { Event::BaseEvent("levelup", {{"after_level", level}}).Send(); }
 
 void TAData::SendEventTreasureUnlock(int coins, int hints) {
-    Event::withLevel("treasure_unlock", {{"coin", to_string(coins)}, {"tool", to_string(hints)}}).Send();
+    Event::BaseEvent("treasure_unlock", {{"coin", to_string(coins)}, {"tool", to_string(hints)}}).Send();
 }
 
 void TAData::SendEventThemeChange(const std::string& themeType, const std::string& changeType, int id) {
-    Event::withLevel("theme_change",
+    Event::BaseEvent("theme_change",
                      {{"theme_type", themeType}, {"change_type", changeType}, {"theme_id", to_string(id)}})
         .Send();
 }
 
 void TAData::SendEventAchieveComplete(int id) {
-    Event::withLevel("achieve_complete", {{"achive_id", to_string(id)}}).Send();
+    Event::BaseEvent("achieve_complete", {{"achive_id", to_string(id)}}).Send();
 }
 
 void TAData::SendEventAchieveCollect(int id, int coins) {
-    Event::withLevel("achieve_collect", {{"achive_id", to_string(id)}, {"collected_coins", coins}}).Send();
+    Event::BaseEvent("achieve_collect", {{"achive_id", to_string(id)}, {"collected_coins", coins}}).Send();
 }
 
 void TAData::SendEventObjectiveOpen(bool openDialog, const std::string& gameMode, int stage) {
-    Event::withLevel("objective_open",
+    Event::BaseEvent("objective_open",
                      {{"open_dialog", openDialog}, {"game_mode", gameMode}, {"stage_id", to_string(stage)}})
         .Send();
 }
 
-void TAData::SendEventSign(int day) { Event::withLevel("sign", {{"sign_day", day}}).Send(); }
+void TAData::SendEventSign(int day) { Event::BaseEvent("sign", {{"sign_day", day}}).Send(); }
 
 void TAData::SendEventDailyTask(int task, long time) {
-    Event::withLevel("daily_task", {{"task_id", to_string(task)}, {"task_day", FormatTime(time)}}).Send();
+    Event::BaseEvent("daily_task", {{"task_id", to_string(task)}, {"task_day", FormatTime(time)}}).Send();
 }
 
 void TAData::SendEventDailyTaskCollect(int box, long time) {
-    Event::withLevel("daily_task_collect", {{"task_id", to_string(box)}, {"task_day", FormatTime(time)}}).Send();
+    Event::BaseEvent("daily_task_collect", {{"task_id", to_string(box)}, {"task_day", FormatTime(time)}}).Send();
 }
 
 void TAData::SendEventDailyChallenge(long date, bool isToday) {
-    Event::withLevel("daily_challenge", {{"challenge_date", FormatTime(date)}, {"is_today", isToday}}).Send();
+    Event::BaseEvent("daily_challenge", {{"challenge_date", FormatTime(date)}, {"is_today", isToday}}).Send();
 }
 
 void TAData::SendDailySpinFirstChoose(int hasSpun) {
@@ -75,7 +75,7 @@ void TAData::SendDailySpinWatchAdInfo(int videoStarted) {
 
 void TAData::SendEventGuide(int step, int state) {
     const bool isReplay = GameDataService::getGameInstance()->getPlayTimes() > 0;
-    if (!isReplay) Event::withLevel("game_guide", {{"step_id", to_string(step)}, {"guide_state", state}}).Send();
+    if (!isReplay) Event::BaseEvent("game_guide", {{"step_id", to_string(step)}, {"guide_state", state}}).Send();
 }
 
 void TAData::SendActivityAutoOpenChooseData(int choice) {
@@ -98,7 +98,7 @@ void TAData::SendEventCollectActFinishInfo(int theme, int rank, int contestsJoin
 
 void TAData::SendEventRateUs(int stars) {
     const std::string trigger = GameDataService::getGameInstance()->getRateUsTriggerType();
-    Event::withLevel("rating_main", {{"rating_trigger", trigger}, {"rating_choose", stars}}).Send();
+    Event::BaseEvent("rating_main", {{"rating_trigger", trigger}, {"rating_choose", stars}}).Send();
 }
 
 void TAData::SendEventOpenStoreReview(bool success) {

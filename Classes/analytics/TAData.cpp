@@ -132,5 +132,5 @@ void TAData::SendEventAppLaunch(bool isProcessStart) {
 }
 
 void TAData::_SendEventAppLaunch(bool isProcessStart) {
-    analytics::Event::withLevel("app_launch", {{"is_first_launch", isProcessStart}}).Send();
+    analytics::Event::BaseEvent("app_launch", {{"is_first_launch", isProcessStart}}).Send();
 }

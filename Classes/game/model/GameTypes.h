@@ -51,13 +51,13 @@ struct InitMapTableData {
 
 // The header that every in-game analytics event carries. The counts include the game in progress.
 struct GameEventBaseData {
-    int playCount = 0;
-    int commonGameCount = 0;
-    int challengeGameCount = 0;
-    int activityGameCount = 0;
-    std::string gameMode = "GameModeCommon";
-    bool isActivityOpen = false;
-    int openActivityId = 0;
+    int stageId = 0;  // every kind of game
+    int commonId = 0;
+    int challengeId = 0;
+    int activityId = 0;
+    std::string gameMode = "Common";
+    bool activityIsOpen = false;
+    int activityOrderId = 0;  // the running event, while it is open
     std::string activityOrderType;
-    int activityLevelId = 0;
+    int activityIdOpening = 0;  // this game's event level
 };

@@ -140,14 +140,14 @@ void describeSettings(TAData::GameFinish& report) {
 GameEventBaseData GameModel::TaGetGameBaseEventData() const {
     const bool eventOpen = player().getActiveGameOpen() && ActivityManager::instance()->getIsOpen();
     return {
-        .playCount = player().getPlayTimes() + !m_ShouldGuide,
-        .commonGameCount = player().getCommonGameTotalCount() + isNormalGameMode(),
-        .challengeGameCount = player().getChallengeTimes() + m_IsChallenge,
-        .activityGameCount = player().getActivityGameTotalCount() + (!m_ShouldGuide && isPostCardActivity()),
+        .stageId = player().getPlayTimes() + !m_ShouldGuide,
+        .commonId = player().getCommonGameTotalCount() + isNormalGameMode(),
+        .challengeId = player().getChallengeTimes() + m_IsChallenge,
+        .activityId = player().getActivityGameTotalCount() + (!m_ShouldGuide && isPostCardActivity()),
         .gameMode = TaGetGameMode(),
-        .isActivityOpen = eventOpen,
-        .openActivityId = eventOpen ? ActivityManager::instance()->getID() : 0,
-        .activityLevelId = m_ActivityLevelId,
+        .activityIsOpen = eventOpen,
+        .activityOrderId = eventOpen ? ActivityManager::instance()->getID() : 0,
+        .activityIdOpening = m_ActivityLevelId,
     };
 }
 
