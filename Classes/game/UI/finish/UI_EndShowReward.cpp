@@ -98,9 +98,9 @@ void UI_EndShowReward::showLabelEffect() {
     auto* stamp = addMultiplier(0.56f);
     stamp->setScale(10);
     stamp->setOpacity(50);
-    const auto replaceLast = [this, stamp] { std::exchange(m_multiplierLabel, stamp)->removeFromParent(); };
+    const auto lastLabelHide = [this, stamp] { std::exchange(m_multiplierLabel, stamp)->removeFromParent(); };
     stamp->run(
-        sequence(spawn(sequence(delay(0.05f), call(replaceLast)), easeIn(scaleTo(0.15f, 0.1f), 2), fadeIn(0.15f)),
+        sequence(spawn(sequence(delay(0.05f), call(lastLabelHide)), easeIn(scaleTo(0.15f, 0.1f), 2), fadeIn(0.15f)),
                  call([this] { changeRewardScale(); }), scaleTo(0.2f, 1), call([this] { showLabelEffect(); })));
 }
 

@@ -148,8 +148,8 @@ void UI_StarBoxDialog::numTextScale() {
         GameToolsMgr::getGameInstance()->SaveLocalRewardProp({kPropCoins, card.coins * (kVideoFactor - 1)}, false,
                                                              false);
         card.coins *= kVideoFactor;
-        const auto showTripled = [&card] { card.amount->setText(fmt::format("+{}", card.coins)); };
-        card.amount->run(sequence(scaleTo(0.6f, 0), call(showTripled), scaleTo(0.6f, 0.9f)));
+        const auto numTextScaleReset = [&card] { card.amount->setText(fmt::format("+{}", card.coins)); };
+        card.amount->run(sequence(scaleTo(0.6f, 0), call(numTextScaleReset), scaleTo(0.6f, 0.9f)));
     }
 }
 
