@@ -52,7 +52,7 @@ void GameApplication::productPurchaseCall(const ZBPurchase& purchase, const char
     QHUtilities::flyGemsToTop({.amount = coins,
                                .from = QHUtilities::getGemsFlyStartPos(index),
                                .to = QHUtilities::getTopGemsIconPtW(),
-                               .postStartAndEnd = !QHUtilities::checkIapShopOpen()});
+                               .notifyFlight = !QHUtilities::checkIapShopOpen()});
     payCoins(coins, coins_for::kPurchase);
     if (!isBigSale) return;
 

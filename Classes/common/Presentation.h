@@ -31,14 +31,15 @@ struct GemFlight {
     std::string picture = kCoinPicture;
     float startDelay = 0;
     // How much longer the swarm hovers before it leaves.
-    float extraWait = 0;
-    float sizeFactor = 1;
+    float holdDelay = 0;
+    float iconScale = 1;
     // "NOTIFICATION_COINS_NUM_CHANGE" for every coin that lands.
-    bool postCoinChange = false;
+    bool notifyEach = false;
     int count = 15;
-    Vec2 spread{50, 30};
+    // How far from `from` the icons appear, either way.
+    float spreadX = 50, spreadY = 30;
     // "NOTICE_START_TO_FLY_COINS" and "NOTICE_END_TO_FLY_COINS".
-    bool postStartAndEnd = true;
+    bool notifyFlight = true;
     bool showLabel = true;
 };
 

@@ -155,9 +155,9 @@ public:
 
     // ---- Videos for rewards (RewardChoice.cpp) ----
 
-    static bool hasAdReward(ADRewardType purpose, bool cooling);
+    static bool hasAdReward(ADRewardType purpose, bool noInterstitial);
     /// Leaves both flags alone when there is nothing to show.
-    static void sholdPlayRewardAdType(ADRewardType purpose, bool& playVideo, bool& playInterstitial, bool cooling);
+    static void sholdPlayRewardAdType(ADRewardType purpose, bool& playVideo, bool& playInterstitial, bool coolingDown);
     /// Whether an interstitial stood in for a video too recently for another to.
     static bool bInterVideoCountDown();
     static void setInterVideoPlayTime();

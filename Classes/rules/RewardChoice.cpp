@@ -35,14 +35,15 @@ RewardAd chooseRewardAd(ADRewardType purpose, AdGrades ready) {
     return ready.video > 0 ? RewardAd::Video : RewardAd::None;
 }
 
-bool QHUtilities::hasAdReward(ADRewardType purpose, bool cooling) {
+bool QHUtilities::hasAdReward(ADRewardType purpose, bool noInterstitial) {
     const bool isNewcomer = player().getPlayTimes() < kGamesBeforeInterstitials;
-    return chooseRewardAd(purpose, readyAds(cooling || isNewcomer)) != RewardAd::None;
+    return chooseRewardAd(purpose, readyAds(noInterstitial || isNewcomer)) != RewardAd::None;
 }
 
-void QHUtilities::sholdPlayRewardAdType(ADRewardType purpose, bool& playVideo, bool& playInterstitial, bool cooling) {
-    if (!hasAdReward(purpose, cooling)) return;
-    const RewardAd choice = chooseRewardAd(purpose, readyAds(cooling));
+void QHUtilities::sholdPlayRewardAdType(ADRewardType purpose, bool& playVideo, bool& playInterstitial,
+                                        bool coolingDown) {
+    if (!hasAdReward(purpose, coolingDown)) return;
+    const RewardAd choice = chooseRewardAd(purpose, readyAds(coolingDown));
     playVideo = choice == RewardAd::Video;
     playInterstitial = choice == RewardAd::Interstitial;
 }

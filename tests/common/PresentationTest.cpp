@@ -10,8 +10,8 @@ TEST_F(Toolbox, CoinsAnnounceTheirFlightAndLeaveNothingBehind) {
     NoticeCounter ends{"NOTICE_END_TO_FLY_COINS"};
 
     QHUtilities::flyGemsToTop(
-        {.amount = 9, .from = {300, 300}, .to = {600, 1200}, .postCoinChange = true, .spread = {50, 0}});
-    QHUtilities::flyGemsToTop({.amount = 9, .from = {300, 300}, .picture = "UI/start/exp.png", .postCoinChange = true});
+        {.amount = 9, .from = {300, 300}, .to = {600, 1200}, .notifyEach = true, .spreadX = 50, .spreadY = 0});
+    QHUtilities::flyGemsToTop({.amount = 9, .from = {300, 300}, .picture = "UI/start/exp.png", .notifyEach = true});
     QHUtilities::flyProps({300, 300}, {600, 100}, 3);
     wait(0.7f);
     EXPECT_EQ(std::tuple(starts.count, landings.count, ends.count), std::tuple(1, 0, 0));

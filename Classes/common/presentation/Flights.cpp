@@ -31,11 +31,11 @@ float heightWait(const Node* sprite, Vec2 from, float spread, float longest) {
 
 // Adds the swarm's coin number `index`, and answers it with its way to the counter.
 std::pair<Sprite*, Action> launchCoin(const GemFlight& flight, int index, int z) {
-    const Vec2 start = flight.from + scatter(flight.spread);
+    const Vec2 start = flight.from + scatter({flight.spreadX, flight.spreadY});
     auto* coin = runningScene()->add(Sprite::create(flight.picture),
-                                     {.at = start, .z = z, .scale = flight.sizeFactor * kIconScale});
+                                     {.at = start, .z = z, .scale = flight.iconScale * kIconScale});
     coin->setOpacity(0);
-    const float hover = heightWait(coin, flight.from, flight.spread.y, 0.4f) + 0.15f + flight.extraWait;
+    const float hover = heightWait(coin, flight.from, flight.spreadY, 0.4f) + 0.15f + flight.holdDelay;
     return {coin, sequence(delay(flight.startDelay + 0.02f * index), fadeIn(0.15f), delay(hover),
                            dipAndRush(scatter({10, 5}) + Vec2{0, -50}, 0.1f, flight.to, 0.4f))};
 }
@@ -97,16 +97,16 @@ int shareOf(int amount, int index, int count) {
 void Presentation::flyGemsToTop(const GemFlight& flight) {
     if (!runningScene()) return;
     const bool coins = flight.picture == kCoinPicture;
-    const bool framed = coins && flight.postStartAndEnd;
+    const bool framed = coins && flight.notifyFlight;
     for (int i = 0; i < flight.count; ++i) {
         const auto [coin, way] = launchCoin(flight, i, kFlightZ);
         coin->run(sequence(announce("NOTICE_START_TO_FLY_COINS", framed && i == 0), way,
-                           announce("NOTIFICATION_COINS_NUM_CHANGE", coins && flight.postCoinChange),
+                           announce("NOTIFICATION_COINS_NUM_CHANGE", coins && flight.notifyEach),
                            announce("NOTICE_END_TO_FLY_COINS", framed && i == flight.count - 1), removeSelf()));
     }
 
-    auto* label = showAmount(flight.amount, flight.from - Vec2{0, flight.spread.y + 30}, kFlightZ,
-                             ringAfter(flight.startDelay + 0.8f + flight.extraWait));
+    auto* label = showAmount(flight.amount, flight.from - Vec2{0, flight.spreadY + 30}, kFlightZ,
+                             ringAfter(flight.startDelay + 0.8f + flight.holdDelay));
     label->setVisible(flight.showLabel);
     if (flight.picture == kExperiencePicture) addExperienceIcon(label);
 }

@@ -79,7 +79,7 @@ void UI_DailyBonusReward::BgFadeFinishCall() {
 void UI_DailyBonusReward::ToolIconsFlyIn() {
     if (m_reward.id == kPropCoins) {
         QHUtilities::flyGemsToTop(
-            {.amount = m_reward.count, .from = m_from, .to = m_icon->worldPosition(), .postStartAndEnd = false});
+            {.amount = m_reward.count, .from = m_from, .to = m_icon->worldPosition(), .notifyFlight = false});
     } else {
         ToolFlyIn();
     }

@@ -65,7 +65,7 @@ void UI_BestLayer::WillClose() {
     QHUtilities::flyGemsToTop({.amount = kGiftCoins,
                                .from = m_gift->toWorld(kCoinPlace),
                                .to = GameInterface::GetInstance()->GetTopGemIconPos(),
-                               .postCoinChange = true});
+                               .notifyEach = true});
     QHUtilities::DoCloseDialogAnim(this, [this] {
         if (m_delegate) m_delegate->onUIBestLayerClosed();
     });

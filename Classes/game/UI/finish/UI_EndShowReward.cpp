@@ -164,7 +164,7 @@ void UI_EndShowReward::toClaim() {
     QHUtilities::flyGemsToTop({.amount = kCoins,
                                .from = centre(),
                                .to = GameInterface::GetInstance()->GetTopGemIconPos(),
-                               .postCoinChange = true});
+                               .notifyEach = true});
     run(sequence(delay(2), call([this] { CloseLayer(); })));
 }
 

@@ -159,7 +159,7 @@ void UI_StarBoxDialog::toClaim() {
     const Vec2 counter = QHUtilities::getTopGemsIconPtW();
     for (const Card& card : m_cards) {
         QHUtilities::flyGemsToTop(
-            {.amount = card.coins, .from = card.picture->worldPosition(), .to = counter, .extraWait = 0.2f});
+            {.amount = card.coins, .from = card.picture->worldPosition(), .to = counter, .holdDelay = 0.2f});
         Notifications::post("NOTIFICATION_COINS_NUM_CHANGE");
     }
     if (m_delegate) m_delegate->StarBoxClaimCall();

@@ -73,8 +73,7 @@ void GameScene::showLevelStageDone() {
 
     const auto payOut = [=, this] {
         model().subBreakTouchCount();
-        QHUtilities::flyGemsToTop(
-            {.amount = coins, .from = purse->worldPosition(), .to = counter, .postCoinChange = true});
+        QHUtilities::flyGemsToTop({.amount = coins, .from = purse->worldPosition(), .to = counter, .notifyEach = true});
         if (items) showCollectRewardAnimate(items->worldPosition(), true, false, false);
         afterLockedWait(2, [this] { onShowStageLevelOver(); });
     };

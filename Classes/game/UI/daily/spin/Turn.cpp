@@ -89,8 +89,8 @@ void UI_DailySpinDialog::payReward(int cell) {
         QHUtilities::flyGemsToTop({.amount = prize.amount,
                                    .from = m_prizeIcon->worldPosition(),
                                    .to = m_coinIcon->worldPosition(),
-                                   .postCoinChange = true,
-                                   .postStartAndEnd = false,
+                                   .notifyEach = true,
+                                   .notifyFlight = false,
                                    .showLabel = false});
         timers().once("refreshTopCoinNum", 0.8f, [this] { refreshTopCoinNum(true); });
     }
