@@ -6,6 +6,7 @@
 
 class BuyChangeCntDialog;
 class GameScene;
+class UI_ChallengeTableViewLayer;
 class UI_CommonSpineIcon;
 class UI_DailyBonusDelegate;
 class UI_DailyBonusReward;
@@ -67,6 +68,7 @@ public:
     // ---- Daily challenge and rewards ----
 
     static UI_DailyChallengeScene* createDailyChallenge(int year, int month, int day, bool won);
+    static UI_ChallengeTableViewLayer* createChallengeTableViewLayer();
     static Node* createDailyBonusDialog(UI_DailyBonusDelegate* delegate, Vec2 coinTarget);
     static UI_DailyBonusReward* createDailyBonusReward(int kind, int count, int day, Vec2 from, Vec2 second,
                                                        Vec2 coinTarget);

@@ -1,4 +1,5 @@
 #include "common/UI_Creator.h"
+#include "game/UI/daily/UI_ChallengeTableViewLayer.h"
 #include "game/UI/daily/UI_DailyBonusDialog.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
 #include "game/UI/daily/UI_PrizeDrawLayer.h"
@@ -6,6 +7,8 @@
 UI_DailyChallengeScene* UI_Creator::createDailyChallenge(int year, int month, int day, bool won) {
     return UI_DailyChallengeScene::create(year, month, day, won);
 }
+
+UI_ChallengeTableViewLayer* UI_Creator::createChallengeTableViewLayer() { return UI_ChallengeTableViewLayer::create(); }
 
 Node* UI_Creator::createDailyBonusDialog(UI_DailyBonusDelegate* delegate, Vec2 coinTarget) {
     return UI_DailyBonusDialog::create(delegate, coinTarget);

@@ -1,8 +1,6 @@
 #include "game/UI/events/UI_CollectionDialog.h"
 
 #include "common/Kit.h"
-#include "game/UI/daily/UI_ChallengeTableViewCell.h"
-#include "game/UI/daily/UI_ChallengeTitleTableViewCell.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/profile/HistoryRows.h"
 #include "game/UI/profile/TableCells.h"
@@ -10,7 +8,7 @@
 
 namespace {
 
-enum ReuseId { kYear, kMonth, kPostcard };
+enum ReuseId { kPostcard };
 
 constexpr Color kSelectedColor{255, 238, 195}, kUnselectedColor{186, 110, 81};
 
@@ -120,18 +118,7 @@ TableView* UI_CollectionDialog::createTableView() {
                                           return filledCell<UI_CollectionTableViewCell>(
                                               table, kPostcard, m_postcardRows[row], row, m_postcardRows[row]);
                                       }};
-    const TableView::Source trophies{
-        .rowCount = [this] { return static_cast<int>(m_challengeRows.size()); },
-        .rowSize =
-            [this, rowWidth](int row) {
-                return Size{rowWidth, m_challengeRows[row].front().titleRow ? 80.0f : 400.0f};
-            },
-        .cellAt = [this](TableView& table, int row) -> TableCell* {
-            const auto& months = m_challengeRows[row];
-            if (months.front().titleRow)
-                return filledCell<UI_ChallengeTitleTableViewCell>(table, kYear, months, row, months);
-            return filledCell<UI_ChallengeTableViewCell>(table, kMonth, months, row, months);
-        }};
+    const TableView::Source trophies = trophyListSource(m_challengeRows, rowWidth);
     return TableView::create(m_list->getContentSize(), m_selectedTab == kPostcardTab ? postcards : trophies);
 }
 

@@ -1,7 +1,10 @@
 #include <chrono>
 
+#include "common/UI_Creator.h"
 #include "game/UI/daily/DailyTest.h"
 #include "game/UI/daily/UI_ChallengeTableViewCell.h"
+#include "game/UI/daily/UI_ChallengeTableViewLayer.h"
+#include "game/UI/daily/UI_ChallengeTitleTableViewCell.h"
 #include "game/UI/daily/UI_DailyChallengeScene.h"
 #include "game/UI/events/UI_CollectionDescDialog.h"
 
@@ -117,6 +120,26 @@ TEST_F(Challenge, OnlyAWonTrophyOpensItsDialog) {
 
     row->SetData({unwon, won});
     tap(right);
+    EXPECT_TRUE(UI_CollectionDescDialog::instance);
+}
+
+TEST_F(Challenge, TheTrophyListOfItsOwnStartsWithThisYearAndOpensAWonMonth) {
+    setClock(2026, 1, 20);
+    player.setStartChallengeTime(static_cast<double>(plinvo::Clock::now()));
+    win(2026, 1, 1, 31);
+    stage()->add(UI_Creator::createChallengeTableViewLayer());
+    frame();
+    std::vector<Node*> rows;
+    for (const auto& node : QHUtils::GetAllChildren(runningScene(), true))
+        if (dynamic_cast<UI_ChallengeTitleTableViewCell*>(node.get()) ||
+            dynamic_cast<UI_ChallengeTableViewCell*>(node.get()))
+            rows.push_back(node.get());
+    ASSERT_GE(rows.size(), 2u);
+    std::ranges::sort(rows, std::greater{}, [](const Node* row) { return row->worldPosition().y; });
+    ASSERT_TRUE(dynamic_cast<UI_ChallengeTitleTableViewCell*>(rows[0]));
+    ASSERT_TRUE(dynamic_cast<UI_ChallengeTableViewCell*>(rows[1]));
+
+    tap(rows[1]->worldPosition() + Vec2{187, 240});
     EXPECT_TRUE(UI_CollectionDescDialog::instance);
 }
 

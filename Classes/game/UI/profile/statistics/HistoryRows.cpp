@@ -1,7 +1,10 @@
 #include "game/UI/profile/HistoryRows.h"
 
 #include "data/StatisticsMgr.h"
+#include "game/UI/daily/UI_ChallengeTableViewCell.h"
+#include "game/UI/daily/UI_ChallengeTitleTableViewCell.h"
 #include "game/UI/profile/ProfileParts.h"
+#include "game/UI/profile/TableCells.h"
 #include "game/events/ActivityManager.h"
 #include "game/events/MatchManager.h"
 
@@ -9,6 +12,8 @@ namespace {
 
 constexpr int kMonthsBeforeFirstLaunch = 5;
 constexpr int kMedalPictures = 99;
+constexpr float kYearRowHeight = 80, kTrophyRowHeight = 400;
+enum TrophyReuseId { kYearRow, kTrophyRow };
 
 int monthNumber(const plinvo::Sta::Date& date) { return date.year * 12 + date.month - 1; }
 
@@ -38,6 +43,20 @@ std::vector<std::vector<ChallengeData>> challengeHistoryRows() {
                                .daysInMonth = QHUtilities::getMonthAllDay(year, month)});
     }
     return rows;
+}
+
+TableView::Source trophyListSource(const std::vector<std::vector<ChallengeData>>& rows, float width) {
+    return {.rowCount = [&rows] { return static_cast<int>(rows.size()); },
+            .rowSize =
+                [&rows, width](int row) {
+                    return Size{width, rows[row].front().titleRow ? kYearRowHeight : kTrophyRowHeight};
+                },
+            .cellAt = [&rows](TableView& table, int row) -> TableCell* {
+                const auto& months = rows[row];
+                if (months.front().titleRow)
+                    return filledCell<UI_ChallengeTitleTableViewCell>(table, kYearRow, months, row, months);
+                return filledCell<UI_ChallengeTableViewCell>(table, kTrophyRow, months, row, months);
+            }};
 }
 
 std::vector<std::vector<CollectionData>> rewardHistoryRows() {
