@@ -13,6 +13,7 @@ class UI_DailyBonusReward;
 class UI_DailyChallengeScene;
 class UI_EndShowReward;
 class UI_FinishGetStarDelegate;
+class UI_LevelUpDelegate;
 class UI_PrizeDrawLayerDelegate;
 class UI_PrizeReward;
 class UI_PrizeRewardDelegate;
@@ -84,6 +85,7 @@ public:
 
     // ---- Profile and settings ----
 
+    static Node* createLevelUpDialog(UI_LevelUpDelegate* delegate);
     static Node* createRateDialog(UI_RateDelegate* delegate, bool fromSettings);
     static UI_SettingDialog* createSettingDialog(bool inGame, float playTime);
     static Node* createLanguageDialog();

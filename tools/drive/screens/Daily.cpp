@@ -1,6 +1,7 @@
 // The daily challenge and the daily rewards.
 #include "common/Kit.h"
 #include "data/StatisticsMgr.h"
+#include "game/UI/daily/UI_ChallengeTableViewLayer.h"
 #include "game/UI/daily/UI_DailyBonusReward.h"
 #include "game/UI/daily/UI_DailySpinDialog.h"
 #include "game/UI/daily/UI_PrizeReward.h"
@@ -41,6 +42,7 @@ void openPrizeReward(drive::Arguments& arguments) {
 
 const drive::Screens kScreens = {
     {"UI_DailyChallengeScene", openCalendar},  // [DAY OF THIS MONTH, JUST WON]
+    {"UI_ChallengeTableViewLayer", [] { drive::show(UI_Creator::createChallengeTableViewLayer(), kScreenZ); }},
     {"UI_DailyBonusDialog", [] { drive::show(UI_Creator::createDailyBonusDialog(nullptr, {}), kScreenZ); }},
     {"UI_DailyBonusReward", openBonusReward},  // [PROP] [COUNT]
     {"UI_DailySpinDialog", [] { drive::show(UI_DailySpinDialog::create(false), kScreenZ); }},

@@ -19,6 +19,7 @@ const drive::Screens kScreens = {
     {"UI_HeadSculptureDialog", [] { showOverScene(UI_HeadSculptureDialog::create()); }},
     {"UI_TestButtonDialog", [] { showOverScene(UI_TestButtonDialog::create()); }},
     {"UI_StatisticsNewDialog", [] { drive::show(UI_StatisticsNewDialog::create(0, 0), 100); }},
+    {"UI_LevelUpDialog", [] { showOverScene(UI_Creator::createLevelUpDialog(nullptr)); }},
     {"UI_RateDialog", [] { showOverScene(UI_Creator::createRateDialog(nullptr, false)); }},
     {"UI_ResetData", [] { showOverScene(UI_ResetData::create(0)); }},
     {"UI_StatisticsDialog", [] { showOverScene(UI_Creator::createStatisticsDialog()); }},

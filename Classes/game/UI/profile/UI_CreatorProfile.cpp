@@ -1,9 +1,12 @@
+#include "game/UI/profile/UI_LevelUpDialog.h"
 #include "game/UI/profile/UI_RateDialog.h"
 #include "game/UI/profile/UI_SettingDialog.h"
 #include "game/UI/profile/UI_SettingLanguageDialog.h"
 #include "game/UI/profile/UI_ShareDialog.h"
 #include "game/UI/profile/UI_StatisticsDialog.h"
 #include "game/UI/profile/UI_badgeTableViewScene.h"
+
+Node* UI_Creator::createLevelUpDialog(UI_LevelUpDelegate* delegate) { return UI_LevelUpDialog::create(delegate); }
 
 Node* UI_Creator::createRateDialog(UI_RateDelegate* delegate, bool fromSettings) {
     return UI_RateDialog::create(delegate, fromSettings);

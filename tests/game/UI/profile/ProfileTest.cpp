@@ -1,5 +1,6 @@
 #include "game/UI/profile/OutwardLinks.h"
 #include "game/UI/profile/UI_HeadSculptureDialog.h"
+#include "game/UI/profile/UI_LevelUpDialog.h"
 #include "game/UI/profile/UI_SettingLanguageCell.h"
 #include "game/UI/profile/UI_TipsDialog.h"
 #include "support/KitTest.h"
@@ -64,4 +65,23 @@ TEST_F(ProfileTest, TheProfileIsRebuiltUnannouncedUnderThePauseScreenAndForgotte
     UI_HeadSculptureDialog::instance->removeFromParent();
     frame();
     EXPECT_FALSE(UI_HeadSculptureDialog::instance);
+}
+
+TEST_F(ProfileTest, TheLevelUpDialogTellsItsDelegateOnceItHasGoneHoweverOftenOkIsTapped) {
+    struct Listener : UI_LevelUpDelegate {
+        int closes = 0;
+        void LevelUpCloseCall() override { ++closes; }
+    } listener;
+    const WeakRef<Node> dialog = stage()->add(UI_LevelUpDialog::create(&listener));
+    wait(0.5f);
+    Node* ok = nullptr;
+    for (const auto& node : QHUtils::GetAllChildren(dialog.get(), true))
+        if (node->getName() == "ok") ok = node.get();
+    ASSERT_TRUE(ok);
+    tap(ok);
+    tap(ok);
+    EXPECT_EQ(listener.closes, 0);
+    wait(1);
+    EXPECT_EQ(listener.closes, 1);
+    EXPECT_FALSE(dialog);
 }

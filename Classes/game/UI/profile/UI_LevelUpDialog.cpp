@@ -1,0 +1,50 @@
+#include "game/UI/profile/UI_LevelUpDialog.h"
+
+#include "common/Kit.h"
+
+namespace {
+
+constexpr float kBadgeScale = 0.9f;
+
+}  // namespace
+
+bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
+    m_delegate = delegate;
+    addModalBackdrop(this);
+    auto* frame = add(makeDialogFrame({.size = {600, 560}}), {.z = 1});
+    const int level = GameDataService::getGameInstance()->getPlayerLevel();
+    frame->add(UIResMgr::creatStringLabel(fmt::format("{} {}", localized("upgrade_LEVEL"), level), 50, 0, white_color,
+                                          {outline_color_b1, 2}),
+               {.at = frame->point(0.5f, 0.9f), .name = "title"});
+    addBadges(frame, level);
+
+    auto* experience = frame->add(Sprite::create("UI/start/exp.png"), {.at = frame->point(0.42f, 0.36f)});
+    frame->add(UIResMgr::creatStringLabel(fmt::format("{}EXP", GameDataService::getGameInstance()->getExperNum()), 40,
+                                          0, title_color_1),
+               {.at = experience->getPosition() + Vec2{experience->width() / 2 + 10, 0},
+                .anchor = anchor::kLeft,
+                .name = "experience"});
+    frame->add(makeButton("button_ok", [this] { toCloseMenuItem(); }), {.at = frame->point(0.5f, 0.15f), .name = "ok"});
+    QHUtilities::playEffect("sound/bonus.mp3");
+    QHUtilities::DoPopDialogAnim(this);
+    return true;
+}
+
+void UI_LevelUpDialog::addBadges(Node* frame, int level) {
+    const float y = frame->height() * 0.62f;
+    if (auto* before = UIResMgr::createBadge(std::max(1, level - 1), kBadgeScale * 0.8f))
+        frame->add(before, {.at = Vec2{frame->width() * 0.25f, y}, .name = "badgeBefore"});
+    frame->add(UIResMgr::creatStringLabel(">", 60, 0, title_color_1), {.at = Vec2{frame->width() / 2, y}});
+    if (auto* after = UIResMgr::createBadge(level, kBadgeScale)) {
+        frame->add(after, {.at = Vec2{frame->width() * 0.75f, y}, .name = "badgeAfter"});
+        after->run(sequence(delay(0.3f), scaleTo(0.15f, kBadgeScale * 1.2f), scaleTo(0.15f, kBadgeScale)));
+    }
+}
+
+void UI_LevelUpDialog::toCloseMenuItem() {
+    if (std::exchange(m_isClosing, true)) return;
+    playButtonSound();
+    QHUtilities::DoCloseDialogAnim(this, [this] {
+        if (m_delegate) m_delegate->LevelUpCloseCall();
+    });
+}
