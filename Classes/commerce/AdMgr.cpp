@@ -81,6 +81,7 @@ void AdMgr::_showRewardedVideoOnly() { ZPAD::showRewardedVideoOnly(sVideoToken);
 void AdMgr::onRewardedVideoDidShow(const char* placement, const char* platform) {
     StaMgr::onAdShown(AdType::RewardedVideo);
     sEventAdDidShow.onTrigger(AdTypes::RewardedVideo, placement, platform);
+    if (sBgMusicCallback) sBgMusicCallback(true);
     bWatchedVideo = false;
 }
 
@@ -100,6 +101,7 @@ void AdMgr::onRewardedVideoDidClose(const char* placement, const char* platform)
     uncoverScene();
     bWatchedVideo = false;
     sEventAdDidClose.onTrigger(AdTypes::RewardedVideo, placement, platform);
+    if (sBgMusicCallback) sBgMusicCallback(false);
 }
 
 void AdMgr::showInterstitialOnly(const std::string& token, float) {
@@ -130,6 +132,7 @@ void AdMgr::showInterstitial(bool onPlatforms) {
 void AdMgr::onInterstitialDidClose(const char* placement, const char* platform) {
     uncoverScene();
     sEventAdDidClose.onTrigger(AdTypes::Interstitial, placement, platform);
+    if (sBgMusicCallback) sBgMusicCallback(false);
 }
 
 bool AdMgr::needConsent() { return kConsent.get() == kUndecided && ZPAD::needConsent(); }

@@ -22,6 +22,8 @@ public:
         sEventAdDidFinish;
     static inline std::string sVideoToken, sInterstitialToken;
     static inline bool bWatchedVideo = false;
+    // Told true as a full-screen ad comes up and false as it goes, for whoever would quiet the music meanwhile.
+    static inline std::function<void(bool shown)> sBgMusicCallback;
 
     static AdMgr* getInstance();
 

@@ -64,4 +64,5 @@ void AdMgr::onNativeDidShow(const char* placement, const char* platform) {
 void AdMgr::onInterstitialDidShow(const char* placement, const char* platform) {
     StaMgr::onAdShown(AdType::Interstitial);
     sEventAdDidShow.onTrigger(AdTypes::Interstitial, placement, platform);
+    if (sBgMusicCallback) sBgMusicCallback(true);
 }

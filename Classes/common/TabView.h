@@ -21,11 +21,17 @@ public:
     virtual Action getCustomMoveAction(Vec2 position);
 };
 
+// The bar of tabs under the pages, as the data source makes it.
+class TabNode : public Node {
+public:
+    static TabNode* create() { return make<TabNode>(); }
+};
+
 class TabViewDataSource {
 public:
     virtual ~TabViewDataSource() = default;
     virtual int numberOfPageInTabView(TabView* view) = 0;
-    virtual Node* createTabNode(TabView* view) = 0;
+    virtual TabNode* createTabNode(TabView* view) = 0;
     virtual PageNode* createPageNode(TabView* view, int index, Size pageSize) = 0;
     virtual Size pageSizeForTab(TabView*) { return {}; }
 };
@@ -44,7 +50,7 @@ public:
     void chooseTab(int index, float seconds);
     // The old page, until a slide has ended.
     int getCurrentIndex() const { return m_currentIndex; }
-    Node* getTabNode() const { return m_tabNode; }
+    TabNode* getTabNode() const { return m_tabNode; }
 
 protected:
     static constexpr int kSlideTag = 124;
@@ -64,7 +70,7 @@ private:
     void _initPageNode(int index, float pageWidth, float y);
 
     TabViewDataSource* m_dataSource = nullptr;
-    Node* m_tabNode = nullptr;
+    TabNode* m_tabNode = nullptr;
     float m_pageWidth = 0;
 };
 

@@ -13,7 +13,7 @@ protected:
     };
 
     int numberOfPageInTabView(TabView*) override { return 3; }
-    Node* createTabNode(TabView*) override { return Node::create(); }
+    TabNode* createTabNode(TabView*) override { return TabNode::create(); }
     Size pageSizeForTab(TabView*) override { return {720, 1280}; }
     PageNode* createPageNode(TabView*, int index, Size) override {
         auto* page = make<Page>();

@@ -152,8 +152,9 @@ private:
     int numberOfPageInTabView(TabView*) override { return std::ssize(kNames); }
     Size pageSizeForTab(TabView*) override { return getContentSize(); }
 
-    Node* createTabNode(TabView*) override {
-        auto* bar = Layer::create();
+    TabNode* createTabNode(TabView*) override {
+        auto* bar = TabNode::create();
+        bar->setContentSize(getContentSize());
         std::vector<Node*> tabs;
         for (int i = 0; i < std::ssize(kNames); ++i) {
             tabs.push_back(makeButton(kNames[i], [this, i] { m_view->chooseTabNewEffect(i, 0.3f); },

@@ -85,7 +85,7 @@ void UI_HallScene::playInterAd(int placement) {
 
 int UI_HallScene::numberOfPageInTabView(TabView*) { return static_cast<int>(hall::pages().size()); }
 
-Node* UI_HallScene::createTabNode(TabView* view) {
+TabNode* UI_HallScene::createTabNode(TabView* view) {
     return UI_HallTabNode::create(numberOfPageInTabView(view), m_tabIndex);
 }
 

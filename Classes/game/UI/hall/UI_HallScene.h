@@ -38,7 +38,7 @@ public:
     static bool checkCanPopDailySpin();
 
     int numberOfPageInTabView(TabView*) override;
-    Node* createTabNode(TabView*) override;
+    TabNode* createTabNode(TabView*) override;
     Size pageSizeForTab(TabView*) override;
     PageNode* createPageNode(TabView*, int index, Size pageSize) override;
 

@@ -1,9 +1,10 @@
 // The row of tabs at the foot of the hall.
 #pragma once
 
+#include "common/TabView.h"
 #include "game/UI/hall/HallParts.h"
 
-class UI_HallTabNode : public Node {
+class UI_HallTabNode : public TabNode {
 public:
     static UI_HallTabNode* create(int count, int current) { return make<UI_HallTabNode>(count, current); }
     bool init(int count, int current);
