@@ -115,9 +115,13 @@ void DifficultyChoosePop::choose(int model, Button* row) {
         if (QHUtilities::IsABTestV1_C()) removeFromParent();
         return;
     }
+    onClickChooseDifficulty();
+    UI_HallScene::playInterAd(AdRequest::LeaveScreenInterstitial);
+}
+
+void DifficultyChoosePop::onClickChooseDifficulty() {
     TAData::SendEventButton(TaEventBtnType::NewGame);
     goToGame(true);
-    UI_HallScene::playInterAd(AdRequest::LeaveScreenInterstitial);
 }
 
 void DifficultyChoosePop::goToGame(bool clearSavedGame) {

@@ -10,6 +10,8 @@ public:
     bool init();
 
     static void goToGame(bool clearSavedGame);
+    // Starts a fresh game of the model last chosen, from the hall.
+    static void onClickChooseDifficulty();
 
 private:
     void addPanel();
