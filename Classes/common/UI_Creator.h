@@ -83,6 +83,12 @@ public:
     static Node* createFreeCoinsDialog(int reason, int level, Vec2 coinTarget);
     static Node* createFaceShopScene();
 
+    // ---- Free videos after a wait ----
+
+    static Node* createCountDownFreeVideo(Callback tapped, bool showsCaption);
+    // Always slides in.
+    static Node* createQHCountDownFlip(Callback tapped, bool showsCaption);
+
     // ---- Profile and settings ----
 
     static Node* createLevelUpDialog(UI_LevelUpDelegate* delegate);

@@ -1,5 +1,6 @@
 #include "common/promo/QHAddShortcut.h"
 #include "common/promo/QHAutoWarnVideo.h"
+#include "common/promo/QHCountDown.h"
 #include "common/sprites/CyclingSprites.h"
 #include "common/sprites/RocketSprite.h"
 #include "common/sprites/TiltSprites.h"
@@ -8,6 +9,7 @@
 #include "common/store/GridViews.h"
 #include "common/store/QHIAPScene.h"
 #include "data/GameSharedService.h"
+#include "support/FreshDevice.h"
 #include "support/KitTest.h"
 
 namespace {
@@ -148,6 +150,24 @@ TEST_F(SpareWidgetsTest, TheAdBackgroundIsChosenOnce) {
     EXPECT_FALSE(QHUtils::CreateAdBgSprite(true));
     const std::string file = Files::read(kSmallPicture);
     EXPECT_EQ(QHUtils::CreateSpriteFromData({file.begin(), file.end()})->width(), 32);
+}
+
+TEST_F(SpareWidgetsTest, TheFreeVideoCountsItsWaitDownByTheClockAndCannotBeTakenMeanwhile) {
+    FreshDevice::setClock(2026, 12, 16, 12, 0, 0);
+    QHCountDownFreeVideo::startCountDown();
+    int taken = 0;
+    auto* video = stage()->add(QHCountDownFreeVideo::create([&taken] { ++taken; }, true), {.at = winCentre()});
+    const auto* countdown = video->getChildByName("freeVideo")->getChildByName<Label>("countdown");
+    EXPECT_EQ(countdown->getText(), "02:00");
+    tap(video->getChildByName("freeVideo"));
+    EXPECT_EQ(taken, 0);
+
+    FreshDevice::setClock(2026, 12, 16, 12, 1, 15);
+    wait(1.1f);
+    EXPECT_EQ(countdown->getText(), "00:45");
+    FreshDevice::setClock(2026, 12, 16, 12, 2, 0);
+    wait(1.1f);
+    EXPECT_FALSE(countdown->isVisible());
 }
 
 }  // namespace

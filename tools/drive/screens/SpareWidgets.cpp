@@ -3,6 +3,7 @@
 #include "common/promo/PromoButtons.h"
 #include "common/promo/QHAddShortcut.h"
 #include "common/promo/QHAutoWarnVideo.h"
+#include "common/promo/QHCountDown.h"
 #include "common/sprites/CyclingSprites.h"
 #include "common/sprites/TiltSprites.h"
 #include "common/sprites/WeatherSprites.h"
@@ -50,7 +51,17 @@ void showSpareWidgets() {
     shop->add(ZBShakeAccelerateSprite::spriteWithFileName(avatar), {.at = Vec2{570, 280}})->startAccelerateTipAction();
 }
 
+// Both wait for the next free video: the button, and the panel that brings it in.
+void showFreeVideos() {
+    auto* screen = Layer::create();
+    drive::show(screen);
+    QHCountDownFreeVideo::startCountDown();
+    screen->add(UI_Creator::createCountDownFreeVideo(nullptr, true), {.at = Vec2{375, 900}});
+    screen->add(UI_Creator::createQHCountDownFlip(nullptr, true), {.at = Vec2{750, 500}});
+}
+
 const drive::Screens kScreens = {
+    {"QHCountDownFlip", showFreeVideos},
     {"QHIAPScene", showSpareWidgets},
     {"QHAddShortcutLayer", [] { drive::show(QHAddShortcutLayer::create()); }},
     {"QHScrollView", [] { QHScrollView::showPopupScrollViewWithDelegate(&products); }},
