@@ -36,7 +36,7 @@ Node* makeShards(const std::string& file) {
 
 // Testers can try three other looks.
 std::vector<Node*> makeShattering() {
-    const int look = QHUtilities::IsTestMode("GameTest") ? model().testMergePartIndex : 0;
+    const int look = QHUtilities::IsTestMode("GameTest") ? model().testMergeEffect : 0;
     if (look == 1) return {makeShards("particles/v15/2sui_kuai1.plist"), makeShards("particles/v15/2sui_kuai2.plist")};
     if (look != 2 && look != 3) return {makeShards("particles/v15/sui_kuai.plist")};
     auto* pieces = Skeleton::create("spines/v15/xc_lz.json", "spines/v15/xc_lz.atlas");

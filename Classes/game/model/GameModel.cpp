@@ -47,7 +47,7 @@ void GameModel::initGameData() {
     static_cast<GameState&>(*this) = {};
     m_ComboShow.assign(QHUtilities::IsTestNewComboEffert() ? 5 : 4, 0);
     m_AutoMergeTimes = {};
-    testMergePartIndex = 0;
+    testMergeEffect = 0;
     testMergeSoundIndex = 2;
 
     m_ShouldGuide = player->ShouldGuide();

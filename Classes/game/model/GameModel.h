@@ -126,7 +126,7 @@ public:
     std::map<int, int> mahjongResTypes;  // card number to tile face
     bool wallBlocksSight = false;
     bool matchBreaksWall = true;
-    int testMergePartIndex = 0;
+    int testMergeEffect = 0;
     int testMergeSoundIndex = 2;
 
 private:

@@ -59,7 +59,7 @@ void mergeAutomatically(drive::Arguments& arguments) {
     GameModel::getInstance()->setIsGameAutoMerge(true);
     board().setGameSceneAniLayer(runningScene());
     const int number = int(arguments.number(kAutoMergeNumber));
-    GameModel::getInstance()->testMergePartIndex = int(arguments.number(0));
+    GameModel::getInstance()->testMergeEffect = int(arguments.number(0));
     board().checkAndAutoMerge({0, 0}, {0, 1}, number, false);
 }
 

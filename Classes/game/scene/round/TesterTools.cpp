@@ -77,5 +77,5 @@ void GameScene::onBtnTestDayEvents() {
 }
 
 void GameScene::onBtnTestShowGameHis() { m_testInfoLayer->showGamePlayTimes(); }
-void GameScene::onBtnTestMergePart() { model().testMergePartIndex = (model().testMergePartIndex + 1) % 4; }
+void GameScene::onBtnTestMergePart() { model().testMergeEffect = (model().testMergeEffect + 1) % 4; }
 void GameScene::onBtnTestMergeSound() { model().testMergeSoundIndex = (model().testMergeSoundIndex + 1) % 3; }
