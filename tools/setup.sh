@@ -23,17 +23,26 @@ install_packages() {
     command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
         fail "this is not Debian: install the equivalents of packages.txt, then run again with VARNISK_NO_INSTALL=1"
 
-    local missing sudo=()
+    local missing sudo=() log=$root/build/install.log
     mapfile -t missing < <(missing_packages)
     ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}" >&2
     if ((EUID != 0)); then
-        command -v sudo >/dev/null || fail "as root, please run: apt-get install ${missing[*]}"
+        local by_hand="as root, please run: apt-get install ${missing[*]}"
+        command -v sudo >/dev/null || fail "$by_hand"
+        # Asks for the password once, and tells a user who may not use sudo at once, not after two failed commands.
+        sudo true || fail "sudo did not let you install them; $by_hand"
         sudo=(sudo)
     fi
-    echo "Installing ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -qq >&2 || echo "The package lists could not all be refreshed; trying anyway." >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
-        fail "could not install: ${missing[*]}"
+    # Unpacking prints thousands of lines: they are kept for when something goes wrong.
+    mkdir -p "$root/build"
+    echo "This may take some minutes; the details go to build/install.log." >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" \
+        >"$log" 2>&1 || {
+        tail -n 15 "$log" >&2
+        fail "could not install: ${missing[*]} (build/install.log has the whole story)"
+    }
 }
 
 # build PRESET [TARGET...]
