@@ -89,6 +89,7 @@ void Label::layOut() {
 
 int Label::getLineCount() const { return m_layout->lineCount; }
 float Label::getShrinkScale() const { return m_layout->shrinkScale; }
+bool Label::fitsBox() const { return m_layout->fits; }
 int Label::getLetterCount() const { return static_cast<int>(m_layout->letters.size()); }
 
 Node* Label::getLetter(int index) {

@@ -52,6 +52,8 @@ public:
     int getLineCount() const;
     /// How far the text was shrunk to fit: 1 when it was not.
     float getShrinkScale() const;
+    /// Whether the text, shrunk or not, stays inside the label's box.
+    bool fitsBox() const;
     /// In code points.
     int getLetterCount() const;
     /// A child that stands for one code point, null past the end. Its glyph follows its position, scale, rotation,

@@ -130,6 +130,7 @@ private:
         Size& size = m_layout.size;
         if (size.width <= 0) size.width = std::ceil(m_textSize.width * scale - 0.001f);
         if (size.height <= 0) size.height = std::ceil(m_textSize.height * scale - 0.001f);
+        m_layout.fits = m_textSize.width * scale <= size.width + 1 && m_textSize.height * scale <= size.height + 1;
         m_layout.lineCount = static_cast<int>(m_lines.size());
         indexLetters();
 

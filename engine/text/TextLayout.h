@@ -31,6 +31,8 @@ struct TextLayout {
     Size size;
     int lineCount = 0;
     float shrinkScale = 1;
+    /// False when the lines, even shrunk, are wider or taller than the box.
+    bool fits = true;
     std::vector<Glyph> glyphs;
     std::vector<Run> runs;
     std::vector<Rect> letters;  // by code point

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "game/UI/hall/UI_LoadingScene.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Expectation.h"
@@ -70,6 +71,13 @@ void describe(const std::vector<Node*>& nodes, Answer& answer) {
         answer.put(row, "rect", rect);
         if (!info.key.empty()) answer.put(row, "key", info.key);
         if (info.pressable) answer.put(row, "pressable", true);
+        if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+            // How tall the letters are drawn, in points, after shrinking and scaling.
+            const float size = label->getFontSize() * label->getShrinkScale() * box.height /
+                               std::max(label->getContentSize().height, 1.0f);
+            answer.put(row, "letterSize", std::round(size * 10) / 10);
+            if (!label->fitsBox()) answer.put(row, "spills", true);
+        }
     }
     answer.add("nodes", rows);
 }
