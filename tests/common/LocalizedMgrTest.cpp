@@ -6,7 +6,9 @@
 #include "common/LocalizedDate.h"
 #include "common/LocalizedFormat.h"
 #include "common/LocalizedJsonChecker.h"
+#include "common/LocalizedPlace.h"
 #include "common/QHLanguages.h"
+#include "game/events/EventCalendar.h"
 #include "support/StageTest.h"
 
 namespace {
@@ -50,6 +52,57 @@ TEST_F(Languages, ADayIsWrittenAsTheLanguageWritesIt) {
         Files::write("xdata/" + code + ".json", R"({"chart_month_3": ")" + march + R"("})");
         LocalizedMgr::setPreferredLanguage(code);
         EXPECT_EQ(localizedMonthAndDay(3, 12), date);
+    }
+}
+
+TEST_F(Languages, APlaceTakesTheFormThatItsLanguageGivesIt) {
+    Files::write("xdata/en.json", R"({"place_one": "{0}st", "place_two": "{0}nd", "place_few": "{0}rd",
+                                      "place_other": "{0}th"})");
+    Files::write("xdata/fr.json", R"({"place_one": "{0}er", "place_other": "{0}e"})");
+    Files::write("xdata/sv.json", R"({"place_one": "{0}:a", "place_other": "{0}:e"})");
+    Files::write("xdata/kk.json", R"({"place_many": "{0}-шы", "place_other": "{0}-ші"})");
+    Files::write("xdata/ja.json", R"({"place_other": "{0}位"})");
+    const struct {
+        std::string code;
+        std::vector<std::pair<int, std::string>> places;
+    } cases[] = {
+        {"en",
+         {{1, "1st"},
+          {2, "2nd"},
+          {3, "3rd"},
+          {4, "4th"},
+          {11, "11th"},
+          {12, "12th"},
+          {13, "13th"},
+          {21, "21st"},
+          {22, "22nd"},
+          {33, "33rd"},
+          {100, "100th"},
+          {111, "111th"}}},
+        {"fr", {{1, "1er"}, {2, "2e"}, {21, "21e"}}},
+        {"sv", {{1, "1:a"}, {2, "2:a"}, {3, "3:e"}, {11, "11:e"}, {12, "12:e"}, {21, "21:a"}, {32, "32:a"}}},
+        {"kk",
+         {{1, "1-ші"}, {6, "6-шы"}, {29, "29-шы"}, {10, "10-шы"}, {50, "50-ші"}, {100, "100-ші"}, {1000, "1000-шы"}}},
+        {"ja", {{1, "1位"}, {100, "100位"}}},
+    };
+    for (const auto& [code, places] : cases) {
+        LocalizedMgr::setPreferredLanguage(code);
+        for (const auto& [place, text] : places) EXPECT_EQ(localizedPlace(place), text) << code;
+    }
+}
+
+TEST_F(Languages, TimeLeftReadsInItsTwoLargestUnitsAndTheLanguagesLetters) {
+    Files::write("xdata/en.json", R"({"time_days_hours": "{0}d {1}h", "time_hours_minutes": "{0}h {1}m"})");
+    Files::write("xdata/ru.json", R"({"time_days_hours": "{0}д {1}ч", "time_hours_minutes": "{0}ч {1}мин"})");
+    const struct {
+        const char* code;
+        long seconds;
+        std::string text;
+    } cases[] = {{"en", -5, "00h 00m"},    {"en", 30, "00h 01m"},    {"en", 86399, "23h 59m"},
+                 {"en", 90061, "01d 01h"}, {"ru", 90061, "01д 01ч"}, {"ru", 3 * 3600 + 420, "03ч 07мин"}};
+    for (const auto& [code, seconds, text] : cases) {
+        LocalizedMgr::setPreferredLanguage(code);
+        EXPECT_EQ(EventCalendar::GetActivityTimeString(seconds), text) << code << " " << seconds;
     }
 }
 

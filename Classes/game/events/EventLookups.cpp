@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "common/LocalizedFormat.h"
 #include "game/events/EventCalendar.h"
 #include "rules/Player.h"
 
@@ -57,8 +58,10 @@ int EventCalendar::getActIdByResId(int resId) const {
 std::string EventCalendar::GetActivityTimeString(long seconds) {
     // The last minute reads as one minute, not as none.
     seconds = seconds < 1 ? 0 : std::max(seconds, 60L);
-    if (seconds >= kDay) return fmt::format("{:02}d {:02}h", seconds / kDay, seconds % kDay / kHour);
-    return fmt::format("{:02}h {:02}m", seconds / kHour, seconds % kHour / 60);
+    const auto twoDigits = [](long count) { return fmt::format("{:02}", count); };
+    if (seconds >= kDay)
+        return localized("time_days_hours", twoDigits(seconds / kDay), twoDigits(seconds % kDay / kHour));
+    return localized("time_hours_minutes", twoDigits(seconds / kHour), twoDigits(seconds % kHour / 60));
 }
 
 std::string EventCalendar::ConvertDoubleDateToString(double seconds) {

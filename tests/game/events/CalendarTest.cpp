@@ -106,10 +106,4 @@ TEST_F(CalendarTest, DataVersionThreeMovesItsProgressOnce) {
     EXPECT_EQ(Saved<std::string>{"ACTIVITY_DATA_BACKUP"}.get(), moved);
 }
 
-TEST_F(CalendarTest, TimeLeftReadsInItsTwoLargestUnits) {
-    const std::pair<long, const char*> cases[] = {
-        {-5, "00h 00m"}, {30, "00h 01m"}, {86399, "23h 59m"}, {90061, "01d 01h"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(EventCalendar::GetActivityTimeString(seconds), text);
-}
-
 }  // namespace

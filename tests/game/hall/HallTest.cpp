@@ -30,11 +30,9 @@ protected:
     }
 };
 
-TEST(StartPage, WritesPlacesAsOrdinals) {
-    const std::pair<int, const char*> cases[] = {{0, ""},      {1, "1st"},   {2, "2nd"},    {3, "3rd"},
-                                                 {4, "4th"},   {11, "11th"}, {13, "13th"},  {21, "21st"},
-                                                 {22, "22nd"}, {33, "33rd"}, {100, "100th"}};
-    for (const auto& [place, text] : cases) EXPECT_EQ(UI_HallPageStart::getRankStr(place), text);
+TEST_F(Hall, WritesThePlaceAsAnOrdinalAndNoPlaceAsNothing) {
+    EXPECT_EQ(UI_HallPageStart::getRankStr(0), "");
+    EXPECT_EQ(UI_HallPageStart::getRankStr(21), "21st");
 }
 
 TEST(StartPage, ShowsThePostcardOfTheLevelsWonInARow) {

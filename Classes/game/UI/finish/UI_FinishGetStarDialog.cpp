@@ -53,7 +53,7 @@ void UI_FinishGetStarDialog::addExperience() {
     m_expIcon = m_frame->add(Sprite::create("UI/start/exp.png"), {.at = row - Vec2{96, 0}, .scale = 0});
     m_expIcon->run(sequence(delay(1), spawn(rotateBy(0.5f, 360), scaleTo(0.5f, kExpScale))));
     m_expLabel = m_frame->add(
-        UIResMgr::creatStringLabel(fmt::format("{0}EXP", kExperience), 70, 0, {255, 246, 0}, {{133, 0, 0}, 4}),
+        UIResMgr::creatStringLabel(localized("exp_gained", kExperience), 70, 0, {255, 246, 0}, {{133, 0, 0}, 4}),
         {.at = row + Vec2{90, 0}, .z = 2, .scale = 0});
     m_expLabel->run(sequence(delay(1.5f), scaleTo(0.5f, 1)));
 }

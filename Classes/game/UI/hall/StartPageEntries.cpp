@@ -2,6 +2,7 @@
 #include "analytics/TAData.h"
 #include "commerce/AdTypes.h"
 #include "common/Kit.h"
+#include "common/LocalizedPlace.h"
 #include "data/StatisticsMgr.h"
 #include "game/UI/events/EventParts.h"
 #include "game/UI/events/UI_MatchDialog.h"
@@ -212,12 +213,7 @@ void UI_HallPageStart::refreshMatchRank() {
     if (rules::player().getIsJoinMatchGame(matchCalendar().getID())) hall::setCaption(m_match.caption, "set_button3");
 }
 
-std::string UI_HallPageStart::getRankStr(int place) {
-    if (place < 1) return {};
-    constexpr const char* kEndings[] = {"th", "st", "nd", "rd"};
-    const bool isTeen = place % 100 / 10 == 1;
-    return fmt::format("{}{}", place, kEndings[isTeen || place % 10 > 3 ? 0 : place % 10]);
-}
+std::string UI_HallPageStart::getRankStr(int place) { return place < 1 ? std::string() : localizedPlace(place); }
 
 void UI_HallPageStart::toChallengeCallBack() const {
     QHUtilities::showTransparentMask(0.5f);

@@ -22,7 +22,7 @@ Sprite* makeExperienceBar() {
     auto* track = Sprite::create("UI/head/jindutiao.png");
     auto* bar = track->add(ProgressBar::create("UI/head/jindutiao1.png"), {.at = track->centre()});
     bar->setPercentage(100.0f * experience / std::max(need, 1));
-    track->add(UIResMgr::creatStringLabel(fmt::format("XP  {0}/{1}", experience, need), 28, 0, white_color,
+    track->add(UIResMgr::creatStringLabel(localized("exp_progress", experience, need), 28, 0, white_color,
                                           {{119, 47, 7, 255}, 2}),
                {.at = track->point(0.2f, 0.55f) - Vec2{0, 2}, .anchor = anchor::kLeft});
 
