@@ -46,12 +46,13 @@ std::string countdown(const EventCalendar& calendar) {
 Label* addClockLine(Node* panel, bool countsDown) {
     auto* line =
         panel->add(Sprite::create("UI/hall/clockBg.png"), {.at = Vec2{panel->width() / 2, 16}, .anchor = anchor::kTop});
-    auto* text = UIResMgr::creatTTFLabel("", 26, white_color, countsDown ? 100 : 0, 0, true, {black_color, 2});
+    // A countdown may run as far as the plate's rounded end: days and hours are long words in some languages.
+    auto* text = UIResMgr::creatTTFLabel("", 26, white_color, countsDown ? 112 : 0, 0, true, {black_color, 2});
     if (countsDown) {
         line->add(Sprite::create("UI/hall/clockIcon.png"), {.at = line->point(0.15f, 0.5f)});
         text->setAlignment(Align::Left, VerticalAlign::Centre);
     }
-    return line->add(text, {.at = line->point(countsDown ? 0.58f : 0.5f, 0.5f) + Vec2{0, 5}, .name = "clock"});
+    return line->add(text, {.at = line->point(countsDown ? 0.615f : 0.5f, 0.5f) + Vec2{0, 5}, .name = "clock"});
 }
 
 }  // namespace
