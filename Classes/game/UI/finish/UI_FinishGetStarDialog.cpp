@@ -55,6 +55,10 @@ void UI_FinishGetStarDialog::addExperience() {
     m_expLabel = m_frame->add(
         UIResMgr::creatStringLabel(localized("exp_gained", kExperience), 70, 0, {255, 246, 0}, {{133, 0, 0}, 4}),
         {.at = row + Vec2{90, 0}, .z = 2, .scale = 0});
+    // Wider words for experience shrink before they reach the icon.
+    m_expLabel->setWrap(false);
+    m_expLabel->setShrink(true);
+    m_expLabel->setDimensions({260, 0});
     m_expLabel->run(sequence(delay(1.5f), scaleTo(0.5f, 1)));
 }
 
