@@ -19,8 +19,8 @@ bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
     addBadges(frame, level);
 
     auto* experience = frame->add(Sprite::create("UI/start/exp.png"), {.at = frame->point(0.42f, 0.36f)});
-    frame->add(UIResMgr::creatStringLabel(fmt::format("{}EXP", GameDataService::getGameInstance()->getExperNum()), 40,
-                                          0, title_color_1),
+    frame->add(UIResMgr::creatStringLabel(localized("exp_gained", GameDataService::getGameInstance()->getExperNum()),
+                                          40, 0, title_color_1),
                {.at = experience->getPosition() + Vec2{experience->width() / 2 + 10, 0},
                 .anchor = anchor::kLeft,
                 .name = "experience"});
