@@ -9,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Worker.h"
+#include "engine/jni/Jni.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
@@ -60,6 +61,10 @@ Host::Host(const Options& options, const Profile& profile)
       m_window(options.driven, options.size),
       m_env(startJvm(paths::javaClasses(), options.checkJni)),
       m_activity(m_env) {
+    // The library is loaded only once, so each host hands it the VM again: the game reaches a host only while one runs.
+    JavaVM* vm = nullptr;
+    m_env->GetJavaVM(&vm);
+    engine::jni::setJavaVM(vm);
     if (!m_activity.call<bool>("openFolders", m_package, home())) {
         throw std::runtime_error("the saved game in " + home() + " cannot be opened");
     }
@@ -73,6 +78,7 @@ Host::Host(const Options& options, const Profile& profile)
 
 Host::~Host() {
     m_services.reset();
+    engine::jni::setJavaVM(nullptr);
     Renderer::shared().releaseContext();
 }
 

@@ -1,3 +1,4 @@
+#include "commerce/AdMgr.h"
 #include "engine/jni/Jni.h"
 #include "host/shell/Json.h"
 #include "support/HostTest.h"
@@ -42,6 +43,19 @@ TEST_F(Shell, LetterboxesAndIgnoresPressesOnTheBars) {
     host().touchPixel(TouchPhase::Began, {375, 334});
     ASSERT_EQ(presses.size(), 1u);
     EXPECT_LT(presses[0].distanceTo({187.5, 1000}), 1);
+}
+
+using HostLifetime = StageTest;
+
+// The driven host has a video ready; once it has gone, the game must not go on talking to its leftovers.
+TEST_F(HostLifetime, TheGameReachesTheHostOnlyWhileOneRuns) {
+    for (int run = 1; run <= 2; ++run) {
+        {
+            shell::Host host({.home = home(), .driven = true, .clock = plinvo::Clock::now(), .checkJni = true});
+            EXPECT_GT(AdMgr::getRewardVideoType(), 0) << "host " << run;
+        }
+        EXPECT_EQ(AdMgr::getRewardVideoType(), 0) << "after host " << run;
+    }
 }
 
 TEST(ProfileTimes, AreRelativeToTheClock) {
