@@ -5,9 +5,6 @@
 #include <string_view>
 #include <vector>
 
-// Not a secret: the baker scrambles the tables with the same text.
-inline constexpr std::string_view kS3EncryptedResKey = "varnisk-tables";
-
 namespace plinvo {
 
 class StringUtil {
