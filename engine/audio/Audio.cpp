@@ -14,16 +14,28 @@ namespace {
 constexpr int kChannels = 32;
 // Anything larger is music: it is streamed, not decoded whole.
 constexpr std::uintmax_t kLargestEffect = 300'000;
-constexpr int kSilent = -1, kStream = -2;
+// Besides a channel, a voice may be silent, the music, or waiting to be heard again when the device wakes.
+constexpr int kSilent = -1, kStream = -2, kWaking = -3;
 
 struct Voice {
     int channel = kSilent;
     bool loop = false, paused = false;
     float volume = 1;
+    std::string path;
+    double musicSeconds = 0;  // where music was when the device went to sleep
+};
+
+struct DeviceFormat {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+
+    bool operator==(const DeviceFormat&) const = default;
 };
 
 struct Mixer {
     bool open = false;
+    bool asleep = false;
+    DeviceFormat format;  // that the effects were converted to
     Audio::Handle lastHandle = 0;
     std::map<Audio::Handle, Voice> voices;
     std::map<std::string, Mix_Chunk*> effects;
@@ -61,6 +73,20 @@ int startStream(const std::string& path, bool loop) {
     return mixer.music && Mix_PlayMusic(mixer.music, loop ? -1 : 1) == 0 ? kStream : kSilent;
 }
 
+void freeEffects() {
+    for (const auto& [path, chunk] : std::exchange(mixer.effects, {})) Mix_FreeChunk(chunk);
+}
+
+bool openMixer() {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    Mix_AllocateChannels(kChannels);
+    DeviceFormat format;
+    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+    // Effects are decoded for the device's format, and another one would play them wrongly.
+    if (std::exchange(mixer.format, format) != format) freeEffects();
+    return true;
+}
+
 int start(const std::string& path, bool loop) {
     if (!mixer.open || path.empty()) return kSilent;
     if (isMusic(path)) return startStream(path, loop);
@@ -71,22 +97,51 @@ int start(const std::string& path, bool loop) {
 }  // namespace
 
 bool Audio::openDevice() {
-    mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (mixer.open) {
-        Mix_AllocateChannels(kChannels);
-    } else {
-        log("no sound device, so the game runs silent: {}", SDL_GetError());
-    }
+    mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openMixer();
+    if (!mixer.open) log("no sound device, so the game runs silent: {}", SDL_GetError());
     return mixer.open;
 }
 
 void Audio::closeDevice() {
     stopAll();
-    if (!std::exchange(mixer.open, false)) return;
-    for (const auto& [path, chunk] : std::exchange(mixer.effects, {})) Mix_FreeChunk(chunk);
+    const bool wasOpen = std::exchange(mixer.open, false);
+    if (!wasOpen && !std::exchange(mixer.asleep, false)) return;
+    freeEffects();
+    Mix_FreeMusic(std::exchange(mixer.music, nullptr));
+    if (wasOpen) Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::sleep() {
+    if (!mixer.open) return;
+    for (auto& [handle, voice] : mixer.voices) {
+        if (voice.channel == kStream && !Mix_PlayingMusic()) voice.channel = kSilent;
+        if (voice.channel == kStream) voice.musicSeconds = std::max(0.0, Mix_GetMusicPosition(mixer.music));
+        if (voice.channel == kStream || (voice.channel >= 0 && voice.loop)) {
+            voice.channel = kWaking;
+        } else if (voice.channel >= 0) {
+            voice.channel = kSilent;
+        }
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_FreeMusic(std::exchange(mixer.music, nullptr));
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer.open = false;
+    mixer.asleep = true;
+}
+
+void Audio::wake() {
+    if (!std::exchange(mixer.asleep, false)) return;
+    mixer.open = openMixer();
+    if (!mixer.open) log("the sound device did not come back, so the game runs silent: {}", SDL_GetError());
+    for (auto& [handle, voice] : mixer.voices) {
+        if (voice.channel != kWaking) continue;
+        voice.channel = start(voice.path, voice.loop);
+        if (voice.channel == kStream && voice.musicSeconds > 0) Mix_SetMusicPosition(voice.musicSeconds);
+        if (voice.paused) pause(handle);
+        setVolume(handle, voice.volume);
+    }
 }
 
 void Audio::preload(const std::string& file) {
@@ -94,14 +149,15 @@ void Audio::preload(const std::string& file) {
 }
 
 Audio::Handle Audio::play(const std::string& file, bool loop, float volume) {
-    const int channel = start(locate(file), loop);
+    std::string path = locate(file);
+    const int channel = start(path, loop);
     const Handle handle = ++mixer.lastHandle;
     // A voice has ended when its channel is taken over, or when it is silent and long past.
     std::erase_if(mixer.voices, [&](const auto& entry) {
         const auto& [old, voice] = entry;
         return voice.channel == kSilent ? !voice.loop && handle - old > kChannels : voice.channel == channel;
     });
-    mixer.voices[handle] = {.channel = channel, .loop = loop};
+    mixer.voices[handle] = {.channel = channel, .loop = loop, .path = std::move(path)};
     setVolume(handle, volume);
     return handle;
 }

@@ -13,6 +13,10 @@ public:
     /// The host calls these two. False when there is no device.
     static bool openDevice();
     static void closeDevice();
+    /// While the game is in the background the device is let go, so that no thread mixes silence meanwhile.
+    /// Sounds that were playing end, but music and looping sounds take up where they were on `wake`.
+    static void sleep();
+    static void wake();
 
     static void preload(const std::string& file);
     static Handle play(const std::string& file, bool loop = false, float volume = 1);

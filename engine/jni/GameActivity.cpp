@@ -1,6 +1,7 @@
 // The natives of com.orvan.GameActivity: the window, frames, input and lifecycle as they reach the engine.
 #include <jni.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -101,10 +102,12 @@ NATIVE(void, deleteBackward)(JNIEnv*, jclass) {
 NATIVE(void, pause)(JNIEnv*, jclass) {
     const SavedTogether step;
     if (Application* application = Application::current()) application->applicationDidEnterBackground();
+    Audio::sleep();
 }
 
 NATIVE(void, resume)(JNIEnv*, jclass) {
     const SavedTogether step;
+    Audio::wake();
     if (Application* application = Application::current()) application->applicationWillEnterForeground();
 }
 

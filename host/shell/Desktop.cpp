@@ -20,7 +20,7 @@ constexpr float kLongestStep = 0.25f;
 constexpr Seconds kShortestDrawnFrame{1.0f / 125};
 // A picture that has stood still for so many frames gets only a few a second, until it moves or there is input.
 constexpr int kFramesUntilRest = 30;
-constexpr int kRestingFrameMs = 100, kMinimisedFrameMs = 2000;
+constexpr int kRestingFrameMs = 100;
 
 class Desktop {
 public:
@@ -45,7 +45,8 @@ private:
     void showAndWait(Clock::time_point frameStart) {
         if (!m_open) return;
         if (m_host.isMinimised()) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedFrameMs);
+            // Nothing runs in the background: the game is told, and sleeps until the window comes back.
+            SDL_WaitEvent(nullptr);
         } else if (m_host.draw(std::exchange(m_exposed, false))) {
             m_stillFrames = 0;
             m_host.window().present();
