@@ -179,6 +179,7 @@ void GlDevice::draw(const DrawList& list, Color background) {
             clearStencil(batch.clearedStencilBit);
             continue;
         }
+        if (batch.quadCount == 0) continue;
         use(batch.material, list.designSize);
         pointAtQuad(firstQuad);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);

@@ -1,6 +1,7 @@
 #include "engine/render/QuadCutting.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -47,16 +48,53 @@ Quad partInside(const Quad& quad, const Box& box) {
     return {corner(low.x, low.y), corner(high.x, low.y), corner(high.x, high.y), corner(low.x, high.y)};
 }
 
-std::vector<Quad> partsOutside(const Quad& quad, const Box& box) {
-    const Box all = boundsOf(quad), hole = box.within(all);
-    if (hole.area() == 0) return {quad};
-
-    std::vector<Quad> parts;
-    for (const Box& strip : {Box{all.low, {all.high.x, hole.low.y}}, Box{{all.low.x, hole.high.y}, all.high},
-                             Box{{all.low.x, hole.low.y}, {hole.low.x, hole.high.y}},
-                             Box{{hole.high.x, hole.low.y}, {all.high.x, hole.high.y}}}) {
-        if (strip.area() > 0) parts.push_back(partInside(quad, strip));
+std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes) {
+    const Box all = boundsOf(quad);
+    std::vector<Box> holes;
+    std::vector<float> edges{all.low.y, all.high.y};
+    for (const Box& box : boxes) {
+        if (const Box hole = box.within(all); hole.area() > 0) {
+            holes.push_back(hole);
+            edges.insert(edges.end(), {hole.low.y, hole.high.y});
+        }
     }
+    if (holes.empty()) return {quad};
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    // Each band between two edges is cut where holes cross all of it. A band cut in the same places as the one
+    // below it makes those parts taller.
+    std::vector<Quad> parts;
+    std::vector<Box> growing, band;
+    std::vector<std::pair<float, float>> crossing;
+    const auto finishGrowing = [&] {
+        for (const Box& part : growing) parts.push_back(partInside(quad, part));
+        growing.clear();
+    };
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const float bottom = edges[i], top = edges[i + 1];
+        crossing.clear();
+        for (const Box& hole : holes) {
+            if (hole.low.y <= bottom && hole.high.y >= top) crossing.emplace_back(hole.low.x, hole.high.x);
+        }
+        std::ranges::sort(crossing);
+        band.clear();
+        float x = all.low.x;
+        for (const auto& [from, to] : crossing) {
+            if (from > x) band.push_back({{x, bottom}, {from, top}});
+            x = std::max(x, to);
+        }
+        if (x < all.high.x) band.push_back({{x, bottom}, {all.high.x, top}});
+
+        const auto sameCuts = [](const Box& a, const Box& b) { return a.low.x == b.low.x && a.high.x == b.high.x; };
+        if (std::ranges::equal(band, growing, sameCuts)) {
+            for (Box& part : growing) part.high.y = top;
+        } else {
+            finishGrowing();
+            growing = band;
+        }
+    }
+    finishGrowing();
     return parts;
 }
 

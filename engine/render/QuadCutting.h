@@ -3,6 +3,7 @@
 
 #include "engine/render/Paint.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,7 @@ Box boundsOf(const Quad& quad);
 Box placeOf(const Quad& quad, const Box& picturePart);
 
 Quad partInside(const Quad& quad, const Box& box);
-/// Up to four strips.
-std::vector<Quad> partsOutside(const Quad& quad, const Box& box);
+/// The parts that none of the boxes cover, as few as bands from bottom to top allow: up to four around one box.
+std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes);
 
 }  // namespace engine

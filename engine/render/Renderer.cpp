@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <utility>
 
 namespace engine {
@@ -14,7 +13,8 @@ namespace {
 constexpr Color kLetterbox{0, 0, 0, 255};
 // In square points. Less is not worth a draw call of its own.
 constexpr float kSmallestOpaqueMiddle = 300 * 300;
-constexpr uint32_t kMostBackgroundParts = 16;
+// Smaller quads are not worth cutting, and smaller covers not worth cutting out.
+constexpr float kSmallestCut = 128 * 128, kSmallestCover = 24 * 24;
 
 int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
@@ -49,9 +49,17 @@ public:
         m_scissors.assign(1, viewport);
         m_stencils.assign(1, {});
         m_scale = {viewport.width / designSize.width, viewport.height / designSize.height};
+        m_cuttable.clear();
+        m_holes.clear();
     }
 
     DrawList& list() { return m_list; }
+    /// The list without what something opaque drawn later covers: what is handed to GL.
+    const DrawList& uncovered() {
+        if (m_holes.empty()) return m_list;
+        cutHoles();
+        return m_uncovered;
+    }
     float pixelsPerPoint() const { return m_scale.y; }
     const StencilState& stencil() const { return m_stencils.back(); }
 
@@ -72,22 +80,35 @@ public:
         return high.x > clip.x && low.x < clip.x + clip.width && high.y > clip.y && low.y < clip.y + clip.height;
     }
 
-    void add(Quad quad, uint32_t page, Shader shader, Blend blend) {
+    /// What `opaquePart` covers (in points) will show the quad's own pixels, whatever lay beneath.
+    void add(Quad quad, uint32_t page, Shader shader, Blend blend, const Box& opaquePart = {}) {
         // Normal blending of a colour without alpha adds it, so glows need no batch of their own.
         const bool adds = blend == Blend::Additive && stencil().writtenBit == 0;
+        bool opaque = true;
         for (Vertex& corner : quad) {
             const uint8_t alpha = corner.color.a;
             if (alpha != 255) corner.color = tinted(corner.color, {alpha, alpha, alpha, 255});
             if (adds) corner.color.a = 0;
+            opaque = opaque && corner.color.a == 255;
+        }
+        const bool upright = isUpright(quad);
+        const bool unclipped =
+            stencil().testedBits == 0 && stencil().writtenBit == 0 && m_scissors.back() == m_list.viewport;
+        if (unclipped && (blend == Blend::Replace || (blend == Blend::Normal && opaque))) {
+            const Box covered = blend == Blend::Replace && upright ? boundsOf(quad) : opaquePart;
+            if (covered.area() >= kSmallestCover) cover(covered);
         }
         m_list.add({page, shader, adds ? Blend::Normal : blend, stencil(), m_scissors.back()}, quad);
+        if (upright && stencil().writtenBit == 0 && boundsOf(quad).area() >= kSmallestCut) {
+            m_cuttable.push_back(
+                {static_cast<uint32_t>(m_list.quads.size() - 1), static_cast<uint32_t>(m_list.batches.size() - 1)});
+        }
     }
 
-    // The middle needs no blending, and the background need not be drawn beneath it.
+    // The middle needs no blending.
     void addWithOpaqueMiddle(const Quad& quad, const Box& middle, uint32_t page, Shader shader) {
-        if (m_scissors.size() == 1 && m_stencils.size() == 1) cutFromBackground(middle);
         add(partInside(quad, middle), page, shader, Blend::Replace);
-        for (const Quad& edge : partsOutside(quad, middle)) add(edge, page, shader, Blend::Normal);
+        for (const Quad& edge : partsOutside(quad, {&middle, 1})) add(edge, page, shader, Blend::Normal);
     }
 
     void pushScissor(const Rect& area) {
@@ -116,17 +137,55 @@ public:
     void popMask() { m_stencils.pop_back(); }
 
 private:
-    // The background is the frame's first batch.
-    void cutFromBackground(const Box& covered) {
-        if (m_list.batches.empty() || m_list.batches.front().quadCount > kMostBackgroundParts) return;
-        uint32_t& count = m_list.batches.front().quadCount;
-        std::vector<Quad> left;
-        for (const Quad& quad : std::span(m_list.quads).first(count)) {
-            std::ranges::copy(isUpright(quad) ? partsOutside(quad, covered) : std::vector{quad}, back_inserter(left));
+    // A large quad that later ones may cover, and the largest part of it covered so far.
+    struct Cuttable {
+        uint32_t quad;
+        uint32_t batch;
+        Box largestHole{};
+    };
+
+    struct Hole {
+        uint32_t cuttable;
+        Box box;
+    };
+
+    void cover(const Box& covered) {
+        for (uint32_t i = 0; i < m_cuttable.size(); ++i) {
+            Cuttable& cuttable = m_cuttable[i];
+            const Box hole = covered.within(boundsOf(m_list.quads[cuttable.quad]));
+            // One inside a larger hole would only cost time.
+            if (hole.area() == 0 || hole.within(cuttable.largestHole).area() == hole.area()) continue;
+            if (hole.area() > cuttable.largestHole.area()) cuttable.largestHole = hole;
+            m_holes.push_back({i, hole});
         }
-        m_list.quads.erase(m_list.quads.begin(), m_list.quads.begin() + count);
-        m_list.quads.insert(m_list.quads.begin(), left.begin(), left.end());
-        count = static_cast<uint32_t>(left.size());
+    }
+
+    // Each covered quad is replaced by the parts of it that still show, in its own batch.
+    void cutHoles() {
+        std::ranges::stable_sort(m_holes, {}, &Hole::cuttable);
+        m_uncovered.viewport = m_list.viewport;
+        m_uncovered.designSize = m_list.designSize;
+        m_uncovered.batches = m_list.batches;
+        std::vector<Quad>& quads = m_uncovered.quads;
+        quads.clear();
+        std::vector<Box> boxes;
+        size_t copied = 0;
+        for (auto hole = m_holes.begin(); hole != m_holes.end();) {
+            const Cuttable& cuttable = m_cuttable[hole->cuttable];
+            boxes.clear();
+            for (; hole != m_holes.end() && &m_cuttable[hole->cuttable] == &cuttable; ++hole)
+                boxes.push_back(hole->box);
+            quads.insert(quads.end(), m_list.quads.begin() + copied, m_list.quads.begin() + cuttable.quad);
+            copied = cuttable.quad + 1;
+
+            const Quad& whole = m_list.quads[cuttable.quad];
+            std::vector<Quad> parts = partsOutside(whole, boxes);
+            uint32_t& count = m_uncovered.batches[cuttable.batch].quadCount;
+            if (count - 1 + parts.size() > DrawList::kMaxBatchQuads) parts.assign(1, whole);
+            count = static_cast<uint32_t>(count - 1 + parts.size());
+            quads.insert(quads.end(), parts.begin(), parts.end());
+        }
+        quads.insert(quads.end(), m_list.quads.begin() + copied, m_list.quads.end());
     }
 
     Vec2 toSurface(Vec2 point) const {
@@ -134,6 +193,9 @@ private:
     }
 
     DrawList m_list;
+    DrawList m_uncovered;
+    std::vector<Cuttable> m_cuttable;
+    std::vector<Hole> m_holes;
     std::vector<PixelRect> m_scissors{1};
     std::vector<StencilState> m_stencils{1};
     Vec2 m_scale{1, 1};
@@ -207,13 +269,15 @@ bool Renderer::endFrame() {
     State& state = *m_state;
     if (!state.gpu) return false;
 
+    // The frame is compared as recorded, so that an unchanged one costs no cutting.
     DrawList& list = state.recording.list();
-    state.drawCalls =
-        static_cast<int>(std::ranges::count_if(list.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
     if (state.gpu->atlas.takeChanged()) invalidate();
     if (!std::exchange(state.mustDraw, false) && list.drawsSameAs(state.shown)) return false;
 
-    state.gpu->device.draw(list, kLetterbox);
+    const DrawList& drawn = state.recording.uncovered();
+    state.drawCalls =
+        static_cast<int>(std::ranges::count_if(drawn.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
+    state.gpu->device.draw(drawn, kLetterbox);
     std::swap(list, state.shown);
     return true;
 }
@@ -230,7 +294,7 @@ Image Renderer::drawOffscreen(Size size, const std::function<void()>& draw) {
     Recording interrupted = std::exchange(m_state->recording, {});
     m_state->recording.restart(area, {std::floor(size.width), std::floor(size.height)});
     draw();
-    Image image = m_state->gpu->device.drawOffscreen(m_state->recording.list());
+    Image image = m_state->gpu->device.drawOffscreen(m_state->recording.uncovered());
     m_state->recording = std::move(interrupted);
     return image;
 }
@@ -263,17 +327,22 @@ void Renderer::drawQuad(const Texture& texture, const Quad& quad, Paint paint) {
     if (const StencilState& stencil = recording.stencil(); stencil.writtenBit != 0) {
         shader = stencil.alphaThreshold < 1 && !opaque ? Shader::Cutout : Shader::Flat;
     }
-    if (const Box picturePart = m_state->gpu->atlas.opaqueMiddle(placement);
+    Box opaqueMiddle;
+    if (const Box picturePart{placement.opaqueLow, placement.opaqueHigh};
         picturePart.area() > 0 && paint.blend == Blend::Normal && placed[0].color.a == 255 && isUpright(placed)) {
-        if (const Box middle = placeOf(placed, picturePart); middle.area() >= kSmallestOpaqueMiddle) {
-            return recording.addWithOpaqueMiddle(placed, middle, placement.page, shader);
+        opaqueMiddle = placeOf(placed, picturePart);
+        if (opaqueMiddle.area() >= kSmallestOpaqueMiddle) {
+            return recording.addWithOpaqueMiddle(placed, opaqueMiddle, placement.page, shader);
         }
     }
-    recording.add(placed, placement.page, shader, paint.blend);
+    recording.add(placed, placement.page, shader, paint.blend, opaqueMiddle);
 }
 
 void Renderer::fillQuad(const Quad& quad, Blend blend) {
-    if (m_state->gpu && m_state->recording.shows(quad, blend)) m_state->recording.add(quad, 0, Shader::Flat, blend);
+    // A flat colour covers all of itself where it is opaque.
+    if (m_state->gpu && m_state->recording.shows(quad, blend)) {
+        m_state->recording.add(quad, 0, Shader::Flat, blend, isUpright(quad) ? boundsOf(quad) : Box{});
+    }
 }
 
 void Renderer::pushScissor(const Rect& worldRect) { m_state->recording.pushScissor(worldRect); }

@@ -34,7 +34,7 @@ public:
     void releaseContext();
 
     bool hasContext() const;
-    /// Of the last frame recorded.
+    /// Of the last frame drawn.
     int drawCalls() const;
 
     void drawQuad(const Texture& texture, const Quad& quad, Paint paint = {});

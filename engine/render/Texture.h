@@ -39,6 +39,8 @@ private:
         Vec2 origin{};
         Vec2 extent{};
         bool opaque = false;
+        // The box that holds its opaque middle, in the page's coordinates; empty when there is none.
+        Vec2 opaqueLow{}, opaqueHigh{};
     };
     static constexpr int kReductions = 4;
 

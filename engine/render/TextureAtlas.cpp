@@ -29,19 +29,54 @@ bool sharesAPage(const Image& image) {
            image.width() * image.height() <= kMaxSharedArea;
 }
 
+// In pixels, from the picture's first row: as much of the opaque part about its centre as a box holds. Whatever is
+// drawn there covers what lies beneath it.
 Box findOpaqueMiddle(const Image& image) {
-    const int width = image.width(), height = image.height();
-    for (const int share : {48, 24, 12, 6}) {
-        const int margin = std::min(width, height) / share;
-        int least = 255;
-        for (int y = margin; y < height - margin && least == 255; ++y) {
-            for (int x = margin; x < width - margin; ++x) least &= image.at(x, y).a;
+    const auto opaque = [&](int x, int y) { return image.at(x, y).a == 255; };
+    const auto opaqueRow = [&](int y, int from, int to) {
+        for (int x = from; x <= to; ++x) {
+            if (!opaque(x, y)) return false;
         }
-        // One pixel further in, since sampling reaches to the next.
-        const Vec2 inset{(margin + 1.0f) / width, (margin + 1.0f) / height};
-        if (least == 255) return {inset, Vec2{1, 1} - inset};
+        return true;
+    };
+    const auto opaqueColumn = [&](int x, int from, int to) {
+        for (int y = from; y <= to; ++y) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    const int middleX = image.width() / 2, middleY = image.height() / 2;
+    if (image.empty() || !opaque(middleX, middleY)) return {};
+
+    // The opaque run through the centre each way, shrunk on every side whose edge is not yet opaque: rounded corners
+    // cost a little of each side.
+    int left = middleX, right = middleX, low = middleY, high = middleY;
+    while (left > 0 && opaque(left - 1, middleY)) --left;
+    while (right + 1 < image.width() && opaque(right + 1, middleY)) ++right;
+    while (low > 0 && opaque(middleX, low - 1)) --low;
+    while (high + 1 < image.height() && opaque(middleX, high + 1)) ++high;
+    for (bool shrunk = true; shrunk && left < right && low < high;) {
+        const bool lowEdge = opaqueRow(low, left, right), highEdge = opaqueRow(high, left, right);
+        const bool leftEdge = opaqueColumn(left, low, high), rightEdge = opaqueColumn(right, low, high);
+        shrunk = !(lowEdge && highEdge && leftEdge && rightEdge);
+        low += !lowEdge;
+        high -= !highEdge;
+        left += !leftEdge;
+        right -= !rightEdge;
     }
-    return {};
+    // A picture with a hole in the middle has no opaque box about its centre worth the search.
+    for (int y = low + 1; y < high; ++y) {
+        if (!opaqueRow(y, left, right)) return {};
+    }
+    // One pixel further in, since sampling reaches to the next.
+    const Box middle{{left + 1.0f, low + 1.0f}, {float(right), float(high)}};
+    return middle.area() > 0 ? middle : Box{};
+}
+
+// From the picture's pixels to the page's coordinates.
+Box onPage(const Box& box, Vec2 origin, Vec2 pixel) {
+    return {origin + Vec2{box.low.x * pixel.x, box.low.y * pixel.y},
+            origin + Vec2{box.high.x * pixel.x, box.high.y * pixel.y}};
 }
 
 }  // namespace
@@ -92,10 +127,6 @@ bool TextureAtlas::keeps(const Placement& placement) {
     return own != m_ownPages.end();
 }
 
-Box TextureAtlas::opaqueMiddle(const Placement& placement) const {
-    return placement.generation == m_generation ? Box{} : m_ownPages.at(placement.generation).opaqueMiddle;
-}
-
 bool TextureAtlas::takeChanged() { return std::exchange(m_changed, false); }
 
 const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float scale) {
@@ -122,12 +153,19 @@ TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize)
         const bool opaque = image.isOpaque();
         const uint32_t generation = nextGeneration();
         const uint32_t page = GlDevice::createTexture(image.width(), image.height(), image.data());
-        m_ownPages[generation] = {page, image.byteCount(), m_frame, opaque ? Box{} : findOpaqueMiddle(image)};
+        m_ownPages[generation] = {page, image.byteCount(), m_frame};
         m_ownBytes += image.byteCount();
-        return {.generation = generation,
-                .page = page,
-                .extent = {exactSize.x / image.width(), exactSize.y / image.height()},
-                .opaque = opaque};
+        const Vec2 pixel{1.0f / image.width(), 1.0f / image.height()};
+        Placement placement{.generation = generation,
+                            .page = page,
+                            .extent = {exactSize.x * pixel.x, exactSize.y * pixel.y},
+                            .opaque = opaque};
+        if (!opaque) {
+            const Box middle = onPage(findOpaqueMiddle(image), {}, pixel);
+            placement.opaqueLow = middle.low;
+            placement.opaqueHigh = middle.high;
+        }
+        return placement;
     }
 
     const Image padded = image.extruded();
@@ -136,10 +174,15 @@ TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize)
     glBindTexture(GL_TEXTURE_2D, shelf.page);
     glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf.top, padded.width(), padded.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.data());
-    return {.generation = m_generation,
-            .page = shelf.page,
-            .origin = {(left + 1.0f) / kPageSide, (shelf.top + 1.0f) / kPageSide},
-            .extent = {exactSize.x / kPageSide, exactSize.y / kPageSide}};
+    constexpr Vec2 kPixel{1.0f / kPageSide, 1.0f / kPageSide};
+    Placement placement{.generation = m_generation,
+                        .page = shelf.page,
+                        .origin = {(left + 1.0f) * kPixel.x, (shelf.top + 1.0f) * kPixel.y},
+                        .extent = {exactSize.x * kPixel.x, exactSize.y * kPixel.y}};
+    const Box middle = onPage(findOpaqueMiddle(image), placement.origin, kPixel);
+    placement.opaqueLow = middle.low;
+    placement.opaqueHigh = middle.high;
+    return placement;
 }
 
 TextureAtlas::Shelf& TextureAtlas::shelfFor(int width, int height) {

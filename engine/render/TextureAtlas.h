@@ -22,8 +22,6 @@ public:
 
     /// The copy that suits drawing at so many screen pixels to one of the picture's.
     const Placement& place(const Texture& texture, float scale);
-    /// The opaque middle of a large picture, in its page's coordinates; empty when there is none.
-    Box opaqueMiddle(const Placement& placement) const;
     /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages are all emptied at once,
     /// and what is still drawn comes back. Call it between frames only.
     void trim();
@@ -42,7 +40,6 @@ private:
         uint32_t page;
         size_t bytes;
         uint64_t lastDrawn;
-        Box opaqueMiddle;
     };
 
     int rowsUsed() const;

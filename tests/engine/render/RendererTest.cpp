@@ -102,6 +102,23 @@ TEST_F(RendererTest, LargePanelsWithOpaqueMiddlesLeaveNoSeamOrHoleInTheBackgroun
     EXPECT_EQ(countPixels({170, 170, 420, 200}, kGreen), 420 * 200);
 }
 
+TEST_F(RendererTest, WhatSmallOpaqueTilesCoverIsCutAwayBeneathThemAndNothingElse) {
+    Renderer::shared().setSurface(700, 700, {700, 700});
+    put(Sprite::create(plain(700, 700, kBlue)));
+    put(Sprite::create(plain(500, 500, kGreen)), {20, 20});
+    // Rounded corners, and a clear lip along the bottom that a box turned upside down would not leave out.
+    const auto tile = std::make_shared<Texture>(painted(50, 60, [](int x, int y) {
+        const int dx = std::max({0, 8 - x, x - 41}), dy = std::max({0, 8 - y, y - 41});
+        return y >= 50 || dx * dx + dy * dy > 64 ? Color{0, 0, 0, 0} : kRed;
+    }));
+    for (int i = 0; i < 64; ++i) put(Sprite::create(tile), {30.5f + 80.3f * (i % 8), 25.25f + 80.6f * (i / 8)});
+    shoot();
+    EXPECT_EQ(countPixels({0, 0, 700, 700}, kBlack), 0);
+    EXPECT_TRUE(shows({31, 26}, kGreen));
+    EXPECT_TRUE(shows({55, 30}, kGreen));
+    EXPECT_TRUE(shows({55, 50}, kRed));
+}
+
 TEST_F(RendererTest, FineDetailDrawnSmallIsAveragedNotSkipped) {
     const Image stripes = painted(120, 120, [](int x, int) { return x % 2 == 0 ? kWhite : kBlack; });
     put(Sprite::create(std::make_shared<Texture>(stripes)))->setScale(1.0f / 3);
