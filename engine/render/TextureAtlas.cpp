@@ -3,6 +3,7 @@
 #include "engine/render/GlDevice.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -33,11 +34,13 @@ bool sharesAPage(const Image& image) {
 // drawn there covers what lies beneath it.
 Box findOpaqueMiddle(const Image& image) {
     const auto opaque = [&](int x, int y) { return image.at(x, y).a == 255; };
+    // Without a branch, so that the compiler does many pixels at once.
     const auto opaqueRow = [&](int y, int from, int to) {
-        for (int x = from; x <= to; ++x) {
-            if (!opaque(x, y)) return false;
+        uint32_t all = ~0u;
+        for (const Color* pixel = &image.at(from, y); pixel <= &image.at(to, y); ++pixel) {
+            all &= std::bit_cast<uint32_t>(*pixel);
         }
-        return true;
+        return std::bit_cast<Color>(all).a == 255;
     };
     const auto opaqueColumn = [&](int x, int from, int to) {
         for (int y = from; y <= to; ++y) {
