@@ -23,16 +23,21 @@ void premultiply(Image& image) {
     }
 }
 
-std::optional<Image> unpackPixels(std::string_view frame, int width, int height) {
+bool unpackPixelsInto(std::string_view frame, Image& image) {
     LZ4F_dctx* context = nullptr;
-    if (frame.empty() || LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION))) return std::nullopt;
+    if (frame.empty() || LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION))) return false;
     const std::unique_ptr<LZ4F_dctx, decltype(&LZ4F_freeDecompressionContext)> owner(context,
                                                                                      LZ4F_freeDecompressionContext);
-    Image image(width, height);
     size_t written = image.byteCount(), read = frame.size();
     const size_t stillExpected = LZ4F_decompress(context, image.data(), &written, frame.data(), &read, nullptr);
-    if (stillExpected != 0 || written != image.byteCount()) return std::nullopt;
+    if (stillExpected != 0 || written != image.byteCount()) return false;
     premultiply(image);
+    return true;
+}
+
+std::optional<Image> unpackPixels(std::string_view frame, int width, int height) {
+    Image image(width, height);
+    if (!unpackPixelsInto(frame, image)) return std::nullopt;
     return image;
 }
 

@@ -10,5 +10,7 @@ void premultiply(Image& image);
 
 /// An LZ4 frame of straight RGBA pixels. Nothing when it is damaged, or holds another number of them.
 std::optional<Image> unpackPixels(std::string_view frame, int width, int height);
+/// The same into a picture of the right size, so that another thread can fill what this one owns. False as above.
+bool unpackPixelsInto(std::string_view frame, Image& image);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <chrono>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -57,6 +59,61 @@ private:
     Image* m_large = nullptr;
 };
 
+// Large pictures are unpacked on a thread of their own as soon as they are asked for, while the frame goes on. One at
+// a time, up to the size of the screen, since each holds its pixels until it is drawn; one that is not drawn within a
+// second is dropped.
+class Unpacking {
+public:
+    static Unpacking& shared() {
+        static auto* const unpacking = new Unpacking;
+        return *unpacking;
+    }
+
+    void start(const TexturePtr& texture, const std::string& path) {
+        std::erase_if(m_jobs, [](Job& job) {
+            const bool ready = job.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            return ready && (job.texture.expired() || Clock::now() - job.started > kPatience);
+        });
+        if (m_jobs.size() >= kMostAtOnce || texture->width() * texture->height() > kLargestAhead || find(*texture))
+            return;
+        // Read and made here, since memory that another thread asks for is kept for that thread once it is freed.
+        Image pixels(texture->width(), texture->height());
+        const auto unpack = [frame = Files::read(path + ".lz4"), pixels = std::move(pixels)]() mutable {
+            return unpackPixelsInto(frame, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
+        };
+        m_jobs.push_back({texture, std::async(std::launch::async, std::move(unpack)), Clock::now()});
+    }
+
+    /// Nothing unless it was started; waits for it otherwise.
+    std::optional<Image> take(const Texture& texture) {
+        Job* job = find(texture);
+        if (!job) return std::nullopt;
+        std::optional<Image> image = job->pixels.get();
+        m_jobs.erase(m_jobs.begin() + (job - m_jobs.data()));
+        return image;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr size_t kMostAtOnce = 1;
+    static constexpr int kLargestAhead = 750 * 1334;
+    static constexpr auto kPatience = std::chrono::seconds(1);
+
+    struct Job {
+        std::weak_ptr<const Texture> texture;
+        std::future<std::optional<Image>> pixels;
+        Clock::time_point started;
+    };
+
+    Job* find(const Texture& texture) {
+        const auto found =
+            std::ranges::find_if(m_jobs, [&](const Job& job) { return job.texture.lock().get() == &texture; });
+        return found == m_jobs.end() ? nullptr : &*found;
+    }
+
+    std::vector<Job> m_jobs;
+};
+
 // The size of a PNG file that begins and ends as one should, found without decoding it.
 std::optional<Size> pngSize(const std::string& path) {
     using namespace std::string_view_literals;
@@ -102,7 +159,10 @@ const Image& Texture::pixels() const {
     if (m_path.empty() || !m_pixels.empty()) return m_pixels;
 
     std::optional<Image> image;
-    if (isLarge(m_width, m_height)) image = unpackPixels(Files::read(m_path + ".lz4"), m_width, m_height);
+    if (isLarge(m_width, m_height)) {
+        image = Unpacking::shared().take(*this);
+        if (!image) image = unpackPixels(Files::read(m_path + ".lz4"), m_width, m_height);
+    }
     if (!image) image = Image::decode(Files::read(m_path));
     if (!image || image->width() != m_width || image->height() != m_height) {
         reportMissing(m_path);
@@ -113,6 +173,13 @@ const Image& Texture::pixels() const {
     return m_pixels;
 }
 
+void Texture::unpackAhead(const TexturePtr& texture) {
+    const Texture& picture = *texture;
+    if (!picture.m_path.empty() && picture.m_pixels.empty() && isLarge(picture.m_width, picture.m_height)) {
+        Unpacking::shared().start(texture, picture.m_path);
+    }
+}
+
 TexturePtr TextureCache::get(const std::string& file) {
     if (file.empty()) return nullptr;
     TexturePtr texture;
@@ -120,6 +187,7 @@ TexturePtr TextureCache::get(const std::string& file) {
         TexturePtr& cached = cachedTextures()[path];
         if (!cached) cached = load(path);
         texture = cached;
+        if (texture && Renderer::shared().hasContext()) Texture::unpackAhead(texture);
     }
     if (!texture) reportMissing(file);
     return texture;

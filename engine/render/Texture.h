@@ -31,6 +31,10 @@ public:
 
 private:
     friend class TextureAtlas;
+    friend class TextureCache;
+
+    /// Starts to unpack a large picture on another thread, so that `pixels` need not wait as long.
+    static void unpackAhead(const TexturePtr& texture);
 
     /// Where one reduction of the picture lies on the GPU, and how its 0..1 coordinates map there.
     struct Placement {

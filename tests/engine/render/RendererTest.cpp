@@ -1,3 +1,4 @@
+#include "host/shell/Paths.h"
 #include "support/PixelTest.h"
 
 namespace {
@@ -117,6 +118,22 @@ TEST_F(RendererTest, WhatSmallOpaqueTilesCoverIsCutAwayBeneathThemAndNothingElse
     EXPECT_TRUE(shows({31, 26}, kGreen));
     EXPECT_TRUE(shows({55, 30}, kGreen));
     EXPECT_TRUE(shows({55, 50}, kRed));
+}
+
+TEST_F(RendererTest, LargePicturesUnpackedAheadAreThoseInTheirFiles) {
+    // Asked for together, as a screen that opens does; the second is drawn first.
+    drawFrame();
+    const std::string folder = shell::paths::package() + "ipad/";
+    const std::string files[] = {folder + "spines/mrbx.png", folder + "UI/common/public_datc3.png"};
+    std::vector<TexturePtr> textures;
+    for (const std::string& file : files) textures.push_back(TextureCache::get(file));
+    for (const size_t i : {1, 0}) {
+        const Image picture = Image::decode(Files::read(files[i])).value();
+        const Image& unpacked = textures[i]->pixels();
+        ASSERT_EQ(unpacked.byteCount(), picture.byteCount()) << files[i];
+        EXPECT_TRUE(std::equal(picture.data(), picture.data() + picture.width() * picture.height(), unpacked.data()))
+            << files[i];
+    }
 }
 
 TEST_F(RendererTest, FineDetailDrawnSmallIsAveragedNotSkipped) {
