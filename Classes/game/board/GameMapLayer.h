@@ -99,7 +99,9 @@ public:
 
     // ---- The revive (Revive.cpp) ----
 
-    // Deals the same cards to new cells; `done` runs when they are nearly there.
+    // Deals the same cards to new cells at once; rebornGame then gathers them and sends them there, and `done` runs
+    // when they are nearly there.
+    void dealAnew();
     void rebornGame(Callback done);
     bool CalcNewCubePos();
 
@@ -265,7 +267,7 @@ private:
     void restoreObstacles(const json::Value& document);
 
     // Revive.cpp
-    void redeal(const Callback& done);
+    void spreadToHomes(const Callback& done);
 
     // Effects.cpp. Plays an animation once on `gridNode`, at kEffectZ; the atlas lies beside the skeleton's file.
     Skeleton* playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at, float loadScale = 1);

@@ -67,14 +67,17 @@ void GameMapLayer::rebornGame(Callback done) {
     const Action gather = backIn(moveTo(0.5f, gridSize.centre()));
     for (NumberCube* cube : cubes) {
         const bool last = cube == cubes.back();
-        addMapAnimate(cube, last ? sequence(gather, delay(0.3f), call([this, done] { redeal(done); })) : gather);
+        addMapAnimate(cube, last ? sequence(gather, delay(0.3f), call([this, done] { spreadToHomes(done); })) : gather);
     }
 }
 
-void GameMapLayer::redeal(const Callback& done) {
+void GameMapLayer::dealAnew() {
     for (int deals = 0; deals < kMostDeals; ++deals) {
         if (CalcNewCubePos()) break;
     }
+}
+
+void GameMapLayer::spreadToHomes(const Callback& done) {
     const Cubes cubes = getAllCubes();
     for (NumberCube* cube : cubes) {
         addMapAnimate(cube, spawn(backOut(moveTo(0.5f, homeOf(cube))),

@@ -10,6 +10,8 @@ public:
     virtual ~GameDelegate() = default;
 
     virtual void SaveGameData() = 0;
+    // A revive is settled, and saved with what paid for it, as soon as it is paid for; DoReborn then shows it.
+    virtual void BookReborn() = 0;
     virtual void DoReborn() = 0;
     virtual void DoNotReborn() = 0;
     virtual void DoGameOver() = 0;

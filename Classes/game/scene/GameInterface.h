@@ -15,6 +15,7 @@ public:
     bool IsInGame() const { return m_delegate != nullptr; }
 
     void SaveGameData() { tell(&GameDelegate::SaveGameData); }
+    void BookReborn() { tell(&GameDelegate::BookReborn); }
     void DoReborn() { tell(&GameDelegate::DoReborn); }
     void DoNotReborn() { tell(&GameDelegate::DoNotReborn); }
     void DoGameOver() { tell(&GameDelegate::DoGameOver); }

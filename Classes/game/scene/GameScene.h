@@ -40,6 +40,7 @@ public:
     // ---- GameDelegate ----
 
     void SaveGameData() override;
+    void BookReborn() override;
     void DoReborn() override;
     void DoNotReborn() override;
     void DoGameOver() override;

@@ -105,11 +105,13 @@ void ReviveOffer::OnSkip() {
 void ReviveOffer::closeWith(Answer answer) {
     if (std::exchange(m_closing, true)) return;
     m_ad.cancel();
+    // In the same step as the payment, so that a game cut short here has both or neither.
+    model().setReborn_type(static_cast<int>(answer));
+    if (answer != Answer::Declined) GameInterface::GetInstance()->BookReborn();
     QHUtilities::DoCloseDialogAnim(this, [answer] { ExitFinishCall(answer); });
 }
 
 void ReviveOffer::ExitFinishCall(Answer answer) {
     auto& game = *GameInterface::GetInstance();
     answer == Answer::Declined ? game.DoNotReborn() : game.DoReborn();
-    model().setReborn_type(static_cast<int>(answer));
 }

@@ -149,12 +149,15 @@ TEST_F(BoardDeal, AReviveKeepsEveryCardAndLeavesAMove) {
         SCOPED_TRACE(stuck);
         lay(stuck);
         const auto before = numbers();
+        // The new deal is made at once, so that it is saved with the payment; the cards then travel there.
+        board->dealAnew();
+        EXPECT_EQ(numbers(), before);
+        EXPECT_TRUE(board->isMapCanMerge());
         int continued = 0;
         board->rebornGame([&] { ++continued; });
         settle();
         EXPECT_EQ(continued, 1);
         EXPECT_EQ(numbers(), before);
-        EXPECT_TRUE(board->isMapCanMerge());
         expectCardsInTheirCells();
     }
 }

@@ -67,7 +67,11 @@ const drive::Screens kScreens = {
     {"Board", openBoard},
     {"BoardAutoMerge", mergeAutomatically},  // [NUMBER [TESTERS' LOOK]]
     {"BoardHint", [] { board().showMergeTips(); }},
-    {"BoardRevive", [] { board().rebornGame({}); }},
+    {"BoardRevive",
+     [] {
+         board().dealAnew();
+         board().rebornGame({});
+     }},
     {"BoardShine", [] { board().showGameEndLineAni(nullptr); }},
     {"BoardFlowerGuide", [] { board().showGuideFlowerOrSeason(); }},
 };

@@ -115,14 +115,19 @@ void GameScene::showEndBanner(Callback then) {
                         removeSelf()));
 }
 
-void GameScene::DoReborn() {
+void GameScene::BookReborn() {
     model().setIsLastStageReborn(true);
     model().setIsGameOver(false);
     model().setResueCnt(model().getResueCnt() + 1);
     if (model().getIsChallengeActivityNewGamePlay()) model().setIsChallengeActivityEasy(true);
+    if (model().getIsNewSpecialGamePlay()) m_mapLayer->removeMapAllDebuff();
+    m_mapLayer->dealAnew();
+    SaveGameData();
+}
+
+void GameScene::DoReborn() {
     if (!model().getIsNewSpecialGamePlay()) return redeal();
     afterLockedWait(0.5f, [this] { redeal(); });
-    m_mapLayer->removeMapAllDebuff();
 }
 
 void GameScene::redeal() {
