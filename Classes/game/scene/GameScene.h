@@ -124,7 +124,12 @@ private:
 
     // ---- Celebration.cpp and Banners.cpp ----
 
-    void showLevelStageDone();
+    // What a cleared board earns is paid as it is cleared, and saved with the next board; the banner only shows it.
+    struct StageReward {
+        int coins = 0, contestItems = 0;
+    };
+    StageReward payStageReward();
+    void showLevelStageDone(StageReward reward);
     void onShowStageLevelOver();
     void showUpdateLevelAnimate();
     // Both answer whether they showed a banner.

@@ -53,11 +53,23 @@ Node* addReward(Node* banner, Vec2 at, const std::string& picture, int amount) {
 
 }  // namespace
 
-void GameScene::showLevelStageDone() {
+GameScene::StageReward GameScene::payStageReward() {
     const int finished = model().getStageLevel() - 1;
-    const int coins = stageDoneCoins(finished);
+    const StageReward reward{
+        .coins = stageDoneCoins(finished),
+        .contestItems = CollectActConfigManager::instance()->isInCollectActMode()
+                            ? model().getCollectActResCfgNum(true, finished)
+                            : 0,
+    };
+    creditQuietly(reward.coins);
+    model().setCollectActResNum(model().getCollectActResNum() + reward.contestItems);
+    return reward;
+}
+
+void GameScene::showLevelStageDone(StageReward reward) {
+    const int finished = model().getStageLevel() - 1;
+    const int coins = reward.coins;
     const Vec2 counter = GetTopGemIconPos();
-    creditQuietly(coins);
     QHUtilities::playEffect("sound/congratulate.mp3");
 
     auto* banner = add(Node::create(), {.at = m_winSize.centre(), .z = scene_z::kBoard, .name = "stageDone"});
@@ -65,9 +77,7 @@ void GameScene::showLevelStageDone() {
     auto& contest = *CollectActConfigManager::instance();
     Node* items = nullptr;
     if (contest.isInCollectActMode()) {
-        const int won = model().getCollectActResCfgNum(true, finished);
-        model().setCollectActResNum(model().getCollectActResNum() + won);
-        items = addReward(banner, {-130, -200}, contest.getCurCollectActResPath(), won);
+        items = addReward(banner, {-130, -200}, contest.getCurCollectActResPath(), reward.contestItems);
     }
     Node* purse = addReward(banner, {items ? 120 : 0, -200}, kCoinPicture, coins);
 

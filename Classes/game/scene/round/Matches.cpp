@@ -133,7 +133,8 @@ bool GameScene::checkStageLevelUp(bool quiet) {
     dealNextBoard();
 
     if (!quiet && !model().getIsChallenge() && !model().isCollectMode()) {
-        afterLockedWait(1.2f, [this] { showLevelStageDone(); });
+        const StageReward reward = payStageReward();
+        afterLockedWait(1.2f, [this, reward] { showLevelStageDone(reward); });
     }
     if (!QHUtilities::IsTestNewComboEffert()) forgetShownPraise();
     if (m_testInfoLayer) m_testInfoLayer->updateMapLib();
