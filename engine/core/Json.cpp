@@ -104,7 +104,10 @@ bool asBool(const Value& value, bool fallback) {
 
 int asInt(const Value& value, int fallback) { return asInteger(value, fallback); }
 int64_t asInt64(const Value& value, int64_t fallback) { return asInteger(value, fallback); }
-float asFloat(const Value& value, float fallback) { return static_cast<float>(asDouble(value, fallback)); }
+float asFloat(const Value& value, float fallback) {
+    const double number = asDouble(value, fallback);
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
+}
 double asDouble(const Value& value, double fallback) { return value.IsNumber() ? value.GetDouble() : fallback; }
 
 std::string asString(const Value& value, std::string_view fallback) {

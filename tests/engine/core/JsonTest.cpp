@@ -12,6 +12,7 @@ TEST(JsonTest, ReadsOfTheWrongTypeOrRangeGiveTheFallback) {
     EXPECT_EQ(json::getInt64(document, "big"), 5'000'000'000);
     for (const char* key : {"big", "vast", "text", "list", "absent"})
         EXPECT_EQ(json::getInt(document, key, -1), -1) << key;
+    EXPECT_EQ(json::asFloat(json::member(document, "vast"), -1), -1);
     EXPECT_EQ(json::getString(document, "n", "none"), "none");
     EXPECT_EQ(json::getInts(document, "list"), (std::vector{1, 0}));
     EXPECT_TRUE(json::items(document, "text").empty());
