@@ -102,7 +102,10 @@ private:
         const auto at = [this](IntVec2 cell) { return m_board->getGridWorldPos(cell.row, cell.col); };
         if (m_board->isForcingMerge()) return host.tap(at(cellsShowing(*m_board, "hintFrame").back()));
 
-        const std::optional<Move> move = GameModel::getInstance()->getShouldGuide() ? guidedMove() : plannedMove();
+        const Cells veiled = m_board->veiledCells();
+        const std::optional<Move> move = !veiled.empty()                              ? veiledMove(veiled)
+                                         : GameModel::getInstance()->getShouldGuide() ? guidedMove()
+                                                                                      : plannedMove();
         if (!move) return;
         move->from == move->to ? host.tap(at(move->from)) : host.drag(at(move->from), at(move->to), 0.15);
         if (m_board->isForcingMerge()) host.tap(at(move->partner));
@@ -114,6 +117,15 @@ private:
         Cells targets, partners;
         if (!m_board->canCubeMerge(cell, targets, partners, true)) return {};
         return Move{cell, targets.front() == cell ? cell : targets.back(), kNoCell};
+    }
+
+    // The guide to flowers and seasons leaves only a few cells uncovered.
+    std::optional<Move> veiledMove(const Cells& uncovered) const {
+        for (const IntVec2 cell : uncovered) {
+            Cells targets, partners;
+            if (m_board->canCubeMerge(cell, targets, partners, false)) return Move{cell, targets.front(), kNoCell};
+        }
+        return {};
     }
 
     // A plan lasts until the board does something else than it foresaw, as creeping vines do.

@@ -151,7 +151,10 @@ public:
 
     void updateGuideCubes();
     void onGuideNext(int guideIndex, int step);
+    // Not over a board that has no move where it points, which would then take none.
     void showGuideFlowerOrSeason();
+    // While that guide's veil shows, the only cells that take a touch.
+    Cells veiledCells() const;
 
     // ---- Special cards, walls and glue (special/) ----
 

@@ -16,6 +16,8 @@ const std::array<Cells, 7> kStepCells{{
     {{4, 4}},
     {{0, 0}, {0, 4}},
 }};
+// Those that the guide to flowers and seasons lets the player touch.
+const Cells kFlowerGuideCells{{1, 2}, {1, 3}, {2, 2}, {2, 3}};
 
 }  // namespace
 
@@ -86,10 +88,23 @@ void GameMapLayer::showFingerClickAnim_B(bool show) {
 }
 
 void GameMapLayer::showGuideFlowerOrSeason() {
+    // The veil lets only these cells be touched. A board that holds no match there, as a damaged save may, would
+    // take no move at all: the guide is dropped instead.
+    const auto canMove = [this](IntVec2 cell) {
+        Cells targets, partners;
+        return canCubeMerge(cell, targets, partners, false);
+    };
+    if (std::ranges::none_of(kFlowerGuideCells, canMove)) {
+        model().setNeedGuideFlower(false);
+        model().setNeedGuideSeason(false);
+        return;
+    }
     const auto [halfWidth, halfHeight] = m_cellSize * (0.5f * getScale() * 0.97f);
     addVeil({getGridWorldPos(1, 2) + Vec2{-2 - halfWidth, 3 + halfHeight}},
             {getGridWorldPos(2, 3) + Vec2{-2 + halfWidth, -3 - halfHeight}});
     const bool flowers = model().getNeedGuideFlower();
     addTipBubble(flowers ? "specialMahjongGuide1" : "specialMahjongGuide2", multiSelectMask->centre().y - 130);
-    for (NumberCube* cube : cubesAt({{1, 2}, {1, 3}, {2, 2}, {2, 3}})) cube->showHintAni(false);
+    for (NumberCube* cube : cubesAt(kFlowerGuideCells)) cube->showHintAni(false);
 }
+
+Cells GameMapLayer::veiledCells() const { return multiSelectMask && !isForcingMerge() ? kFlowerGuideCells : Cells{}; }

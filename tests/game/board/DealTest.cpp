@@ -162,6 +162,19 @@ TEST_F(BoardDeal, AReviveKeepsEveryCardAndLeavesAMove) {
     }
 }
 
+TEST_F(BoardDeal, TheSeasonGuideVeilsTheBoardOnlyWhereItLeavesAMove) {
+    // A damaged save can ask for the guide over cards that have no match among the few it leaves uncovered.
+    for (const auto& [layout, veiled] :
+         {std::pair{"1 . . 2 / . . 3 4 / . . 5 6 / 1 2 . .", false}, {"1 . . 2 / . . 3 3 / . . 5 6 / 1 2 . .", true}}) {
+        SCOPED_TRACE(layout);
+        lay(layout);
+        model.setNeedGuideSeason(true);
+        board->showGuideFlowerOrSeason();
+        EXPECT_EQ(board->veiledCells().empty(), !veiled);
+        EXPECT_EQ(model.getNeedGuideSeason(), veiled);
+    }
+}
+
 TEST_F(BoardDeal, TheShineOfALostGameAlwaysEndsAndLeavesNothing) {
     for (const char* layout : {"1 2 . / 2 1 . / . . .", ". . / . ."}) {
         lay(layout);
