@@ -20,6 +20,9 @@ public:
                 const GridCard* card = grid.at({row, col});
                 if (!card || card->type == CubeSpecialType::BoxStack || card->type == CubeSpecialType::Stone) continue;
                 Twins& twins = m_byNumber.at(std::min(size_t(card->number), kAutoMergeSlot));
+                // A damaged save can hold more copies of a number than a deal makes: those are left out until
+                // others of theirs have been matched.
+                if (twins.count == kCopies) continue;
                 m_cards[m_cardCount++] = {&twins, twins.count};
                 twins.cells.at(twins.count++) = {row, col};
             }
