@@ -3,8 +3,11 @@ import random
 
 from driver import PROFILES, require
 
-SIZES = ["750x1334", "750x1334", "600x1300", "768x1024"]
-LANGUAGES = ["en", "en", "de", "ja", "ar", "th", "ru"]
+# The design's shape, taller and wider ones, and phones and tablets at their full pixel sizes.
+SIZES = ["750x1334", "750x1334", "600x1300", "768x1024", "1080x2400", "1536x2048"]
+# English most often, and every language the game speaks.
+LANGUAGES = ["en"] * 5 + ("ar cs da de el en es fr he id it ja kk ko ms nl no pt pt-BR ro ru sv th tr vi zh-Hans "
+                          "zh-Hant").split()
 
 
 class Monkey:
