@@ -38,6 +38,11 @@ UI_PauseLayer::~UI_PauseLayer() {
     AdMgr::resumeBBanner("");
 }
 
+void UI_PauseLayer::onExit() {
+    if (instance == this) instance = nullptr;
+    SaDialog::onExit();
+}
+
 bool UI_PauseLayer::init() {
     add(QHUI::QHPopLayer::createBlocker(), {.z = -1, .name = "popLayer"});
     Notifications::post("NOTIFICATION_HIDE_EDITBOX");

@@ -8,6 +8,7 @@ struct ZBPurchase;
 
 class UI_PauseLayer : public SaDialog {
 public:
+    // The one on screen: a closed layer lives on to the end of the frame, but is no longer it.
     static inline UI_PauseLayer* instance = nullptr;
 
     // The game shows no interstitial that the player did not ask for, whatever is allowed here.
@@ -19,6 +20,9 @@ public:
 
     // Closes it without a sound.
     void removeSp();
+
+protected:
+    void onExit() override;
 
 private:
     void addSwitches();

@@ -25,6 +25,10 @@ UI_ExitLayer::~UI_ExitLayer() {
     AdMgr::resumeBBanner("");
 }
 
+void UI_ExitLayer::onExit() {
+    if (instance == this) instance = nullptr;
+}
+
 bool UI_ExitLayer::init() {
     // This layer and the pause layer each give way to the other.
     Notifications::post("NOTIFICATION_APP_EXIT_LAYER_CREATED");

@@ -6,6 +6,7 @@
 
 class UI_ExitLayer : public Layer {
 public:
+    // The one on screen: a closed layer lives on to the end of the frame, but is no longer it.
     static inline UI_ExitLayer* instance = nullptr;
 
     static UI_ExitLayer* create() { return make<UI_ExitLayer>(); }
@@ -15,6 +16,9 @@ public:
 
     // Closes at once, without a sound.
     void removeLayer();
+
+protected:
+    void onExit() override;
 
 private:
     void addQuestion();
