@@ -45,8 +45,10 @@ public:
 private:
     // The button tried least often. Now and then any spot, for screens that ask for a tap anywhere.
     Vec2 choose(std::vector<Node*> buttons) {
+        // One over a scene that is being replaced fades out with it, and cannot be touched.
         if (UI_ExitLayer::instance && !m_host.isCovered()) {
-            return middleOf(*findTarget(m_host, "UI_ExitLayer > button_continue"));
+            const std::vector<Node*> goOn = findTargets(m_host, "UI_ExitLayer > button_continue");
+            if (!goOn.empty()) return middleOf(*goOn.back());
         }
         if (buttons.empty() || m_random() % 8 == 0) return anywhere();
         std::ranges::shuffle(buttons, m_random);
