@@ -47,7 +47,7 @@ PixelSize sizeThatFitsDesktop() {
 
 }  // namespace
 
-Window::Window(bool offscreen, std::optional<PixelSize> size) {
+Window::Window(bool offscreen, std::optional<PixelSize> size) : m_offscreen(offscreen) {
     startVideo(offscreen);
     askForContext();
     // Held for good: what an unloaded driver leaves behind looks like a leak of ours.
@@ -86,7 +86,13 @@ void Window::setIcon(const std::string& picture) {
     if (icon) SDL_SetWindowIcon(m_window, icon.get());
 }
 
-void Window::present() { SDL_GL_SwapWindow(m_window); }
+void Window::present() {
+    if (m_offscreen) {
+        finish();
+    } else {
+        SDL_GL_SwapWindow(m_window);
+    }
+}
 
 void Window::finish() { glFinish(); }
 

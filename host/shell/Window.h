@@ -27,7 +27,9 @@ public:
     // Pixels for each unit of the mouse's position: more than 1 on a dense screen.
     float density() const;
     void setIcon(const std::string& picture);
-    // Shows what was drawn, at the display's next refresh.
+    // Shows what was drawn, at the display's next refresh. Off screen, where swapping does nothing, it waits until
+    // the frame is drawn, as a display that takes it would: frames left unfinished keep their commands and vertices
+    // in the driver, and pile up without end.
     void present();
     // Waits until the drawing is done.
     void finish();
@@ -35,6 +37,7 @@ public:
 private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    bool m_offscreen;
 };
 
 }  // namespace shell
