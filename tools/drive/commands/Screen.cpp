@@ -112,7 +112,26 @@ void openScreen(Session& session, Arguments& arguments, Answer&) {
     session.host.step();
 }
 
+// Draws what changed, and lets the frame go.
+void showFrame(shell::Host& host) {
+    if (host.draw()) host.window().present();
+}
+
 void shot(Session& session, Arguments& arguments, Answer&) { session.host.savePicture(arguments.text()); }
+
+// As in play: every frame that is not minimised is recorded, which loads its pictures and glyphs, and one in so many
+// is rasterised.
+void drawing(Session& session, Arguments& arguments, Answer&) {
+    const int every = arguments.count();
+    shell::Host& host = session.host;
+    if (every == 0) return host.watch(nullptr);
+    host.watch([&host, every, frames = 0](shell::Host::Work kind, const std::function<void()>& work) mutable {
+        work();
+        if (kind != shell::Host::Work::Frame || host.isMinimised() || host.hasQuit()) return;
+        host.record();
+        if (++frames % every == 0 && host.submit()) host.window().present();
+    });
+}
 
 double residentMegabytes() {
     long size = 0, pages = 0;
@@ -133,7 +152,7 @@ void memory(Session&, Arguments&, Answer& answer) {
 }
 
 void stats(Session& session, Arguments& arguments, Answer& answer) {
-    session.host.draw();
+    showFrame(session.host);
     answer.add("drawCalls", engine::Renderer::shared().drawCalls());
     memory(session, arguments, answer);
     answer.add("missing", engine::missingThings());
@@ -150,7 +169,8 @@ const Commands kCommands = {
     {"find", "TARGET", "those of them that it names", find},
     {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments, once loading is over", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
-    {"memory", "", "live nodes and memory, without drawing", memory},
+    {"drawing", "EVERY", "from now on records every frame and rasterises one in EVERY; 0 stops", drawing},
+    {"memory", "", "live nodes and memory, drawing nothing itself", memory},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
 };
 
