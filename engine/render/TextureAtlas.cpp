@@ -15,7 +15,9 @@ constexpr int kMaxSharedArea = 256 * 256;
 constexpr int kShelfStep = 8;
 // Of a shared page's rows. The rest is room for what one more frame brings.
 constexpr int kUsualRows = kPageSide * 7 / 8;
-constexpr size_t kOwnPagesBudget = size_t{16} << 20;
+// Enough for most of the large pictures of a round, its dialogs and the hall: with much less, each game unpacks and
+// uploads them all again, and the heap, which keeps what is freed, splinters under blocks of that size and grows.
+constexpr size_t kOwnPagesBudget = size_t{32} << 20;
 constexpr uint64_t kFramesUntilIdle = 10;
 // Bilinear sampling starts to skip pixels below half size.
 constexpr float kSmallestSmoothScale = 0.52f;
@@ -97,8 +99,8 @@ void TextureAtlas::emptySharedPages() {
     m_generation = nextGeneration();
 }
 
-void TextureAtlas::dropIdleOwnPages() {
-    while (m_ownBytes > kOwnPagesBudget) {
+void TextureAtlas::dropIdleOwnPages(size_t coming) {
+    while (m_ownBytes + coming > kOwnPagesBudget) {
         const auto idlest =
             std::ranges::min_element(m_ownPages, {}, [](auto& entry) { return entry.second.lastDrawn; });
         if (m_frame - idlest->second.lastDrawn < kFramesUntilIdle) return;
@@ -154,6 +156,8 @@ const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float
 TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize) {
     if (!sharesAPage(image)) {
         const bool opaque = image.isOpaque();
+        // Room is made first, so that the new page can have the memory of those that go.
+        dropIdleOwnPages(image.byteCount());
         const uint32_t generation = nextGeneration();
         const uint32_t page = GlDevice::createTexture(image.width(), image.height(), image.data());
         m_ownPages[generation] = {page, image.byteCount(), m_frame};

@@ -44,7 +44,7 @@ private:
 
     int rowsUsed() const;
     void emptySharedPages();
-    void dropIdleOwnPages();
+    void dropIdleOwnPages(size_t coming = 0);
     bool keeps(const Placement& placement);
     Shelf& shelfFor(int width, int height);
     Placement upload(const Image& image, Vec2 exactSize);
