@@ -2,6 +2,9 @@
 from driver import require
 
 TOLERANCE = 1.05
+# As in play, every frame is drawn, which fills the picture caches, the glyphs and the driver's textures; rasterising
+# one in thirty costs far less than all of them and keeps the graphics driver's own memory in play.
+DRAWING = "drawing 30"
 # The same board in the same state each time, so that the counts can be compared.
 STANDARD_SCREEN = ["set GAME_DATA null", "open GameScene 0", "wait 5", "memory"]
 
@@ -11,15 +14,16 @@ class Endurance:
     PROFILES = ["regular", "version-5", "special-cards"]
 
     def __init__(self, long):
+        # The caches fill within the first ten games or days, and then hold at their budgets.
         self.warm_up, self.rounds = (10, self.LONG_ROUNDS) if long else (self.SHORT_ROUNDS // 2, self.SHORT_ROUNDS)
         # A few rounds are too few for the caches to fill.
         self.measures = ["liveNodes", "heapMb", "rssMb"] if long else ["liveNodes"]
 
     def run(self, bench, number):
-        # Nothing is drawn: the picture caches have budgets of their own, and their tides would hide a leak.
         # The host's log of calls exists only under the driver, so it is emptied.
         one = [*self.ROUND, "calls"]
-        commands = one * self.warm_up + STANDARD_SCREEN + one * (self.rounds - self.warm_up) + STANDARD_SCREEN
+        later = one * (self.rounds - self.warm_up)
+        commands = [DRAWING] + one * self.warm_up + STANDARD_SCREEN + later + STANDARD_SCREEN
         answers = bench.run(commands, profile=self.PROFILES[number % len(self.PROFILES)], seed=number, patience=7200)
         early, late = (answer for answer in answers if "liveNodes" in answer)
         print(f"{self.UNIT} {self.warm_up} and {self.rounds} of case {number}: " +

@@ -149,6 +149,10 @@ void memory(Session&, Arguments&, Answer& answer) {
     answer.add("liveNodes", Node::liveCount());
     answer.add("rssMb", residentMegabytes());
     answer.add("heapMb", std::round(heapMegabytes() * 100) / 100);
+    // The heap keeps what is freed, so what it holds grows when it splinters, however little is in use.
+    if (__sanitizer_get_current_allocated_bytes) return;
+    const auto heap = mallinfo2();
+    answer.add("heldMb", std::round(double(heap.arena + heap.hblkhd) / (1 << 20) * 100) / 100);
 }
 
 void stats(Session& session, Arguments& arguments, Answer& answer) {
