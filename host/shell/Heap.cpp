@@ -19,6 +19,8 @@ void keepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, -1);
 }
 
+void releaseFreedMemory() { malloc_trim(0); }
+
 void warmUpHeap() {
     keepFreedMemory();
     // In parts, so that the first frame need not wait for the last. Freed one after another, they join up again.

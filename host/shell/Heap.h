@@ -10,4 +10,8 @@ void keepFreedMemory();
 // Touches as much as the pictures and sounds will come to need, on another thread.
 void warmUpHeap();
 
+// Gives the pages of what is free back to the system: kept, blocks splintered by pictures of many sizes would make the
+// heap ever larger. In the background, where no frame waits while they are touched again.
+void releaseFreedMemory();
+
 }  // namespace shell

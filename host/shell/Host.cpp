@@ -232,7 +232,9 @@ void Host::uncover() {
 
 void Host::updateLifecycle() {
     const bool paused = m_minimised || m_leftApp;
-    if (std::exchange(m_paused, paused) != paused && m_started) m_activity.call(paused ? "pause" : "resume");
+    if (std::exchange(m_paused, paused) == paused || !m_started) return;
+    m_activity.call(paused ? "pause" : "resume");
+    if (paused) releaseFreedMemory();
 }
 
 void endProcess(int status) {
