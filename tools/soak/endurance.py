@@ -14,8 +14,9 @@ class Endurance:
     PROFILES = ["regular", "version-5", "special-cards"]
 
     def __init__(self, long):
-        # The caches fill within the first ten games or days, and then hold at their budgets.
-        self.warm_up, self.rounds = (10, self.LONG_ROUNDS) if long else (self.SHORT_ROUNDS // 2, self.SHORT_ROUNDS)
+        # Drawn, the caches of pictures, glyphs and layouts take up to forty games or twenty days to fill, as new screens
+        # come up, and then hold at their budgets: measured any sooner, their filling would pass for a leak.
+        self.warm_up, self.rounds = (40, self.LONG_ROUNDS) if long else (self.SHORT_ROUNDS // 2, self.SHORT_ROUNDS)
         # A few rounds are too few for the caches to fill.
         self.measures = ["liveNodes", "heapMb", "rssMb"] if long else ["liveNodes"]
 
