@@ -28,6 +28,7 @@ Image::Image(int width, int height, Color fill)
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
+    if (isPng(bytes)) return decodePng(bytes);
     const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                          SDL_FreeSurface);
     if (!stored) return std::nullopt;

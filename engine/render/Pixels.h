@@ -8,6 +8,13 @@ namespace engine {
 /// From straight alpha.
 void premultiply(Image& image);
 
+bool isPng(std::string_view file);
+/// Nothing when the file is damaged. Any thread may decode.
+std::optional<Image> decodePng(std::string_view file);
+/// The same into a picture of the file's size, which one thread can make and another fill. False as above, or when the
+/// file holds another number of pixels.
+bool decodePngInto(std::string_view file, Image& image);
+
 /// An LZ4 frame of straight RGBA pixels. Nothing when it is damaged, or holds another number of them.
 std::optional<Image> unpackPixels(std::string_view frame, int width, int height);
 /// The same into a picture of the right size, so that another thread can fill what this one owns. False as above.

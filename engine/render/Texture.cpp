@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
@@ -59,14 +60,15 @@ private:
     Image* m_large = nullptr;
 };
 
-// Large pictures are unpacked on a thread of their own as soon as they are asked for, while the frame goes on. One at
-// a time, up to the size of the screen, since each holds its pixels until it is drawn; one that is not drawn within a
-// second is dropped.
-class Unpacking {
+// A picture's pixels are made on another thread as soon as it is asked for, while the frame goes on, and taken when it
+// is first drawn; those not drawn within a second are dropped. A small one is decoded on one of the threads kept for
+// short jobs. A large one is unpacked on a thread of its own, one at a time and up to the size of the screen, since
+// each holds its pixels until it is drawn.
+class PixelsAhead {
 public:
-    static Unpacking& shared() {
-        static auto* const unpacking = new Unpacking;
-        return *unpacking;
+    static PixelsAhead& shared() {
+        static auto* const ahead = new PixelsAhead;
+        return *ahead;
     }
 
     void start(const TexturePtr& texture, const std::string& path) {
@@ -74,14 +76,30 @@ public:
             const bool ready = job.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
             return ready && (job.texture.expired() || Clock::now() - job.started > kPatience);
         });
-        if (m_jobs.size() >= kMostAtOnce || texture->width() * texture->height() > kLargestAhead || find(*texture))
+        if (find(*texture)) return;
+        const bool large = isLarge(texture->width(), texture->height());
+        const size_t bytes = sizeof(Color) * texture->width() * texture->height();
+        if (large ? std::ranges::count(m_jobs, size_t{0}, &Job::smallBytes) >= kMostLargeAtOnce || bytes > kLargestAhead
+                  : bytesOfSmallJobs() + bytes > kSmallBytesAhead) {
             return;
+        }
         // Read and made here, since memory that another thread asks for is kept for that thread once it is freed.
         Image pixels(texture->width(), texture->height());
-        const auto unpack = [frame = Files::read(path + ".lz4"), pixels = std::move(pixels)]() mutable {
-            return unpackPixelsInto(frame, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
-        };
-        m_jobs.push_back({texture, std::async(std::launch::async, std::move(unpack)), Clock::now()});
+        std::future<std::optional<Image>> made;
+        if (large) {
+            made = std::async(
+                std::launch::async, [frame = Files::read(path + ".lz4"), pixels = std::move(pixels)]() mutable {
+                    return unpackPixelsInto(frame, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
+                });
+        } else {
+            auto decoding = std::make_shared<std::packaged_task<std::optional<Image>()>>(
+                [file = Files::read(path), pixels = std::move(pixels)]() mutable {
+                    return decodePngInto(file, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
+                });
+            made = decoding->get_future();
+            runSoon([decoding] { (*decoding)(); });
+        }
+        m_jobs.push_back({texture, std::move(made), Clock::now(), large ? 0 : bytes});
     }
 
     /// Nothing unless it was started; waits for it otherwise.
@@ -95,15 +113,22 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr size_t kMostAtOnce = 1;
-    static constexpr int kLargestAhead = 750 * 1334;
+    static constexpr int kMostLargeAtOnce = 1;
+    static constexpr size_t kLargestAhead = sizeof(Color) * 750 * 1334, kSmallBytesAhead = size_t{8} << 20;
     static constexpr auto kPatience = std::chrono::seconds(1);
 
     struct Job {
         std::weak_ptr<const Texture> texture;
         std::future<std::optional<Image>> pixels;
         Clock::time_point started;
+        size_t smallBytes;  // 0 for a large picture
     };
+
+    size_t bytesOfSmallJobs() const {
+        size_t bytes = 0;
+        for (const Job& job : m_jobs) bytes += job.smallBytes;
+        return bytes;
+    }
 
     Job* find(const Texture& texture) {
         const auto found =
@@ -159,10 +184,8 @@ const Image& Texture::pixels() const {
     if (m_path.empty() || !m_pixels.empty()) return m_pixels;
 
     std::optional<Image> image;
-    if (isLarge(m_width, m_height)) {
-        image = Unpacking::shared().take(*this);
-        if (!image) image = unpackPixels(Files::read(m_path + ".lz4"), m_width, m_height);
-    }
+    image = PixelsAhead::shared().take(*this);
+    if (!image && isLarge(m_width, m_height)) image = unpackPixels(Files::read(m_path + ".lz4"), m_width, m_height);
     if (!image) image = Image::decode(Files::read(m_path));
     if (!image || image->width() != m_width || image->height() != m_height) {
         reportMissing(m_path);
@@ -173,29 +196,32 @@ const Image& Texture::pixels() const {
     return m_pixels;
 }
 
-void Texture::unpackAhead(const TexturePtr& texture) {
+void Texture::makePixelsAhead(const TexturePtr& texture) {
     const Texture& picture = *texture;
-    if (!picture.m_path.empty() && picture.m_pixels.empty() && isLarge(picture.m_width, picture.m_height)) {
-        Unpacking::shared().start(texture, picture.m_path);
-    }
+    if (!picture.m_path.empty() && picture.m_pixels.empty()) PixelsAhead::shared().start(texture, picture.m_path);
 }
 
 TexturePtr TextureCache::get(const std::string& file) {
+    TexturePtr texture = find(file);
+    if (texture && Renderer::shared().hasContext()) Texture::makePixelsAhead(texture);
+    return texture;
+}
+
+void TextureCache::preload(const std::string& file) {
+    const TexturePtr texture = find(file);
+    if (texture && Renderer::shared().hasContext() && DecodedPixels::shared().hasRoomFor(*texture)) texture->pixels();
+}
+
+TexturePtr TextureCache::find(const std::string& file) {
     if (file.empty()) return nullptr;
     TexturePtr texture;
     if (const std::string path = Files::resolve(file); !path.empty()) {
         TexturePtr& cached = cachedTextures()[path];
         if (!cached) cached = load(path);
         texture = cached;
-        if (texture && Renderer::shared().hasContext()) Texture::unpackAhead(texture);
     }
     if (!texture) reportMissing(file);
     return texture;
-}
-
-void TextureCache::preload(const std::string& file) {
-    const TexturePtr texture = get(file);
-    if (texture && Renderer::shared().hasContext() && DecodedPixels::shared().hasRoomFor(*texture)) texture->pixels();
 }
 
 void TextureCache::remove(const std::string& file) { cachedTextures().erase(Files::resolve(file)); }

@@ -33,8 +33,8 @@ private:
     friend class TextureAtlas;
     friend class TextureCache;
 
-    /// Starts to unpack a large picture on another thread, so that `pixels` need not wait as long.
-    static void unpackAhead(const TexturePtr& texture);
+    /// Starts to make the pixels of a picture file on another thread, so that `pixels` need not wait as long.
+    static void makePixelsAhead(const TexturePtr& texture);
 
     /// Where one reduction of the picture lies on the GPU, and how its 0..1 coordinates map there.
     struct Placement {
@@ -65,6 +65,10 @@ public:
     /// Forgets one file, or all of them; sprites keep what they show.
     static void remove(const std::string& file);
     static void clear();
+
+private:
+    /// As `get`, and nothing begins to be decoded.
+    static TexturePtr find(const std::string& file);
 };
 
 }  // namespace engine

@@ -19,16 +19,19 @@ TEST(Pixels, PremultiplyingRoundsEveryChannelAtEveryAlpha) {
 }
 
 TEST(Pixels, AQuickCopyHoldsItsPictureAndIsRefusedWhenItDoesNotFit) {
-    const std::string path = shell::paths::package() + "ipad/spines/mrbx.png";
-    const Image picture = Image::decode(Files::read(path)).value();
-    const std::string copy = Files::read(path + ".lz4");
-    const int width = picture.width(), height = picture.height();
+    // With and without alpha in the file.
+    for (const char* name : {"ipad/spines/mrbx.png", "ipad/UI/endreward/stage.png"}) {
+        const std::string path = shell::paths::package() + name;
+        const Image picture = Image::decode(Files::read(path)).value();
+        const std::string copy = Files::read(path + ".lz4");
+        const int width = picture.width(), height = picture.height();
 
-    const Image unpacked = unpackPixels(copy, width, height).value();
-    EXPECT_TRUE(std::equal(picture.data(), picture.data() + width * height, unpacked.data()));
-    EXPECT_FALSE(unpackPixels(copy.substr(0, copy.size() / 2), width, height));
-    EXPECT_FALSE(unpackPixels(copy, width, height - 1));
-    EXPECT_FALSE(unpackPixels(copy, width, height + 1));
+        const Image unpacked = unpackPixels(copy, width, height).value();
+        EXPECT_TRUE(std::equal(picture.data(), picture.data() + width * height, unpacked.data())) << name;
+        EXPECT_FALSE(unpackPixels(copy.substr(0, copy.size() / 2), width, height));
+        EXPECT_FALSE(unpackPixels(copy, width, height - 1));
+        EXPECT_FALSE(unpackPixels(copy, width, height + 1));
+    }
 }
 
 }  // namespace

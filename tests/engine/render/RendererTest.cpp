@@ -120,20 +120,35 @@ TEST_F(RendererTest, WhatSmallOpaqueTilesCoverIsCutAwayBeneathThemAndNothingElse
     EXPECT_TRUE(shows({55, 50}, kRed));
 }
 
-TEST_F(RendererTest, LargePicturesUnpackedAheadAreThoseInTheirFiles) {
-    // Asked for together, as a screen that opens does; the second is drawn first.
+TEST_F(RendererTest, PicturesMadeAheadAreThoseInTheirFiles) {
+    // Asked for together, as a screen that opens does, and drawn in the other order.
     drawFrame();
     const std::string folder = shell::paths::package() + "ipad/";
-    const std::string files[] = {folder + "spines/mrbx.png", folder + "UI/common/public_datc3.png"};
+    const std::vector<std::string> files{folder + "spines/mrbx.png", folder + "UI/common/public_datc3.png",
+                                         folder + "UI/setting/yuyan.png", folder + "UI/setting/anniu.png"};
     std::vector<TexturePtr> textures;
     for (const std::string& file : files) textures.push_back(TextureCache::get(file));
-    for (const size_t i : {1, 0}) {
+    for (size_t i = files.size(); i-- > 0;) {
         const Image picture = Image::decode(Files::read(files[i])).value();
-        const Image& unpacked = textures[i]->pixels();
-        ASSERT_EQ(unpacked.byteCount(), picture.byteCount()) << files[i];
-        EXPECT_TRUE(std::equal(picture.data(), picture.data() + picture.width() * picture.height(), unpacked.data()))
+        const Image& made = textures[i]->pixels();
+        ASSERT_EQ(made.byteCount(), picture.byteCount()) << files[i];
+        EXPECT_TRUE(std::equal(picture.data(), picture.data() + picture.width() * picture.height(), made.data()))
             << files[i];
     }
+}
+
+TEST_F(RendererTest, APictureDamagedWithinIsTransparentAndReported) {
+    const std::string path = save(Image(8, 8, kWhite), "damaged.png");
+    std::string file = Files::read(path);
+    file[file.find("IDAT") + 6] ^= 0x40;
+    Files::write(path, file);
+    drawFrame();
+    const TexturePtr texture = TextureCache::get(path);
+    ASSERT_TRUE(texture);
+    const Image& pixels = texture->pixels();
+    EXPECT_EQ(pixels.width(), 8);
+    EXPECT_TRUE(std::all_of(pixels.data(), pixels.data() + 64, [](Color pixel) { return pixel.a == 0; }));
+    EXPECT_EQ(missingThings(), std::vector{path});
 }
 
 TEST_F(RendererTest, FineDetailDrawnSmallIsAveragedNotSkipped) {
