@@ -11,10 +11,17 @@ constexpr float kMaxPixelsPerPoint = 4;
 // Each is drawn for all glyphs before the next, so that no outline covers a neighbour's face.
 enum class Coat { Shadow, Outline, Face };
 
-// A label that is growing or shrinking moves between a few sizes, and is rasterised exactly once it rests.
-float rasterScale(float scale, float lastScale) {
+// A label is rasterised exactly at the scale it is drawn at, and again only once it rests at another. While it grows or
+// shrinks it keeps its pictures as long as they are no smaller than it and no more than a step larger; past that it
+// moves to the next of a few sizes. So a dialog that pops in from a little larger is rasterised when it opens and when
+// it rests.
+float rasterScale(float scale, float lastScale, float rasterised) {
+    const float exact = std::min(scale, kMaxPixelsPerPoint);
     const bool resting = lastScale == 0 || std::abs(scale - lastScale) < 1e-4f;
-    return std::min(resting ? scale : std::exp2(std::ceil(2 * std::log2(scale)) / 2), kMaxPixelsPerPoint);
+    if (resting) return exact;
+    constexpr float kStep = 1.41421356f;
+    if (rasterised > 0 && rasterised >= exact * (1 - 1e-4f) && rasterised <= scale * kStep) return rasterised;
+    return std::min(std::exp2(std::ceil(2 * std::log2(scale)) / 2), kMaxPixelsPerPoint);
 }
 
 // Upright text is sharpest with its origin on a pixel.
@@ -61,7 +68,7 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
 
     if (!m_pictures) m_pictures = std::make_unique<Pictures>();
     Pictures& pictures = *m_pictures;
-    const float pixelsPerPoint = rasterScale(scale, std::exchange(pictures.lastScale, scale));
+    const float pixelsPerPoint = rasterScale(scale, std::exchange(pictures.lastScale, scale), pictures.pixelsPerPoint);
     if (std::exchange(pictures.pixelsPerPoint, pixelsPerPoint) != pixelsPerPoint) {
         pictures.fills.clear();
         pictures.outlines.clear();

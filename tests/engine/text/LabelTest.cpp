@@ -168,6 +168,18 @@ TEST_F(LabelPixelTest, EnlargedTextIsAsSharpAsLargeText) {
     EXPECT_NEAR(countPixels({0, 0, 200, 200}, kWhite), solid, solid / 50);
 }
 
+TEST_F(LabelPixelTest, TextThatPopsInRestsAsSharpAsTextThatWasAlwaysStill) {
+    auto* label = put(Label::create("Hag", {.font = kStyle.font, .size = 60}));
+    shoot();
+    const int still = countPixels({0, 0, 200, 200}, kWhite);
+    for (const float scale : {1.1f, 1.06f, 1.02f, 1.0f, 1.0f}) {
+        label->setScale(scale);
+        drawFrame();
+    }
+    shoot();
+    EXPECT_EQ(countPixels({0, 0, 200, 200}, kWhite), still);
+}
+
 TEST_F(LabelPixelTest, RichTextWrapsAsOneTextAndColoursEachSpan) {
     auto* text =
         put(RichText::create({{"Get ", {.size = 40}}, {"50", {.size = 50, .color = kRed}}}, {.size = {160, 0}}));
