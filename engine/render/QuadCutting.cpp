@@ -48,7 +48,7 @@ Quad partInside(const Quad& quad, const Box& box) {
     return {corner(low.x, low.y), corner(high.x, low.y), corner(high.x, high.y), corner(low.x, high.y)};
 }
 
-std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes) {
+std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes, float twiceDrawn) {
     const Box all = boundsOf(quad);
     std::vector<Box> holes;
     std::vector<float> edges{all.low.y, all.high.y};
@@ -62,15 +62,18 @@ std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes) {
     std::ranges::sort(edges);
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
-    // Each band between two edges is cut where holes cross all of it. A band cut in the same places as the one
-    // below it makes those parts taller.
-    std::vector<Quad> parts;
-    std::vector<Box> growing, band;
-    std::vector<std::pair<float, float>> crossing;
-    const auto finishGrowing = [&] {
-        for (const Box& part : growing) parts.push_back(partInside(quad, part));
-        growing.clear();
+    // Each band between two edges is cut where holes cross all of it. A part grows into the next band where that
+    // leaves the same gap. It may also grow through a band where the gap is wider, drawing some of it twice, as
+    // long as it meets the same gap again beyond: so the narrow gaps of a grid of holes are a few long parts.
+    struct Growing {
+        Box part;
+        float twice = 0;  // the area of a wider gap that it has grown into since it last met its own
     };
+    std::vector<Quad> parts;
+    std::vector<Growing> growing, grown;
+    std::vector<Box> band;
+    std::vector<bool> met;
+    std::vector<std::pair<float, float>> crossing;
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
         const float bottom = edges[i], top = edges[i + 1];
         crossing.clear();
@@ -86,15 +89,30 @@ std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes) {
         }
         if (x < all.high.x) band.push_back({{x, bottom}, {all.high.x, top}});
 
-        const auto sameCuts = [](const Box& a, const Box& b) { return a.low.x == b.low.x && a.high.x == b.high.x; };
-        if (std::ranges::equal(band, growing, sameCuts)) {
-            for (Box& part : growing) part.high.y = top;
-        } else {
-            finishGrowing();
-            growing = band;
+        met.assign(band.size(), false);
+        grown.clear();
+        for (Growing& part : growing) {
+            const Box& own = part.part;
+            const auto gap = std::ranges::find_if(band, [&](const Box& g) { return g.high.x >= own.high.x; });
+            if (gap != band.end() && gap->low.x <= own.low.x) {
+                if (gap->low.x == own.low.x && gap->high.x == own.high.x) {
+                    met[gap - band.begin()] = true;
+                    grown.push_back({{own.low, {own.high.x, top}}});
+                    continue;
+                }
+                if (const float twice = part.twice + (own.high.x - own.low.x) * (top - bottom); twice <= twiceDrawn) {
+                    grown.push_back({own, twice});
+                    continue;
+                }
+            }
+            parts.push_back(partInside(quad, own));
         }
+        for (size_t gap = 0; gap < band.size(); ++gap) {
+            if (!met[gap]) grown.push_back({band[gap]});
+        }
+        std::swap(growing, grown);
     }
-    finishGrowing();
+    for (const Growing& part : growing) parts.push_back(partInside(quad, part.part));
     return parts;
 }
 

@@ -24,6 +24,8 @@ Box placeOf(const Quad& quad, const Box& picturePart);
 
 Quad partInside(const Quad& quad, const Box& box);
 /// The parts that none of the boxes cover, as few as bands from bottom to top allow: up to four around one box.
-std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes);
+/// Where a part can reach past a band by also covering up to `twiceDrawn` of another part, they overlap: for
+/// quads whose pixels replace those beneath, where drawing some twice costs less than drawing more quads.
+std::vector<Quad> partsOutside(const Quad& quad, std::span<const Box> boxes, float twiceDrawn = 0);
 
 }  // namespace engine

@@ -15,6 +15,8 @@ constexpr Color kLetterbox{0, 0, 0, 255};
 constexpr float kSmallestOpaqueMiddle = 300 * 300;
 // Smaller quads are not worth cutting, and smaller covers not worth cutting out.
 constexpr float kSmallestCut = 128 * 128, kSmallestCover = 24 * 24;
+// Of a quad that replaces what lies beneath, drawing this much twice costs less than drawing one more part of it.
+constexpr float kCheaperThanAPart = 32 * 32;
 
 int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
@@ -179,8 +181,10 @@ private:
             copied = cuttable.quad + 1;
 
             const Quad& whole = m_list.quads[cuttable.quad];
-            std::vector<Quad> parts = partsOutside(whole, boxes);
-            uint32_t& count = m_uncovered.batches[cuttable.batch].quadCount;
+            Batch& batch = m_uncovered.batches[cuttable.batch];
+            const float twiceDrawn = batch.material.blend == Blend::Replace ? kCheaperThanAPart : 0;
+            std::vector<Quad> parts = partsOutside(whole, boxes, twiceDrawn);
+            uint32_t& count = batch.quadCount;
             if (count - 1 + parts.size() > DrawList::kMaxBatchQuads) parts.assign(1, whole);
             count = static_cast<uint32_t>(count - 1 + parts.size());
             quads.insert(quads.end(), parts.begin(), parts.end());
