@@ -89,6 +89,11 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
 }
 
 void Node::visitContent(Renderer& renderer, const DrawState& state) {
+    // Children lie all over the heap and most of a board's are hidden: fetched together, they are waited for once.
+    for (const auto& child : m_children) {
+        __builtin_prefetch(child.get());
+        __builtin_prefetch(&child->m_z);
+    }
     std::size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit(renderer, state);
     draw(renderer, state);
