@@ -4,6 +4,9 @@
 #include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
 
+#include <functional>
+#include <span>
+
 namespace engine {
 
 struct GlyphPicture {
@@ -11,7 +14,15 @@ struct GlyphPicture {
     Rect area;           // in points, placed in the layout
 };
 
-// With an outline width, the glyph grown by that much on every side.
-GlyphPicture rasterise(const TextLayout::Glyph& glyph, float pixelsPerPoint, float outlineWidth);
+struct GlyphPictures {
+    GlyphPicture face;
+    /// The face grown by the outline's width on every side; none without an outline.
+    GlyphPicture outline;
+};
+
+/// By glyph, at so many pixels to a point. Those that were not rasterised before are rasterised together, on several
+/// threads.
+std::vector<GlyphPictures> rasterise(std::span<const TextLayout::Glyph> glyphs, float pixelsPerPoint,
+                                     const std::function<float(const TextLayout::Glyph&)>& outlineWidth);
 
 }  // namespace engine

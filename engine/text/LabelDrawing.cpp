@@ -70,13 +70,9 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     Pictures& pictures = *m_pictures;
     const float pixelsPerPoint = rasterScale(scale, std::exchange(pictures.lastScale, scale), pictures.pixelsPerPoint);
     if (std::exchange(pictures.pixelsPerPoint, pixelsPerPoint) != pixelsPerPoint) {
-        pictures.fills.clear();
-        pictures.outlines.clear();
-        for (const TextLayout::Glyph& glyph : m_layout->glyphs) {
-            const float outline = m_spans[glyph.span].style.outline.width;
-            pictures.fills.push_back(rasterise(glyph, pixelsPerPoint, 0));
-            pictures.outlines.push_back(outline > 0 ? rasterise(glyph, pixelsPerPoint, outline) : GlyphPicture());
-        }
+        pictures.glyphs = rasterise(m_layout->glyphs, pixelsPerPoint, [&](const TextLayout::Glyph& glyph) {
+            return m_spans[glyph.span].style.outline.width;
+        });
     }
 
     const Affine world =
@@ -93,7 +89,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
                 look.tint = faded(tint, letter->getOpacity() / 255.0f);
                 look.faceTint = letter->getColor().withAlpha(255);
             }
-            if (pictures.fills[i].texture) drawCoat(renderer, coat, look, pictures.fills[i], pictures.outlines[i]);
+            const auto& [face, outline] = pictures.glyphs[i];
+            if (face.texture) drawCoat(renderer, coat, look, face, outline);
         }
     }
 

@@ -11,7 +11,7 @@ struct Label::Pictures {
     /// The scale that the label had on screen when it was last drawn.
     float lastScale = 0;
     /// By glyph.
-    std::vector<GlyphPicture> fills, outlines;
+    std::vector<GlyphPictures> glyphs;
 };
 
 }  // namespace engine
