@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -55,7 +56,15 @@ bool Image::savePng(const std::string& path) const {
 }
 
 bool Image::isOpaque() const {
-    return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == 255; });
+    // In runs without a branch, so that the compiler does many pixels at once: a large picture is a million of them.
+    constexpr size_t kRun = 256;
+    for (size_t start = 0; start < m_pixels.size(); start += kRun) {
+        uint32_t all = ~0u;
+        for (size_t i = start; i < std::min(start + kRun, m_pixels.size()); ++i)
+            all &= std::bit_cast<uint32_t>(m_pixels[i]);
+        if (std::bit_cast<Color>(all).a != 255) return false;
+    }
+    return true;
 }
 
 Image Image::halved() const {
