@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -15,6 +17,43 @@ namespace {
 static_assert(sizeof(Color) == 4, "pixels are handed to SDL and GL as they lie");
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The pixels of a large picture lie in a block the size of a full screen, which is kept for the next one when it goes.
+// The heap keeps what is freed, and blocks of many sizes, freed and taken again game after game, would splinter it.
+class Blocks {
+public:
+    static constexpr size_t kPixels = size_t{750} * 1334, kSmallestPicture = kPixels / 4, kMostSpare = 3;
+
+    static Blocks& shared() {
+        // Never destroyed, so that images may be at any time.
+        static auto* const blocks = new Blocks;
+        return *blocks;
+    }
+
+    std::vector<Color> take(size_t pixels) {
+        std::vector<Color> block;
+        if (pixels < kSmallestPicture || pixels > kPixels) return block;
+        const std::scoped_lock lock(m_mutex);
+        if (m_spare.empty()) {
+            block.reserve(kPixels);
+        } else {
+            block = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        return block;
+    }
+
+    void giveBack(std::vector<Color>& block) {
+        if (block.capacity() != kPixels) return;
+        const std::scoped_lock lock(m_mutex);
+        // Few large pictures have their pixels at once: the last one drawn, the next, and one made ahead.
+        if (m_spare.size() < kMostSpare) m_spare.push_back(std::move(block));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::vector<Color>> m_spare;
+};
 
 Color straightened(Color pixel) {
     if (pixel.a == 0 || pixel.a == 255) return pixel;
@@ -24,8 +63,23 @@ Color straightened(Color pixel) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill)
-    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height, fill) {}
+Image::Image(int width, int height, Color fill) : m_width(width), m_height(height) {
+    const size_t pixels = static_cast<size_t>(width) * height;
+    m_pixels = Blocks::shared().take(pixels);
+    m_pixels.assign(pixels, fill);
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+    if (this == &other) return *this;
+    Blocks::shared().giveBack(m_pixels);
+    m_width = std::exchange(other.m_width, 0);
+    m_height = std::exchange(other.m_height, 0);
+    m_pixels = std::move(other.m_pixels);
+    other.m_pixels.clear();
+    return *this;
+}
+
+Image::~Image() { Blocks::shared().giveBack(m_pixels); }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;

@@ -14,6 +14,11 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color fill = {0, 0, 0, 0});
+    Image(const Image&) = default;
+    Image(Image&&) noexcept = default;
+    Image& operator=(const Image&) = default;
+    Image& operator=(Image&& other) noexcept;
+    ~Image();
 
     /// PNG, JPEG or WebP. Nothing when the bytes are damaged.
     static std::optional<Image> decode(std::string_view bytes);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -13,11 +14,10 @@ constexpr int kPageSide = 2048;
 constexpr int kMaxSharedSide = 1024;
 constexpr int kMaxSharedArea = 256 * 256;
 constexpr int kShelfStep = 8;
-// Of a shared page's rows. The rest is room for what one more frame brings.
+// Of the shared page's rows. The rest is room for what one more frame brings.
 constexpr int kUsualRows = kPageSide * 7 / 8;
-// Enough for most of the large pictures of a round, its dialogs and the hall: with much less, each game unpacks and
-// uploads them all again, and the heap, which keeps what is freed, splinters under blocks of that size and grows.
-constexpr size_t kOwnPagesBudget = size_t{32} << 20;
+// Enough for the large pictures of a screen and the one before it.
+constexpr size_t kOwnPagesBudget = size_t{16} << 20;
 constexpr uint64_t kFramesUntilIdle = 10;
 // Bilinear sampling starts to skip pixels below half size.
 constexpr float kSmallestSmoothScale = 0.52f;
@@ -78,6 +78,22 @@ Box findOpaqueMiddle(const Image& image) {
     return middle.area() > 0 ? middle : Box{};
 }
 
+// On a larger page, the column and row past the picture repeat its edge, which bilinear sampling reaches.
+void repeatEdges(const Image& image, int pageWidth, int pageHeight) {
+    const int width = image.width(), height = image.height();
+    if (pageWidth > width) {
+        std::vector<Color> column(static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y) column[y] = image.at(width - 1, y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, width, 0, 1, height, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+    }
+    if (pageHeight > height) {
+        std::vector<Color> row(&image.at(0, height - 1), &image.at(width - 1, height - 1) + 1);
+        if (pageWidth > width) row.push_back(row.back());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height, static_cast<int>(row.size()), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        row.data());
+    }
+}
+
 // From the picture's pixels to the page's coordinates.
 Box onPage(const Box& box, Vec2 origin, Vec2 pixel) {
     return {origin + Vec2{box.low.x * pixel.x, box.low.y * pixel.y},
@@ -89,12 +105,14 @@ Box onPage(const Box& box, Vec2 origin, Vec2 pixel) {
 TextureAtlas::TextureAtlas() : m_generation(nextGeneration()), m_rowsAllowed(kUsualRows) {}
 
 TextureAtlas::~TextureAtlas() {
-    glDeleteTextures(static_cast<GLsizei>(m_sharedPages.size()), m_sharedPages.data());
+    emptySharedPage();
+    glDeleteTextures(1, &m_sharedPage);
     for (const auto& [generation, own] : m_ownPages) glDeleteTextures(1, &own.page);
 }
 
-void TextureAtlas::emptySharedPages() {
-    m_sharedPagesUsed = 0;
+void TextureAtlas::emptySharedPage() {
+    glDeleteTextures(static_cast<GLsizei>(m_overflowPages.size()), m_overflowPages.data());
+    m_overflowPages.clear();
     m_shelves.clear();
     m_generation = nextGeneration();
 }
@@ -110,18 +128,15 @@ void TextureAtlas::dropIdleOwnPages(size_t coming) {
     }
 }
 
-int TextureAtlas::rowsUsed() const {
-    if (m_shelves.empty()) return 0;
-    return static_cast<int>(m_sharedPagesUsed - 1) * kPageSide + m_shelves.back().top + m_shelves.back().height;
-}
+int TextureAtlas::rowsUsed() const { return m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height; }
 
 void TextureAtlas::trim() {
     ++m_frame;
     dropIdleOwnPages();
     // What one frame brought back is really needed, and must not be dropped again at once.
-    if (std::exchange(m_justCleared, false)) m_rowsAllowed = std::max(kUsualRows, rowsUsed() * 2);
-    if (rowsUsed() <= m_rowsAllowed) return;
-    emptySharedPages();
+    if (std::exchange(m_justCleared, false)) m_rowsAllowed = std::clamp(rowsUsed() * 2, kUsualRows, kPageSide);
+    if (rowsUsed() <= m_rowsAllowed && m_overflowPages.empty()) return;
+    emptySharedPage();
     m_justCleared = true;
 }
 
@@ -153,38 +168,81 @@ const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float
     return placement;
 }
 
+TextureAtlas::Placement TextureAtlas::uploadAlone(const Image& image, Vec2 exactSize, uint32_t generation,
+                                                  const OwnPage* reused) {
+    const bool opaque = image.isOpaque();
+    uint32_t page = 0;
+    Vec2 pixel{1.0f / image.width(), 1.0f / image.height()};
+    if (reused) {
+        page = reused->page;
+        pixel = {1.0f / reused->width, 1.0f / reused->height};
+        glBindTexture(GL_TEXTURE_2D, page);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+        repeatEdges(image, reused->width, reused->height);
+    } else {
+        page = GlDevice::createTexture(image.width(), image.height(), image.data());
+    }
+    Placement placement{.generation = generation,
+                        .page = page,
+                        .extent = {exactSize.x * pixel.x, exactSize.y * pixel.y},
+                        .opaque = opaque};
+    if (!opaque) {
+        const Box middle = onPage(findOpaqueMiddle(image), {}, pixel);
+        placement.opaqueLow = middle.low;
+        placement.opaqueHigh = middle.high;
+    }
+    return placement;
+}
+
 TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize) {
     if (!sharesAPage(image)) {
-        const bool opaque = image.isOpaque();
-        // Room is made first, so that the new page can have the memory of those that go.
-        dropIdleOwnPages(image.byteCount());
-        const uint32_t generation = nextGeneration();
-        const uint32_t page = GlDevice::createTexture(image.width(), image.height(), image.data());
-        m_ownPages[generation] = {page, image.byteCount(), m_frame};
-        m_ownBytes += image.byteCount();
-        const Vec2 pixel{1.0f / image.width(), 1.0f / image.height()};
-        Placement placement{.generation = generation,
-                            .page = page,
-                            .extent = {exactSize.x * pixel.x, exactSize.y * pixel.y},
-                            .opaque = opaque};
-        if (!opaque) {
-            const Box middle = onPage(findOpaqueMiddle(image), {}, pixel);
-            placement.opaqueLow = middle.low;
-            placement.opaqueHigh = middle.high;
+        // An idle page that holds the picture without much to spare is drawn over rather than deleted for a new one:
+        // blocks of many sizes, freed and taken again, would splinter the heap, which keeps what is freed.
+        const auto fits = [&](const OwnPage& own) {
+            return own.width >= image.width() && own.height >= image.height() &&
+                   own.bytes * 3 <= image.byteCount() * 4 && m_frame - own.lastDrawn >= kFramesUntilIdle;
+        };
+        auto reused = m_ownPages.end();
+        for (auto own = m_ownPages.begin(); own != m_ownPages.end(); ++own) {
+            if (fits(own->second) && (reused == m_ownPages.end() || own->second.bytes < reused->second.bytes)) {
+                reused = own;
+            }
         }
+        std::optional<OwnPage> page;
+        if (reused != m_ownPages.end()) {
+            page = reused->second;
+            m_ownBytes -= page->bytes;
+            m_ownPages.erase(reused);
+        } else {
+            // Room is made first, so that the new page can have the memory of those that go.
+            dropIdleOwnPages(image.byteCount());
+            page = OwnPage{0, image.byteCount(), 0, image.width(), image.height()};
+        }
+        const Placement placement = uploadAlone(image, exactSize, nextGeneration(), page->page ? &*page : nullptr);
+        page->page = placement.page;
+        page->lastDrawn = m_frame;
+        m_ownPages[placement.generation] = *page;
+        m_ownBytes += page->bytes;
         return placement;
     }
 
     const Image padded = image.extruded();
-    Shelf& shelf = shelfFor(padded.width(), padded.height());
-    const int left = std::exchange(shelf.filled, shelf.filled + padded.width());
-    glBindTexture(GL_TEXTURE_2D, shelf.page);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf.top, padded.width(), padded.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+    Shelf* shelf = shelfFor(padded.width(), padded.height());
+    // Only until the end of the frame, which empties the full page: a second one would stay, and hold its memory for
+    // good.
+    if (!shelf) {
+        const Placement placement = uploadAlone(image, exactSize, m_generation, nullptr);
+        m_overflowPages.push_back(placement.page);
+        return placement;
+    }
+    const int left = std::exchange(shelf->filled, shelf->filled + padded.width());
+    glBindTexture(GL_TEXTURE_2D, m_sharedPage);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->top, padded.width(), padded.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.data());
     constexpr Vec2 kPixel{1.0f / kPageSide, 1.0f / kPageSide};
     Placement placement{.generation = m_generation,
-                        .page = shelf.page,
-                        .origin = {(left + 1.0f) * kPixel.x, (shelf.top + 1.0f) * kPixel.y},
+                        .page = m_sharedPage,
+                        .origin = {(left + 1.0f) * kPixel.x, (shelf->top + 1.0f) * kPixel.y},
                         .extent = {exactSize.x * kPixel.x, exactSize.y * kPixel.y}};
     const Box middle = onPage(findOpaqueMiddle(image), placement.origin, kPixel);
     placement.opaqueLow = middle.low;
@@ -192,20 +250,17 @@ TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize)
     return placement;
 }
 
-TextureAtlas::Shelf& TextureAtlas::shelfFor(int width, int height) {
+TextureAtlas::Shelf* TextureAtlas::shelfFor(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    // Only the newest page is filled: pictures that appear together then lie together, and batch.
-    for (auto shelf = m_shelves.rbegin(); shelf != m_shelves.rend() && shelf->page == m_shelves.back().page; ++shelf) {
+    for (auto shelf = m_shelves.rbegin(); shelf != m_shelves.rend(); ++shelf) {
         const bool suitsHeight = shelf->height >= height && shelf->height <= height * 3 / 2;
-        if (suitsHeight && shelf->filled + width <= kPageSide) return *shelf;
+        if (suitsHeight && shelf->filled + width <= kPageSide) return &*shelf;
     }
 
-    const int top = m_shelves.empty() ? kPageSide : m_shelves.back().top + m_shelves.back().height;
-    if (top + height <= kPageSide) return m_shelves.emplace_back(Shelf{m_shelves.back().page, top, height, 0});
-    if (m_sharedPagesUsed == m_sharedPages.size()) {
-        m_sharedPages.push_back(GlDevice::createTexture(kPageSide, kPageSide, nullptr));
-    }
-    return m_shelves.emplace_back(Shelf{m_sharedPages[m_sharedPagesUsed++], 0, height, 0});
+    const int top = rowsUsed();
+    if (top + height > kPageSide) return nullptr;
+    if (!m_sharedPage) m_sharedPage = GlDevice::createTexture(kPageSide, kPageSide, nullptr);
+    return &m_shelves.emplace_back(Shelf{top, height, 0});
 }
 
 }  // namespace engine

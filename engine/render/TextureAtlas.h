@@ -1,4 +1,4 @@
-// Keeps pictures on the GPU. Small ones share pages so that they batch; large ones get a page each.
+// Keeps pictures on the GPU. Small ones share a page so that they batch; large ones get a page each.
 // A picture drawn small is placed as a reduced copy, which is as smooth as a mipmap and, in software,
 // much cheaper to sample.
 #pragma once
@@ -22,7 +22,7 @@ public:
 
     /// The copy that suits drawing at so many screen pixels to one of the picture's.
     const Placement& place(const Texture& texture, float scale);
-    /// Over budget, large pictures go one by one, those drawn longest ago first. Shared pages are all emptied at once,
+    /// Over budget, large pictures go one by one, those drawn longest ago first. The shared page is emptied at once,
     /// and what is still drawn comes back. Call it between frames only.
     void trim();
     /// Whether anything was uploaded since the last call.
@@ -30,7 +30,6 @@ public:
 
 private:
     struct Shelf {
-        uint32_t page;
         int top;
         int height;
         int filled;
@@ -40,19 +39,23 @@ private:
         uint32_t page;
         size_t bytes;
         uint64_t lastDrawn;
+        int width, height;
     };
 
     int rowsUsed() const;
-    void emptySharedPages();
+    void emptySharedPage();
     void dropIdleOwnPages(size_t coming = 0);
     bool keeps(const Placement& placement);
-    Shelf& shelfFor(int width, int height);
+    Shelf* shelfFor(int width, int height);
     Placement upload(const Image& image, Vec2 exactSize);
+    /// On a page of its own: a new one, or one that is no longer drawn and holds it.
+    Placement uploadAlone(const Image& image, Vec2 exactSize, uint32_t generation, const OwnPage* reused);
 
-    uint32_t m_generation;  // of the shared pages
-    std::vector<uint32_t> m_sharedPages;
+    uint32_t m_generation;  // of the shared page
+    uint32_t m_sharedPage = 0;
     std::vector<Shelf> m_shelves;
-    size_t m_sharedPagesUsed = 0;
+    // Small pictures for which the shared page had no room, each on a page of its own until the shared one is emptied.
+    std::vector<uint32_t> m_overflowPages;
     int m_rowsAllowed;
     std::map<uint32_t, OwnPage> m_ownPages;  // each has a generation of its own
     size_t m_ownBytes = 0;

@@ -85,6 +85,27 @@ TEST_F(RendererTest, PicturesSurviveTheAtlasOverflowing) {
     }
 }
 
+TEST_F(RendererTest, MorePicturesThanTheSharedPageHoldsShowInOneFrameAndTheNext) {
+    for (int i = 0; i < 90; ++i) put(Sprite::create(plain(250, 250, {i * 2, 100, 0})), {i * 2.0f, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        shoot();
+        for (int i = 0; i < 90; ++i) ASSERT_TRUE(shows({i * 2.0f, 5}, {i * 2, 100, 0})) << "frame " << frame;
+    }
+}
+
+TEST_F(RendererTest, APictureOnTheLargerPageOfOneNoLongerDrawnHasCleanEdges) {
+    auto* sprite = put(Sprite::create(plain(300, 300, {255, 255, 255})));
+    shoot();
+    sprite->removeFromParent();
+    for (int frame = 0; frame < 12; ++frame) shoot();
+    // Magnified, so that the last pixels sample past the picture's edge.
+    put(Sprite::create(plain(280, 280, kBlue)), {-250, 30})->setContentSize({420, 420});
+    shoot();
+    EXPECT_TRUE(shows({169, 100}, kBlue));
+    EXPECT_TRUE(shows({100, 30}, kBlue));
+    EXPECT_TRUE(shows({170, 100}, kBlack));
+}
+
 TEST_F(RendererTest, LargePanelsWithOpaqueMiddlesLeaveNoSeamOrHoleInTheBackground) {
     Renderer::shared().setSurface(700, 700, {700, 700});
     put(Sprite::create(plain(700, 700, kBlue)));
