@@ -28,11 +28,14 @@ JNIEnv* startJvm(const std::string& classPath, bool checked) {
     static JNIEnv* env = nullptr;
     if (env) return env;
 
+    // The host keeps little, so a small nursery serves: it is collected in a moment, where the usual one would be
+    // memory touched for nothing.
     std::vector<std::string> texts = {"-Djava.class.path=" + classPath,
                                       "-Djava.awt.headless=true",
                                       "-Dfile.encoding=UTF-8",
                                       "-Xrs",
                                       "-Xmx32m",
+                                      "-Xmn4m",
                                       "-XX:+UseSerialGC",
                                       "-XX:TieredStopAtLevel=1",
                                       "-XX:-UsePerfData"};
