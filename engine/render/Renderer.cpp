@@ -310,6 +310,8 @@ void Renderer::releaseContext() {
 
 bool Renderer::hasContext() const { return m_state->gpu != nullptr; }
 
+bool Renderer::holds(const Texture& texture) const { return m_state->gpu && m_state->gpu->atlas.holds(texture); }
+
 int Renderer::drawCalls() const { return m_state->drawCalls; }
 
 void Renderer::drawQuad(const Texture& texture, const Quad& quad, Paint paint) {

@@ -34,6 +34,8 @@ public:
     void releaseContext();
 
     bool hasContext() const;
+    /// Whether some copy of the picture is on the GPU.
+    bool holds(const Texture& texture) const;
     /// Of the last frame drawn.
     int drawCalls() const;
 

@@ -23,7 +23,8 @@ constexpr uint32_t kMaxSide = 8192;
 bool isLarge(int width, int height) { return width * height > kLargePicture; }
 
 // The pixels of picture files, which can be decoded again. Small ones are kept within a budget, the oldest going first.
-// Of the large ones only the latest is.
+// Of the large ones only the latest is, and it goes before the next is made, whose pixels can then take its memory: it
+// has been touched already, which memory new to the process has not.
 class DecodedPixels {
 public:
     static DecodedPixels& shared() {
@@ -34,13 +35,17 @@ public:
 
     void add(Image& image) {
         if (isLarge(image.width(), image.height())) {
-            if (m_large) drop(*m_large);
+            dropLarge();
             m_large = &image;
             return;
         }
         m_bytes += image.byteCount();
         while (m_bytes > kDecodedBudget && !m_images.empty()) drop(*m_images.front());
         m_images.push_back(&image);
+    }
+
+    void dropLarge() {
+        if (m_large) drop(*m_large);
     }
 
     void drop(Image& image) {
@@ -84,6 +89,7 @@ public:
             return;
         }
         // Read and made here, since memory that another thread asks for is kept for that thread once it is freed.
+        if (large) DecodedPixels::shared().dropLarge();
         Image pixels(texture->width(), texture->height());
         std::future<std::optional<Image>> made;
         if (large) {
@@ -185,7 +191,10 @@ const Image& Texture::pixels() const {
 
     std::optional<Image> image;
     image = PixelsAhead::shared().take(*this);
-    if (!image && isLarge(m_width, m_height)) image = unpackPixels(Files::read(m_path + ".lz4"), m_width, m_height);
+    if (!image && isLarge(m_width, m_height)) {
+        DecodedPixels::shared().dropLarge();
+        image = unpackPixels(Files::read(m_path + ".lz4"), m_width, m_height);
+    }
     if (!image) image = Image::decode(Files::read(m_path));
     if (!image || image->width() != m_width || image->height() != m_height) {
         reportMissing(m_path);
@@ -203,7 +212,10 @@ void Texture::makePixelsAhead(const TexturePtr& texture) {
 
 TexturePtr TextureCache::get(const std::string& file) {
     TexturePtr texture = find(file);
-    if (texture && Renderer::shared().hasContext()) Texture::makePixelsAhead(texture);
+    // One still on the GPU is most likely drawn from there: its pixels, made for nothing, would keep others waiting.
+    if (texture && Renderer::shared().hasContext() && !Renderer::shared().holds(*texture)) {
+        Texture::makePixelsAhead(texture);
+    }
     return texture;
 }
 

@@ -147,6 +147,12 @@ bool TextureAtlas::keeps(const Placement& placement) {
     return own != m_ownPages.end();
 }
 
+bool TextureAtlas::holds(const Texture& texture) const {
+    return std::ranges::any_of(texture.m_placements, [&](const Placement& placement) {
+        return placement.generation == m_generation || m_ownPages.contains(placement.generation);
+    });
+}
+
 bool TextureAtlas::takeChanged() { return std::exchange(m_changed, false); }
 
 const TextureAtlas::Placement& TextureAtlas::place(const Texture& texture, float scale) {

@@ -25,6 +25,8 @@ public:
     /// Over budget, large pictures go one by one, those drawn longest ago first. The shared page is emptied at once,
     /// and what is still drawn comes back. Call it between frames only.
     void trim();
+    /// Whether some copy of the picture is on the GPU still, so that drawing it again may need no pixels.
+    bool holds(const Texture& texture) const;
     /// Whether anything was uploaded since the last call.
     bool takeChanged();
 
