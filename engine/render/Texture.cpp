@@ -67,8 +67,8 @@ private:
 
 // A picture's pixels are made on another thread as soon as it is asked for, while the frame goes on, and taken when it
 // is first drawn; those not drawn within a second are dropped. A small one is decoded on one of the threads kept for
-// short jobs. A large one is unpacked on a thread of its own, one at a time and up to the size of the screen, since
-// each holds its pixels until it is drawn.
+// short jobs. A large one is unpacked on a thread of its own, two at a time and up to the size of the screen, since
+// each holds its pixels until it is drawn: a dialog often has a backdrop and a panel.
 class PixelsAhead {
 public:
     static PixelsAhead& shared() {
@@ -119,7 +119,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr int kMostLargeAtOnce = 1;
+    static constexpr int kMostLargeAtOnce = 2;
     static constexpr size_t kLargestAhead = sizeof(Color) * 750 * 1334, kSmallBytesAhead = size_t{8} << 20;
     static constexpr auto kPatience = std::chrono::seconds(1);
 

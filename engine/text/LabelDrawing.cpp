@@ -12,15 +12,15 @@ constexpr float kMaxPixelsPerPoint = 4;
 enum class Coat { Shadow, Outline, Face };
 
 // A label is rasterised exactly at the scale it is drawn at, and again only once it rests at another. While it grows or
-// shrinks it keeps its pictures as long as they are no smaller than it and no more than a step larger; past that it
-// moves to the next of a few sizes. So a dialog that pops in from a little larger is rasterised when it opens and when
-// it rests.
+// shrinks it keeps its pictures as long as they are no more than a tenth smaller than it and no more than a step
+// larger; past that it moves to the next of a few sizes. So a dialog that pops in from a little larger is rasterised
+// when it opens and when it rests, and one that grows by a tenth as it fades out is not rasterised again.
 float rasterScale(float scale, float lastScale, float rasterised) {
     const float exact = std::min(scale, kMaxPixelsPerPoint);
     const bool resting = lastScale == 0 || std::abs(scale - lastScale) < 1e-4f;
     if (resting) return exact;
-    constexpr float kStep = 1.41421356f;
-    if (rasterised > 0 && rasterised >= exact * (1 - 1e-4f) && rasterised <= scale * kStep) return rasterised;
+    constexpr float kStep = 1.41421356f, kMostEnlarged = 1.1f * (1 + 1e-4f);
+    if (rasterised > 0 && rasterised * kMostEnlarged >= exact && rasterised <= scale * kStep) return rasterised;
     return std::min(std::exp2(std::ceil(2 * std::log2(scale)) / 2), kMaxPixelsPerPoint);
 }
 
