@@ -1,18 +1,22 @@
 #include "engine/text/GlyphCache.h"
 
+#include "engine/core/RecentCache.h"
 #include "engine/core/Worker.h"
 #include "engine/text/Fonts.h"
 
 #include <atomic>
 #include <cmath>
 #include <deque>
-#include <map>
 #include <set>
 
 namespace engine {
 namespace {
 
-constexpr size_t kMaxCachedGlyphs = 4096;
+// Of pixels, which is what the pictures hold. The glyphs of a few screens fit, and those of labels that came and went,
+// such as growing or shrinking ones, go first.
+constexpr size_t kCachedGlyphBytes = size_t{3} << 20;
+// What a picture holds besides its pixels.
+constexpr size_t kGlyphOverhead = 256;
 // Sizes and positions are kept to a quarter of a pixel, so that near twins share a picture.
 constexpr float kStepsPerPixel = 4;
 // Above this size, letters on whole pixels look evenly spaced.
@@ -135,9 +139,14 @@ void paint(const cairo_font_options_t* options, const Key& key, Painting& painti
     outline.whiten();
 }
 
-std::map<Key, GlyphPicture>& cachedGlyphs() {
-    static std::map<Key, GlyphPicture> cache;
+RecentCache<Key, GlyphPicture>& cachedGlyphs() {
+    static RecentCache<Key, GlyphPicture> cache(kCachedGlyphBytes);
     return cache;
+}
+
+void keep(const Key& key, Sheet& sheet) {
+    const size_t bytes = sheet.image.byteCount() + kGlyphOverhead;
+    cachedGlyphs().add(key, sheet.picture(), bytes);
 }
 
 }  // namespace
@@ -145,7 +154,6 @@ std::map<Key, GlyphPicture>& cachedGlyphs() {
 std::vector<GlyphPictures> rasterise(std::span<const TextLayout::Glyph> glyphs, float pixelsPerPoint,
                                      const std::function<float(const TextLayout::Glyph&)>& outlineWidth) {
     auto& cache = cachedGlyphs();
-    if (cache.size() + 2 * glyphs.size() > kMaxCachedGlyphs) cache.clear();
 
     struct Placed {
         Key face, outline;
@@ -181,8 +189,8 @@ std::vector<GlyphPictures> rasterise(std::span<const TextLayout::Glyph> glyphs, 
         } else {
             Key face = key;
             face.outline = 0;
-            cache.try_emplace(face);
-            cache.try_emplace(key);
+            cache.add(face, {}, kGlyphOverhead);
+            cache.add(key, {}, kGlyphOverhead);
         }
     }
     runTogether(jobs->size(), [jobs, options](size_t piece, bool again) {
@@ -197,8 +205,8 @@ std::vector<GlyphPictures> rasterise(std::span<const TextLayout::Glyph> glyphs, 
         Painting& painting = *job.finished.load(std::memory_order_acquire);
         Key face = job.key;
         face.outline = 0;
-        cache.try_emplace(face, painting.face.picture());
-        if (job.key.outline > 0) cache.try_emplace(job.key, painting.outline->picture());
+        keep(face, painting.face);
+        if (job.key.outline > 0) keep(job.key, *painting.outline);
     }
 
     std::vector<GlyphPictures> pictures;
@@ -212,9 +220,11 @@ std::vector<GlyphPictures> rasterise(std::span<const TextLayout::Glyph> glyphs, 
     for (const std::optional<Placed>& glyph : placed) {
         GlyphPictures& both = pictures.emplace_back();
         if (!glyph) continue;
-        both.face = inPoints(cache.at(glyph->face), glyph->origin);
-        if (glyph->outline.outline > 0) both.outline = inPoints(cache.at(glyph->outline), glyph->origin);
+        both.face = inPoints(*cache.find(glyph->face), glyph->origin);
+        if (glyph->outline.outline > 0) both.outline = inPoints(*cache.find(glyph->outline), glyph->origin);
     }
+    // The pictures handed out stay alive with their labels, whether or not the cache keeps them.
+    cache.trim();
     return pictures;
 }
 

@@ -1,17 +1,18 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/RecentCache.h"
 #include "engine/text/Fonts.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace engine {
 namespace {
 
-constexpr size_t kMaxCachedLayouts = 2048;
+// Of what the layouts hold. Those of the texts that were shown longest ago go first.
+constexpr size_t kCachedLayoutBytes = size_t{512} << 10;
 // Each new size makes Pango search the fonts again, so text is shaped at this one and its measures are scaled.
 constexpr float kShapingSize = 100;
 constexpr float kShrinkStep = 0.96f;
@@ -218,18 +219,24 @@ std::string cacheKey(const std::vector<TextSpan>& spans, const TextBox& box) {
 }
 
 auto& cachedLayouts() {
-    static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> cache;
+    static RecentCache<std::string, std::shared_ptr<const TextLayout>> cache(kCachedLayoutBytes);
     return cache;
+}
+
+size_t bytesOf(const std::string& key, const TextLayout& layout) {
+    return sizeof(TextLayout) + key.capacity() + layout.glyphs.capacity() * sizeof(TextLayout::Glyph) +
+           layout.runs.capacity() * sizeof(TextLayout::Run) + layout.letters.capacity() * sizeof(Rect);
 }
 
 }  // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::of(const std::vector<TextSpan>& spans, const TextBox& box) {
     auto& cache = cachedLayouts();
-    if (cache.size() >= kMaxCachedLayouts) cache.clear();
-
-    auto& layout = cache[cacheKey(spans, box)];
-    if (!layout) layout = std::make_shared<TextLayout>(Typesetter(spans, box).run());
+    const std::string key = cacheKey(spans, box);
+    if (const auto* found = cache.find(key)) return *found;
+    auto layout = std::make_shared<const TextLayout>(Typesetter(spans, box).run());
+    cache.add(key, layout, bytesOf(key, *layout));
+    cache.trim();
     return layout;
 }
 
