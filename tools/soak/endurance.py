@@ -14,9 +14,10 @@ class Endurance:
     PROFILES = ["regular", "version-5", "special-cards"]
 
     def __init__(self, long):
-        # Drawn, the caches of pictures, glyphs and layouts take up to forty games or twenty days to fill, as new screens
-        # come up, and then hold at their budgets: measured any sooner, their filling would pass for a leak.
-        self.warm_up, self.rounds = (40, self.LONG_ROUNDS) if long else (self.SHORT_ROUNDS // 2, self.SHORT_ROUNDS)
+        # Drawn, the caches of pictures, glyphs and layouts fill within ten games or days, as the usual screens come up,
+        # and then hold at their budgets, dropping what was drawn longest ago: measured any sooner, their filling would
+        # pass for a leak.
+        self.warm_up, self.rounds = (10, self.LONG_ROUNDS) if long else (self.SHORT_ROUNDS // 2, self.SHORT_ROUNDS)
         # A few rounds are too few for the caches to fill.
         self.measures = ["liveNodes", "heapMb", "rssMb"] if long else ["liveNodes"]
 
