@@ -29,7 +29,20 @@ testing::AssertionResult PixelTest::shows(Vec2 point, Color color) const {
                                                       found.b);
 }
 
+Color PixelTest::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_shot.width() || y >= m_shot.height()) {
+        ADD_FAILURE() << fmt::format("({}, {}) lies outside the {}x{} shot", x, y, m_shot.width(), m_shot.height());
+        return kTransparent;
+    }
+    return m_shot.at(x, m_shot.height() - 1 - y);
+}
+
 int PixelTest::countPixels(const Rect& area, Color color) const {
+    if (area.x < 0 || area.y < 0 || area.right() > m_shot.width() || area.top() > m_shot.height()) {
+        ADD_FAILURE() << fmt::format("{} {} {}x{} reaches outside the {}x{} shot", area.x, area.y, area.width,
+                                     area.height, m_shot.width(), m_shot.height());
+        return 0;
+    }
     int count = 0;
     for (int y = static_cast<int>(area.y); y < area.top(); ++y) {
         for (int x = static_cast<int>(area.x); x < area.right(); ++x) count += isNear(pixel(x, y), color);

@@ -14,9 +14,9 @@ protected:
     static bool drawFrame();
     /// Draws, and keeps the result for `pixel` and `countPixels`.
     void shoot();
-    /// From the bottom-left corner of the last shot.
-    Color pixel(int x, int y) const { return m_shot.at(x, m_shot.height() - 1 - y); }
-    /// Both allow for rounding, and ignore alpha.
+    /// From the bottom-left corner of the last shot. A pixel outside it fails the test and shows as transparent.
+    Color pixel(int x, int y) const;
+    /// Both allow for rounding, and ignore alpha. An area reaching outside the shot fails the test.
     testing::AssertionResult shows(Vec2 point, Color color) const;
     int countPixels(const Rect& area, Color color) const;
 

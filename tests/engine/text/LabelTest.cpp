@@ -192,4 +192,17 @@ TEST_F(LabelPixelTest, RichTextWrapsAsOneTextAndColoursEachSpan) {
     EXPECT_GT(countPixels(letterBox(text, 7), kGreen), 20);
 }
 
+TEST_F(LabelPixelTest, ALabelDrawsEveryGlyphEvenWhenTheCacheCannotKeepThemAll) {
+    put(Label::create("WMBQRSDGHKNUPEAZXOCV", {.font = kStyle.font, .size = 240}));
+    shoot();
+    const int drawn = countPixels({0, 0, 200, 200}, kWhite);
+    EXPECT_GT(drawn, 10000);
+
+    auto* other = put(Label::create("wmbqrsdghknupeazxocv", {.font = kStyle.font, .size = 240}));
+    drawFrame();
+    other->removeFromParent();
+    shoot();
+    EXPECT_EQ(countPixels({0, 0, 200, 200}, kWhite), drawn);
+}
+
 }  // namespace
