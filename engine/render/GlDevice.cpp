@@ -213,6 +213,20 @@ Image GlDevice::drawOffscreen(const DrawList& list) {
     return image;
 }
 
+GLuint GlDevice::drawIntoTexture(const DrawList& list, GLuint texture) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (texture == 0) texture = createTexture(list.viewport.width, list.viewport.height, nullptr);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    draw(list, {0, 0, 0, 0});
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    glDeleteFramebuffers(1, &framebuffer);
+    return texture;
+}
+
 Image GlDevice::read(const PixelRect& area) {
     Image image(area.width, area.height);
     glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, image.data());

@@ -19,6 +19,8 @@ public:
 
     void draw(const DrawList& list, Color background);
     Image drawOffscreen(const DrawList& list);
+    /// Into a transparent texture the size of the list's viewport: the one given, if any, or a new one.
+    GLuint drawIntoTexture(const DrawList& list, GLuint texture);
     static Image read(const PixelRect& area);
 
     /// The pixels may be null, to be filled in later.

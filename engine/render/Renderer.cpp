@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -17,6 +20,12 @@ constexpr float kSmallestOpaqueMiddle = 300 * 300;
 constexpr float kSmallestCut = 128 * 128, kSmallestCover = 24 * 24;
 // Of a quad that replaces what lies beneath, drawing this much twice costs less than drawing one more part of it.
 constexpr float kCheaperThanAPart = 32 * 32;
+// A subtree kept as a picture is drawn from it once it has drawn the same for so many frames in a row, and only if it
+// draws at least so many quads.
+constexpr int kSameFramesForAPicture = 2;
+constexpr size_t kFewestQuadsForAPicture = 16;
+// One not drawn for so many frames goes.
+constexpr int kFramesToKeepAPicture = 60;
 
 int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
@@ -40,6 +49,21 @@ float pointsPerTexel(const Texture& texture, const Quad& quad) {
     return most > 0 ? std::sqrt(most) : 1;
 }
 
+// What a subtree kept as a picture drew, and the picture of it once there is one.
+struct Picture {
+    std::vector<Quad> quads;  // as last recorded
+    std::vector<Batch> batches;
+    Box opaque;  // where those quads leave nothing of what lies beneath
+    int sameFrames = 0;
+    bool wanted = false;  // to be drawn into the texture at the end of this frame
+    int framesUnmet = 0;
+    // Once drawn: where on the surface, and what the texture coordinates it used stood for then.
+    GLuint texture = 0;
+    PixelRect pixels;
+    bool drawn = false;
+    uint64_t atlasOverwrites = 0;
+};
+
 // A draw list in the making, with the clipping that applies at this point of it.
 class Recording {
 public:
@@ -53,6 +77,7 @@ public:
         m_scale = {viewport.width / designSize.width, viewport.height / designSize.height};
         m_cuttable.clear();
         m_holes.clear();
+        m_pictureDepth = 0;
     }
 
     DrawList& list() { return m_list; }
@@ -138,7 +163,113 @@ public:
     }
     void popMask() { m_stencils.pop_back(); }
 
+    /// Only the outermost of nested ones counts.
+    void beginPicture() {
+        if (m_pictureDepth++ > 0) return;
+        m_picture = {static_cast<uint32_t>(m_list.quads.size()),
+                     static_cast<uint32_t>(m_list.batches.size()),
+                     static_cast<uint32_t>(m_cuttable.size()),
+                     {}};
+        // An empty batch, so that the subtree's first quads join none from before it.
+        m_list.batches.push_back({});
+    }
+
+    /// What was recorded since beginPicture becomes the picture's, or is replaced by the picture when that was drawn
+    /// from the very same quads.
+    void endPicture(Picture& picture, uint64_t atlasOverwrites) {
+        if (m_pictureDepth == 0 || --m_pictureDepth > 0) return;
+        const std::span<const Quad> quads(m_list.quads.begin() + m_picture.quad, m_list.quads.end());
+        const std::span<const Batch> batches(m_list.batches.begin() + m_picture.batch, m_list.batches.end());
+        picture.framesUnmet = 0;
+        if (!drawsAlone(quads, batches)) {
+            picture = {.texture = picture.texture};
+        } else if (!std::ranges::equal(quads, picture.quads, sameQuad) ||
+                   !std::ranges::equal(batches, picture.batches)) {
+            picture.quads.assign(quads.begin(), quads.end());
+            picture.batches.assign(batches.begin(), batches.end());
+            picture.opaque = m_picture.opaque;
+            picture.sameFrames = 0;
+            picture.drawn = false;
+        } else if (!picture.drawn || picture.atlasOverwrites != atlasOverwrites) {
+            picture.drawn = false;
+            picture.wanted = ++picture.sameFrames >= kSameFramesForAPicture;
+        } else {
+            drawPicture(picture);
+        }
+        m_list.batches.push_back({});
+    }
+
+    /// Where the quads lie, in whole pixels of the surface.
+    PixelRect pixelsOf(std::span<const Quad> quads) const {
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const Quad& quad : quads) {
+            for (const Vertex& corner : quad) {
+                low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+                high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+            }
+        }
+        const Vec2 first = toSurface(low), last = toSurface(high);
+        const PixelRect around{rounded(std::floor(first.x)), rounded(std::floor(first.y)),
+                               rounded(std::ceil(last.x)) - rounded(std::floor(first.x)),
+                               rounded(std::ceil(last.y)) - rounded(std::floor(first.y))};
+        return intersection(around, m_list.viewport);
+    }
+
+    /// The picture's quads as drawn on their own into a texture the size of the viewport, where they lie in it.
+    DrawList alone(const Picture& picture) const {
+        DrawList list{.viewport = {0, 0, m_list.viewport.width, m_list.viewport.height},
+                      .designSize = m_list.designSize,
+                      .quads = picture.quads,
+                      .batches = picture.batches};
+        for (Batch& batch : list.batches) batch.material.scissor = list.viewport;
+        return list;
+    }
+
 private:
+    struct PictureStart {
+        uint32_t quad;
+        uint32_t batch;
+        uint32_t cuttable;
+        Box opaque;  // the largest part known to be
+    };
+
+    static bool sameQuad(const Quad& a, const Quad& b) { return std::memcmp(&a, &b, sizeof(Quad)) == 0; }
+
+    // Drawn into a transparent texture and then onto the frame, they must look as they would drawn straight onto it.
+    bool drawsAlone(std::span<const Quad> quads, std::span<const Batch> batches) const {
+        return quads.size() >= kFewestQuadsForAPicture && std::ranges::all_of(batches, [&](const Batch& batch) {
+                   return batch.quadCount == 0 ||
+                          (batch.clearedStencilBit == 0 && batch.material.stencil == StencilState{} &&
+                           batch.material.scissor == m_list.viewport &&
+                           (batch.material.blend == Blend::Normal || batch.material.blend == Blend::Replace));
+               });
+    }
+
+    void drawPicture(const Picture& picture) {
+        m_list.quads.resize(m_picture.quad);
+        m_list.batches.resize(m_picture.batch);
+        m_cuttable.resize(m_picture.cuttable);
+        // Holes that the subtree made in what lay beneath it stay: the picture has the same pixels there.
+        std::erase_if(m_holes, [&](const Hole& hole) { return hole.cuttable >= m_picture.cuttable; });
+
+        const PixelRect& pixels = picture.pixels;
+        const Vec2 low = toDesign({float(pixels.x), float(pixels.y)});
+        const Vec2 high = toDesign({float(pixels.x + pixels.width), float(pixels.y + pixels.height)});
+        // The texture is the viewport's size, and its first row the lowest.
+        const PixelRect& viewport = m_list.viewport;
+        const auto uv = [&](int x, int y) {
+            return Vec2{float(x - viewport.x) / viewport.width, float(y - viewport.y) / viewport.height};
+        };
+        const int right = pixels.x + pixels.width, top = pixels.y + pixels.height;
+        const Quad quad{Vertex{low, uv(pixels.x, pixels.y)}, Vertex{{high.x, low.y}, uv(right, pixels.y)},
+                        Vertex{high, uv(right, top)}, Vertex{{low.x, high.y}, uv(pixels.x, top)}};
+        if (const Box opaque = picture.opaque.within({low, high}); opaque.area() >= kSmallestOpaqueMiddle) {
+            addWithOpaqueMiddle(quad, opaque, picture.texture, Shader::Picture);
+        } else {
+            add(quad, picture.texture, Shader::Picture, Blend::Normal);
+        }
+    }
+
     // A large quad that later ones may cover, and the largest part of it covered so far.
     struct Cuttable {
         uint32_t quad;
@@ -152,6 +283,7 @@ private:
     };
 
     void cover(const Box& covered) {
+        if (m_pictureDepth > 0 && covered.area() > m_picture.opaque.area()) m_picture.opaque = covered;
         for (uint32_t i = 0; i < m_cuttable.size(); ++i) {
             Cuttable& cuttable = m_cuttable[i];
             const Box hole = covered.within(boundsOf(m_list.quads[cuttable.quad]));
@@ -195,6 +327,9 @@ private:
     Vec2 toSurface(Vec2 point) const {
         return {m_list.viewport.x + point.x * m_scale.x, m_list.viewport.y + point.y * m_scale.y};
     }
+    Vec2 toDesign(Vec2 pixel) const {
+        return {(pixel.x - m_list.viewport.x) / m_scale.x, (pixel.y - m_list.viewport.y) / m_scale.y};
+    }
 
     DrawList m_list;
     DrawList m_uncovered;
@@ -203,6 +338,8 @@ private:
     std::vector<PixelRect> m_scissors{1};
     std::vector<StencilState> m_stencils{1};
     Vec2 m_scale{1, 1};
+    int m_pictureDepth = 0;
+    PictureStart m_picture{};
 };
 
 struct Gpu {
@@ -219,9 +356,55 @@ struct Renderer::State {
 
     std::unique_ptr<Gpu> gpu;
     Recording recording;
+    bool offscreen = false;
+    std::unordered_map<const void*, Picture> pictures;
+    GLuint spareTexture = 0;
     DrawList shown;
     bool mustDraw = true;
     int drawCalls = 0;
+    int quadsDrawn = 0;
+
+    // Those not met for a while go. All pictures' textures have the viewport's size, so that one let go serves the
+    // next: the memory that holds them then never splinters.
+    void dropUnmetPictures() {
+        for (auto entry = pictures.begin(); entry != pictures.end();) {
+            Picture& picture = entry->second;
+            if (picture.framesUnmet++ < kFramesToKeepAPicture) {
+                ++entry;
+                continue;
+            }
+            if (spareTexture == 0) {
+                spareTexture = picture.texture;
+            } else {
+                deleteTexture(picture.texture);
+            }
+            entry = pictures.erase(entry);
+        }
+    }
+
+    void dropAllPictures() {
+        for (auto& [key, picture] : pictures) deleteTexture(picture.texture);
+        pictures.clear();
+        deleteTexture(std::exchange(spareTexture, 0));
+    }
+
+    void deleteTexture(GLuint texture) const {
+        if (gpu && texture != 0) glDeleteTextures(1, &texture);
+    }
+
+    // Those that drew the same for long enough; the frame just recorded still draws their quads.
+    void drawWantedPictures() {
+        for (auto& [key, picture] : pictures) {
+            if (!std::exchange(picture.wanted, false)) continue;
+            const PixelRect pixels = recording.pixelsOf(picture.quads);
+            if (pixels.width <= 0 || pixels.height <= 0) continue;
+            if (picture.texture == 0) picture.texture = std::exchange(spareTexture, 0);
+            picture.texture = gpu->device.drawIntoTexture(recording.alone(picture), picture.texture);
+            picture.pixels = pixels;
+            picture.drawn = true;
+            picture.atlasOverwrites = gpu->atlas.overwrites();
+        }
+    }
 
     bool findContext() {
         if (!gpu && GlDevice::isContextCurrent()) gpu = std::make_unique<Gpu>();
@@ -247,6 +430,7 @@ void Renderer::setSurface(int pixelWidth, int pixelHeight, Size designSize) {
     m_state->viewport = {(pixelWidth - width) / 2, (pixelHeight - height) / 2, width, height};
     m_state->designSize = designSize;
     m_state->recording.restart(m_state->viewport, designSize);
+    m_state->dropAllPictures();
     invalidate();
 }
 
@@ -276,11 +460,14 @@ bool Renderer::endFrame() {
     // The frame is compared as recorded, so that an unchanged one costs no cutting.
     DrawList& list = state.recording.list();
     if (state.gpu->atlas.takeChanged()) invalidate();
+    state.dropUnmetPictures();
     if (!std::exchange(state.mustDraw, false) && list.drawsSameAs(state.shown)) return false;
 
+    state.drawWantedPictures();
     const DrawList& drawn = state.recording.uncovered();
     state.drawCalls =
         static_cast<int>(std::ranges::count_if(drawn.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
+    state.quadsDrawn = static_cast<int>(drawn.quads.size());
     state.gpu->device.draw(drawn, kLetterbox);
     std::swap(list, state.shown);
     return true;
@@ -297,13 +484,16 @@ Image Renderer::drawOffscreen(Size size, const std::function<void()>& draw) {
 
     Recording interrupted = std::exchange(m_state->recording, {});
     m_state->recording.restart(area, {std::floor(size.width), std::floor(size.height)});
+    const bool wasOffscreen = std::exchange(m_state->offscreen, true);
     draw();
+    m_state->offscreen = wasOffscreen;
     Image image = m_state->gpu->device.drawOffscreen(m_state->recording.uncovered());
     m_state->recording = std::move(interrupted);
     return image;
 }
 
 void Renderer::releaseContext() {
+    m_state->dropAllPictures();
     m_state->gpu.reset();
     invalidate();
 }
@@ -313,6 +503,8 @@ bool Renderer::hasContext() const { return m_state->gpu != nullptr; }
 bool Renderer::holds(const Texture& texture) const { return m_state->gpu && m_state->gpu->atlas.holds(texture); }
 
 int Renderer::drawCalls() const { return m_state->drawCalls; }
+
+int Renderer::quadsDrawn() const { return m_state->quadsDrawn; }
 
 void Renderer::drawQuad(const Texture& texture, const Quad& quad, Paint paint) {
     Recording& recording = m_state->recording;
@@ -348,6 +540,16 @@ void Renderer::fillQuad(const Quad& quad, Blend blend) {
     // A flat colour covers all of itself where it is opaque.
     if (m_state->gpu && m_state->recording.shows(quad, blend)) {
         m_state->recording.add(quad, 0, Shader::Flat, blend, isUpright(quad) ? boundsOf(quad) : Box{});
+    }
+}
+
+void Renderer::beginPicture() {
+    if (m_state->gpu && !m_state->offscreen) m_state->recording.beginPicture();
+}
+
+void Renderer::endPicture(const void* key) {
+    if (m_state->gpu && !m_state->offscreen) {
+        m_state->recording.endPicture(m_state->pictures[key], m_state->gpu->atlas.overwrites());
     }
 }
 

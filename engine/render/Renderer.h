@@ -38,10 +38,17 @@ public:
     bool holds(const Texture& texture) const;
     /// Of the last frame drawn.
     int drawCalls() const;
+    int quadsDrawn() const;
 
     void drawQuad(const Texture& texture, const Quad& quad, Paint paint = {});
     /// Without a picture: only the corners' positions and colours count.
     void fillQuad(const Quad& quad, Blend blend = Blend::Normal);
+
+    /// What is drawn between these two, once it has been the same for a few frames, is drawn from a picture of itself:
+    /// one quad instead of many. The key tells one such subtree from another. Subtrees that mask, clip or blend other
+    /// than normally, and those of a few quads, are drawn as they are.
+    void beginPicture();
+    void endPicture(const void* key);
 
     /// Confines drawing to a rectangle in world space, within any earlier one.
     void pushScissor(const Rect& worldRect);

@@ -115,6 +115,7 @@ void TextureAtlas::emptySharedPage() {
     m_overflowPages.clear();
     m_shelves.clear();
     m_generation = nextGeneration();
+    ++m_overwrites;
 }
 
 void TextureAtlas::dropIdleOwnPages(size_t coming) {
@@ -123,6 +124,7 @@ void TextureAtlas::dropIdleOwnPages(size_t coming) {
             std::ranges::min_element(m_ownPages, {}, [](auto& entry) { return entry.second.lastDrawn; });
         if (m_frame - idlest->second.lastDrawn < kFramesUntilIdle) return;
         glDeleteTextures(1, &idlest->second.page);
+        ++m_overwrites;  // a new texture may be given the same name
         m_ownBytes -= idlest->second.bytes;
         m_ownPages.erase(idlest);
     }
@@ -217,6 +219,7 @@ TextureAtlas::Placement TextureAtlas::upload(const Image& image, Vec2 exactSize)
         std::optional<OwnPage> page;
         if (reused != m_ownPages.end()) {
             page = reused->second;
+            ++m_overwrites;
             m_ownBytes -= page->bytes;
             m_ownPages.erase(reused);
         } else {

@@ -29,6 +29,9 @@ public:
     bool holds(const Texture& texture) const;
     /// Whether anything was uploaded since the last call.
     bool takeChanged();
+    /// Changes whenever pixels already placed may have been replaced by others, where drawing the same coordinates
+    /// would show something else.
+    uint64_t overwrites() const { return m_overwrites; }
 
 private:
     struct Shelf {
@@ -64,6 +67,7 @@ private:
     uint64_t m_frame = 0;
     bool m_justCleared = false;
     bool m_changed = false;
+    uint64_t m_overwrites = 0;
 };
 
 }  // namespace engine

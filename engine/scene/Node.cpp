@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/NodeActivity.h"
 
 namespace engine {
@@ -85,7 +86,11 @@ DrawState Node::stateUnder(const DrawState& parent) const {
 }
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {
-    if (m_visible) visitContent(renderer, stateUnder(parent));
+    if (!m_visible) return;
+    if (!m_keptAsPicture) return visitContent(renderer, stateUnder(parent));
+    renderer.beginPicture();
+    visitContent(renderer, stateUnder(parent));
+    renderer.endPicture(this);
 }
 
 void Node::visitContent(Renderer& renderer, const DrawState& state) {

@@ -188,6 +188,9 @@ public:
 
     /// Draws the subtree.
     virtual void visit(Renderer& renderer, const DrawState& parent);
+    /// For a large subtree that mostly stands still while other things move: as long as it draws the same, it is
+    /// drawn from a picture of itself, which costs the GPU far less.
+    void setKeptAsPicture(bool kept) { m_keptAsPicture = kept; }
     virtual NodeInfo describe() { return {}; }
 
 protected:
@@ -221,7 +224,7 @@ private:
     mutable Affine m_transform;
     mutable bool m_transformStale = false;
     bool m_placedByCorner = false, m_visible = true, m_cascadeOpacity = false;
-    bool m_onStage = false, m_leaving = false, m_paused = false, m_cleanedUp = false;
+    bool m_onStage = false, m_leaving = false, m_paused = false, m_cleanedUp = false, m_keptAsPicture = false;
     int m_opacity = 255, m_z = 0, m_tag = -1;
     Color m_color;
     std::string m_name;

@@ -39,6 +39,8 @@ bool GameMapLayer::init() {
     preX = model().getMapPreX();
     preY = model().getMapPreY();
     setContentSize(mapSize);
+    // The board stands still most of the time while the rest of the screen moves.
+    setKeptAsPicture(true);
 
     gridNode = add(Node::create(), {.at = centre(), .anchor = anchor::kCentre, .name = "gridNode"});
     gridNode->setContentSize(gridSize);

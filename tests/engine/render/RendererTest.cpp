@@ -197,6 +197,72 @@ TEST_F(RendererTest, AFrameInWhichNothingChangedIsNotDrawn) {
     }
 }
 
+TEST_F(RendererTest, AStillSubtreeIsDrawnFromAPictureOfItselfThatLooksTheSame) {
+    Renderer& renderer = Renderer::shared();
+    renderer.setSurface(320, 300, {300, 300});
+    put(Sprite::create(plain(300, 300, kBlue)));
+    // Soft edges all round, and tiles with clear corners and a see-through middle, at fractions of a pixel.
+    const auto panel = std::make_shared<Texture>(painted(220, 220, [](int x, int y) {
+        const int edge = std::min({x, y, 219 - x, 219 - y});
+        return edge < 12 ? Color{0, edge * 5, 0, edge * 20} : Color{0, 90, 20};
+    }));
+    const auto tile = std::make_shared<Texture>(painted(30, 34, [](int x, int y) {
+        const bool corner = std::min(x, 29 - x) + std::min(y, 33 - y) < 4;
+        return corner ? kTransparent : x > 10 && x < 20 ? Color{100, 0, 0, 128} : Color{240, 230, 200};
+    }));
+    auto* board = put(Node::create(), {30, 30});
+    board->setKeptAsPicture(true);
+    board->add(Sprite::create(panel), {.anchor = anchor::kBottomLeft});
+    std::vector<Sprite*> tiles;
+    for (int i = 0; i < 36; ++i) {
+        tiles.push_back(board->add(Sprite::create(tile), {.at = Vec2{20.3f + 32.4f * (i % 6), 15.6f + 35.2f * (i / 6)},
+                                                          .anchor = anchor::kBottomLeft}));
+    }
+    board->add(Label::create("Stage 7", {.outline = {kBlack, 2}}), {.at = Vec2{110, 230}});
+
+    const auto everyPixel = [&] {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) pixels.push_back(pixel(x, y));
+        }
+        return pixels;
+    };
+    // The most that a channel of a pixel differs by. Where the picture's edge is see-through, it is blended twice,
+    // which may round the other way.
+    const auto difference = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        int most = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            most = std::max({most, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+        }
+        return most;
+    };
+    const auto drawn = [&] {
+        renderer.invalidate();
+        shoot();
+        return renderer.quadsDrawn();
+    };
+    const int direct = drawn();
+    const std::vector<Color> asDrawn = everyPixel();
+    int fromPicture = direct;
+    for (int frame = 0; frame < 4 && fromPicture == direct; ++frame) fromPicture = drawn();
+    ASSERT_LT(fromPicture, 10);
+    EXPECT_LE(difference(everyPixel(), asDrawn), 1);
+
+    // A change shows in the very frame it is made, and the picture is made again once all is still.
+    tiles[7]->setPositionX(tiles[7]->getPositionX() + 3);
+    EXPECT_EQ(drawn(), direct);
+    const std::vector<Color> moved = everyPixel();
+    EXPECT_GT(difference(moved, asDrawn), 100);
+    fromPicture = direct;
+    for (int frame = 0; frame < 4 && fromPicture == direct; ++frame) fromPicture = drawn();
+    EXPECT_LT(fromPicture, 10);
+    EXPECT_LE(difference(everyPixel(), moved), 1);
+
+    // Multiplied over a transparent picture, a colour would come out black.
+    board->add(Sprite::create(plain(20, 20, {90, 90, 90})), {.at = Vec2{100, 100}})->setBlend(Blend::Multiply);
+    for (int frame = 0; frame < 5; ++frame) ASSERT_GT(drawn(), direct);
+}
+
 TEST_F(RendererTest, TheDesignAreaIsLetterboxedAndScissorsFollowIt) {
     struct Window : Node {
         void visit(Renderer& renderer, const DrawState& parent) override {
