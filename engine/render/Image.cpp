@@ -20,9 +20,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The pixels of a large picture lie in a block the size of a full screen, which is kept for the next one when it goes.
 // The heap keeps what is freed, and blocks of many sizes, freed and taken again game after game, would splinter it.
+// Two large pictures have their pixels at once: the last one drawn and the next, made ahead. A third, when a screen
+// asks for more at a time, lets its block go with it; kept, it would hold a full screen's pixels for good from
+// whichever game or day first brought that moment.
 class Blocks {
 public:
-    static constexpr size_t kPixels = size_t{750} * 1334, kSmallestPicture = kPixels / 4, kMostSpare = 3;
+    static constexpr size_t kPixels = size_t{750} * 1334, kSmallestPicture = kPixels / 4, kMostSpare = 2;
 
     static Blocks& shared() {
         // Never destroyed, so that images may be at any time.
@@ -46,7 +49,6 @@ public:
     void giveBack(std::vector<Color>& block) {
         if (block.capacity() != kPixels) return;
         const std::scoped_lock lock(m_mutex);
-        // Few large pictures have their pixels at once: the last one drawn, the next, and one made ahead.
         if (m_spare.size() < kMostSpare) m_spare.push_back(std::move(block));
     }
 

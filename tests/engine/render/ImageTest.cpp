@@ -1,0 +1,40 @@
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <vector>
+
+#include "Prelude.h"
+
+// Null unless the program runs under ASan.
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
+
+namespace {
+
+ptrdiff_t bytesInUse() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
+    const auto heap = mallinfo2();
+    return static_cast<ptrdiff_t>(heap.uordblks + heap.hblkhd);
+}
+
+TEST(Image, FullScreenPicturesKeepTwoBlocksForTheNextAndLetAThirdGo) {
+    constexpr int kWidth = 750, kHeight = 1334;
+    constexpr ptrdiff_t kBlock = ptrdiff_t{kWidth} * kHeight * sizeof(Color);
+    std::vector<Image> pictures;
+    pictures.reserve(3);
+
+    // A screen that asks for three at a time: kept, the third block would stay in use for good.
+    for (int i = 0; i < 3; ++i) pictures.emplace_back(kWidth, kHeight);
+    const ptrdiff_t together = bytesInUse();
+    pictures.clear();
+    EXPECT_GE(together - bytesInUse(), kBlock);
+
+    // The usual two take the blocks that were kept, and no new memory.
+    const ptrdiff_t before = bytesInUse();
+    for (int i = 0; i < 2; ++i) pictures.emplace_back(kWidth, kHeight);
+    EXPECT_LT(bytesInUse() - before, kBlock / 2);
+}
+
+}  // namespace
