@@ -365,7 +365,7 @@ struct Renderer::State {
     int quadsDrawn = 0;
 
     // Those not met for a while go. All pictures' textures have the viewport's size, so that one let go serves the
-    // next: the memory that holds them then never splinters.
+    // next: the memory that holds them then neither grows nor splinters.
     void dropUnmetPictures() {
         for (auto entry = pictures.begin(); entry != pictures.end();) {
             Picture& picture = entry->second;
@@ -373,12 +373,16 @@ struct Renderer::State {
                 ++entry;
                 continue;
             }
-            if (spareTexture == 0) {
-                spareTexture = picture.texture;
-            } else {
-                deleteTexture(picture.texture);
-            }
+            const GLuint texture = picture.texture;
             entry = pictures.erase(entry);
+            // At rest one texture is left, whichever picture last had it.
+            const bool othersHold =
+                std::ranges::any_of(pictures, [](auto& other) { return other.second.texture != 0; });
+            if (spareTexture == 0 && !othersHold) {
+                spareTexture = texture;
+            } else {
+                deleteTexture(texture);
+            }
         }
     }
 
