@@ -465,9 +465,11 @@ bool Renderer::endFrame() {
     DrawList& list = state.recording.list();
     if (state.gpu->atlas.takeChanged()) invalidate();
     state.dropUnmetPictures();
+    // Even when this frame is not drawn: the next one then is, from the picture, and whether a still subtree has one
+    // does not depend on what else moved.
+    state.drawWantedPictures();
     if (!std::exchange(state.mustDraw, false) && list.drawsSameAs(state.shown)) return false;
 
-    state.drawWantedPictures();
     const DrawList& drawn = state.recording.uncovered();
     state.drawCalls =
         static_cast<int>(std::ranges::count_if(drawn.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
