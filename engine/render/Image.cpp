@@ -20,12 +20,13 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The pixels of a large picture lie in a block the size of a full screen, which is kept for the next one when it goes.
 // The heap keeps what is freed, and blocks of many sizes, freed and taken again game after game, would splinter it.
-// Two large pictures have their pixels at once: the last one drawn and the next, made ahead. A third, when a screen
-// asks for more at a time, lets its block go with it; kept, it would hold a full screen's pixels for good from
-// whichever game or day first brought that moment.
+// Two large pictures have their pixels at once: the last one drawn and the next, made ahead, so two blocks are kept,
+// in use or spare. A third, when a screen asks for more at a time, lets its block go with it; kept, it would hold a
+// full screen's pixels for good from whichever game or day first brought that moment.
 class Blocks {
 public:
-    static constexpr size_t kPixels = size_t{750} * 1334, kSmallestPicture = kPixels / 4, kMostSpare = 2;
+    static constexpr size_t kPixels = size_t{750} * 1334, kSmallestPicture = kPixels / 4;
+    static constexpr ptrdiff_t kMostBlocks = 2;
 
     static Blocks& shared() {
         // Never destroyed, so that images may be at any time.
@@ -43,18 +44,22 @@ public:
             block = std::move(m_spare.back());
             m_spare.pop_back();
         }
+        ++m_inUse;
         return block;
     }
 
     void giveBack(std::vector<Color>& block) {
         if (block.capacity() != kPixels) return;
         const std::scoped_lock lock(m_mutex);
-        if (m_spare.size() < kMostSpare) m_spare.push_back(std::move(block));
+        // A copy of a full-screen picture has a block's size without having been taken.
+        m_inUse = std::max<ptrdiff_t>(m_inUse - 1, 0);
+        if (m_inUse + std::ssize(m_spare) < kMostBlocks) m_spare.push_back(std::move(block));
     }
 
 private:
     std::mutex m_mutex;
     std::vector<std::vector<Color>> m_spare;
+    ptrdiff_t m_inUse = 0;
 };
 
 Color straightened(Color pixel) {

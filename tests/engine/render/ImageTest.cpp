@@ -38,4 +38,17 @@ TEST(Image, FullScreenPicturesKeepTwoBlocksForTheNextAndLetAThirdGo) {
     EXPECT_LT(bytesInUse() - before, kBlock / 2);
 }
 
+TEST(Image, APictureInUseCountsAmongTheTwoBlocksKept) {
+    constexpr int kWidth = 750, kHeight = 1334;
+    constexpr ptrdiff_t kBlock = ptrdiff_t{kWidth} * kHeight * sizeof(Color);
+    // The latest picture drawn keeps its pixels, while two more come and go.
+    const Image kept(kWidth, kHeight);
+    std::vector<Image> pictures;
+    pictures.reserve(2);
+    for (int i = 0; i < 2; ++i) pictures.emplace_back(kWidth, kHeight);
+    const ptrdiff_t together = bytesInUse();
+    pictures.clear();
+    EXPECT_GE(together - bytesInUse(), kBlock / 2);
+}
+
 }  // namespace
