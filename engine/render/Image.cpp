@@ -51,8 +51,7 @@ public:
     void giveBack(std::vector<Color>& block) {
         if (block.capacity() != kPixels) return;
         const std::scoped_lock lock(m_mutex);
-        // A copy of a full-screen picture has a block's size without having been taken.
-        m_inUse = std::max<ptrdiff_t>(m_inUse - 1, 0);
+        --m_inUse;
         if (m_inUse + std::ssize(m_spare) < kMostBlocks) m_spare.push_back(std::move(block));
     }
 
@@ -74,6 +73,17 @@ Image::Image(int width, int height, Color fill) : m_width(width), m_height(heigh
     const size_t pixels = static_cast<size_t>(width) * height;
     m_pixels = Blocks::shared().take(pixels);
     m_pixels.assign(pixels, fill);
+}
+
+// A copy's pixels come from the blocks too, so that every block given back was taken.
+Image::Image(const Image& other) : m_width(other.m_width), m_height(other.m_height) {
+    m_pixels = Blocks::shared().take(other.m_pixels.size());
+    m_pixels.assign(other.m_pixels.begin(), other.m_pixels.end());
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this != &other) *this = Image(other);
+    return *this;
 }
 
 Image& Image::operator=(Image&& other) noexcept {

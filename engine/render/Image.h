@@ -14,9 +14,9 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color fill = {0, 0, 0, 0});
-    Image(const Image&) = default;
+    Image(const Image& other);
     Image(Image&&) noexcept = default;
-    Image& operator=(const Image&) = default;
+    Image& operator=(const Image& other);
     Image& operator=(Image&& other) noexcept;
     ~Image();
 

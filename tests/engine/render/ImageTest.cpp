@@ -41,14 +41,26 @@ TEST(Image, FullScreenPicturesKeepTwoBlocksForTheNextAndLetAThirdGo) {
 TEST(Image, APictureInUseCountsAmongTheTwoBlocksKept) {
     constexpr int kWidth = 750, kHeight = 1334;
     constexpr ptrdiff_t kBlock = ptrdiff_t{kWidth} * kHeight * sizeof(Color);
-    // The latest picture drawn keeps its pixels, while two more come and go.
+    const auto makeAndDrop = [&](int count, const Image* copied) {
+        std::vector<Image> pictures;
+        pictures.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            if (copied) {
+                pictures.push_back(*copied);
+            } else {
+                pictures.emplace_back(kWidth, kHeight);
+            }
+        }
+    };
+    makeAndDrop(3, nullptr);
+    const ptrdiff_t twoBlocksKept = bytesInUse();
+
+    // The latest picture drawn keeps its pixels, while two more come and go, made anew or copied.
     const Image kept(kWidth, kHeight);
-    std::vector<Image> pictures;
-    pictures.reserve(2);
-    for (int i = 0; i < 2; ++i) pictures.emplace_back(kWidth, kHeight);
-    const ptrdiff_t together = bytesInUse();
-    pictures.clear();
-    EXPECT_GE(together - bytesInUse(), kBlock / 2);
+    makeAndDrop(2, nullptr);
+    EXPECT_LT(bytesInUse() - twoBlocksKept, kBlock / 2) << "made";
+    makeAndDrop(2, &kept);
+    EXPECT_LT(bytesInUse() - twoBlocksKept, kBlock / 2) << "copied";
 }
 
 }  // namespace
