@@ -57,6 +57,7 @@ struct Picture {
     int sameFrames = 0;
     bool wanted = false;  // to be drawn into the texture at the end of this frame
     int framesUnmet = 0;
+    bool forgotten = false;  // its subtree is gone
     // Once drawn: where on the surface, and what the texture coordinates it used stood for then.
     GLuint texture = 0;
     PixelRect pixels;
@@ -181,6 +182,7 @@ public:
         const std::span<const Quad> quads(m_list.quads.begin() + m_picture.quad, m_list.quads.end());
         const std::span<const Batch> batches(m_list.batches.begin() + m_picture.batch, m_list.batches.end());
         picture.framesUnmet = 0;
+        picture.forgotten = false;
         if (!drawsAlone(quads, batches)) {
             picture = {.texture = picture.texture};
         } else if (!std::ranges::equal(quads, picture.quads, sameQuad) ||
@@ -364,12 +366,13 @@ struct Renderer::State {
     int drawCalls = 0;
     int quadsDrawn = 0;
 
-    // Those not met for a while go. All pictures' textures have the viewport's size, so that one let go serves the
-    // next: the memory that holds them then neither grows nor splinters.
+    // Those not met for a while go, and those of subtrees that are gone once a frame has not met them. All pictures'
+    // textures have the viewport's size, so that one let go serves the next: the memory that holds them then neither
+    // grows nor splinters.
     void dropUnmetPictures() {
         for (auto entry = pictures.begin(); entry != pictures.end();) {
             Picture& picture = entry->second;
-            if (picture.framesUnmet++ < kFramesToKeepAPicture) {
+            if (picture.framesUnmet++ < (picture.forgotten ? 1 : kFramesToKeepAPicture)) {
                 ++entry;
                 continue;
             }
@@ -552,6 +555,12 @@ void Renderer::fillQuad(const Quad& quad, Blend blend) {
 void Renderer::beginPicture() {
     if (m_state->gpu && !m_state->offscreen) m_state->recording.beginPicture();
 }
+
+void Renderer::forgetPicture(const void* key) {
+    if (const auto found = m_state->pictures.find(key); found != m_state->pictures.end()) found->second.forgotten = true;
+}
+
+int Renderer::picturesKept() const { return static_cast<int>(m_state->pictures.size()); }
 
 void Renderer::endPicture(const void* key) {
     if (m_state->gpu && !m_state->offscreen) {

@@ -49,6 +49,10 @@ public:
     /// than normally, and those of a few quads, are drawn as they are.
     void beginPicture();
     void endPicture(const void* key);
+    /// The subtree is gone, or no longer kept so: its picture goes as soon as no frame can show it.
+    void forgetPicture(const void* key);
+    /// How many subtrees have a picture, made or in the making.
+    int picturesKept() const;
 
     /// Confines drawing to a rectangle in world space, within any earlier one.
     void pushScissor(const Rect& worldRect);

@@ -16,6 +16,7 @@ Node::~Node() {
     stopAllActions();
     m_activity.reset();
     for (const auto& child : m_children) child->m_parent = nullptr;
+    if (m_keptAsPicture) Renderer::shared().forgetPicture(this);
     --liveNodes;
 }
 
@@ -83,6 +84,11 @@ Affine Node::toWorldTransform() const {
 DrawState Node::stateUnder(const DrawState& parent) const {
     const float opacity = parent.inherited * static_cast<float>(m_opacity) / 255;
     return {parent.world * toParentTransform(), opacity, m_cascadeOpacity ? opacity : parent.base, parent.base};
+}
+
+void Node::setKeptAsPicture(bool kept) {
+    if (m_keptAsPicture && !kept) Renderer::shared().forgetPicture(this);
+    m_keptAsPicture = kept;
 }
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {

@@ -190,7 +190,7 @@ public:
     virtual void visit(Renderer& renderer, const DrawState& parent);
     /// For a large subtree that mostly stands still while other things move: as long as it draws the same, it is
     /// drawn from a picture of itself, which costs the GPU far less.
-    void setKeptAsPicture(bool kept) { m_keptAsPicture = kept; }
+    void setKeptAsPicture(bool kept);
     virtual NodeInfo describe() { return {}; }
 
 protected:

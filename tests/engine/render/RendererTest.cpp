@@ -263,6 +263,27 @@ TEST_F(RendererTest, AStillSubtreeIsDrawnFromAPictureOfItselfThatLooksTheSame) {
     for (int frame = 0; frame < 5; ++frame) ASSERT_GT(drawn(), direct);
 }
 
+TEST_F(RendererTest, ThePictureOfASubtreeThatIsGoneGoesWithTheNextFrames) {
+    Renderer& renderer = Renderer::shared();
+    const int before = renderer.picturesKept();
+    auto* board = put(Node::create());
+    board->setKeptAsPicture(true);
+    for (int i = 0; i < 20; ++i) board->add(Sprite::create(plain(8, 8, kRed)), {.at = Vec2{10.0f * i, 10}});
+    for (int frame = 0; frame < 4; ++frame) {
+        renderer.invalidate();
+        drawFrame();
+    }
+    ASSERT_EQ(renderer.picturesKept(), before + 1);
+
+    board->removeFromParent();
+    Director::shared().step(1.0f / 60);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.invalidate();
+        drawFrame();
+    }
+    EXPECT_EQ(renderer.picturesKept(), before);
+}
+
 TEST_F(RendererTest, TheDesignAreaIsLetterboxedAndScissorsFollowIt) {
     struct Window : Node {
         void visit(Renderer& renderer, const DrawState& parent) override {

@@ -149,6 +149,7 @@ void memory(Session&, Arguments&, Answer& answer) {
     answer.add("liveNodes", Node::liveCount());
     answer.add("rssMb", residentMegabytes());
     answer.add("heapMb", std::round(heapMegabytes() * 100) / 100);
+    answer.add("pictures", engine::Renderer::shared().picturesKept());
     // The heap keeps what is freed, so what it holds grows when it splinters, however little is in use.
     if (__sanitizer_get_current_allocated_bytes) return;
     const auto heap = mallinfo2();
