@@ -22,7 +22,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 // The heap keeps what is freed, and blocks of many sizes, freed and taken again game after game, would splinter it.
 // Two large pictures have their pixels at once: the last one drawn and the next, made ahead, so two blocks are kept,
 // in use or spare. A third, when a screen asks for more at a time, lets its block go with it; kept, it would hold a
-// full screen's pixels for good from whichever game or day first brought that moment.
+// full screen's pixels for good from whichever game or day first brought that moment. Both are made with the first
+// large picture, so that the heap takes its shape at once, not at the moment that first wants two.
 class Blocks {
 public:
     static constexpr size_t kPixels = size_t{750} * 1334, kSmallestPicture = kPixels / 4;
@@ -45,6 +46,7 @@ public:
             m_spare.pop_back();
         }
         ++m_inUse;
+        while (m_inUse + std::ssize(m_spare) < kMostBlocks) m_spare.emplace_back().reserve(kPixels);
         return block;
     }
 
