@@ -557,7 +557,8 @@ void Renderer::beginPicture() {
 }
 
 void Renderer::forgetPicture(const void* key) {
-    if (const auto found = m_state->pictures.find(key); found != m_state->pictures.end()) found->second.forgotten = true;
+    const auto found = m_state->pictures.find(key);
+    if (found != m_state->pictures.end()) found->second.forgotten = true;
 }
 
 int Renderer::picturesKept() const { return static_cast<int>(m_state->pictures.size()); }
