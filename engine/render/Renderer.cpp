@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/GlDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
 
 #include <algorithm>
@@ -457,6 +458,7 @@ float Renderer::pixelsPerPoint() const { return m_state->recording.pixelsPerPoin
 
 void Renderer::beginFrame() {
     if (m_state->findContext()) m_state->gpu->atlas.trim();
+    Texture::nextFrame();
     m_state->recording.restart(m_state->viewport, m_state->designSize);
 }
 

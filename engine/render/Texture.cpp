@@ -66,9 +66,9 @@ private:
 };
 
 // A picture's pixels are made on another thread as soon as it is asked for, while the frame goes on, and taken when it
-// is first drawn; those not drawn within a second are dropped. A small one is decoded on one of the threads kept for
-// short jobs. A large one is unpacked on a thread of its own, two at a time and up to the size of the screen, since
-// each holds its pixels until it is drawn: a dialog often has a backdrop and a panel.
+// is first drawn; those not drawn within a second of frames are dropped. A small one is decoded on one of the threads
+// kept for short jobs. A large one is unpacked on a thread of its own, two at a time and up to the size of the screen,
+// since each holds its pixels until it is drawn: a dialog often has a backdrop and a panel.
 class PixelsAhead {
 public:
     static PixelsAhead& shared() {
@@ -77,10 +77,7 @@ public:
     }
 
     void start(const TexturePtr& texture, const std::string& path) {
-        std::erase_if(m_jobs, [](Job& job) {
-            const bool ready = job.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-            return ready && (job.texture.expired() || Clock::now() - job.started > kPatience);
-        });
+        dropThoseNotTaken();
         if (find(*texture)) return;
         const bool large = isLarge(texture->width(), texture->height());
         const size_t bytes = sizeof(Color) * texture->width() * texture->height();
@@ -105,8 +102,16 @@ public:
             made = decoding->get_future();
             runSoon([decoding] { (*decoding)(); });
         }
-        m_jobs.push_back({texture, std::move(made), Clock::now(), large ? 0 : bytes});
+        m_jobs.push_back({texture, std::move(made), m_frame, large ? 0 : bytes});
     }
+
+    /// Once a frame, so that a screen that stays up lets go of what it asked for and never drew.
+    void nextFrame() {
+        ++m_frame;
+        dropThoseNotTaken();
+    }
+
+    size_t count() const { return m_jobs.size(); }
 
     /// Nothing unless it was started; waits for it otherwise.
     std::optional<Image> take(const Texture& texture) {
@@ -118,17 +123,25 @@ public:
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
     static constexpr int kMostLargeAtOnce = 2;
     static constexpr size_t kLargestAhead = sizeof(Color) * 750 * 1334, kSmallBytesAhead = size_t{8} << 20;
-    static constexpr auto kPatience = std::chrono::seconds(1);
+    // A second's frames.
+    static constexpr uint64_t kPatience = 60;
 
     struct Job {
         std::weak_ptr<const Texture> texture;
         std::future<std::optional<Image>> pixels;
-        Clock::time_point started;
-        size_t smallBytes;  // 0 for a large picture
+        uint64_t startedAt;  // the frame
+        size_t smallBytes;   // 0 for a large picture
     };
+
+    // Only those that are ready: the future of a thread of its own would wait for it.
+    void dropThoseNotTaken() {
+        std::erase_if(m_jobs, [&](Job& job) {
+            const bool ready = job.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            return ready && (job.texture.expired() || m_frame - job.startedAt > kPatience);
+        });
+    }
 
     size_t bytesOfSmallJobs() const {
         size_t bytes = 0;
@@ -143,6 +156,7 @@ private:
     }
 
     std::vector<Job> m_jobs;
+    uint64_t m_frame = 0;
 };
 
 // The size of a PNG file that begins and ends as one should, found without decoding it.
@@ -204,6 +218,10 @@ const Image& Texture::pixels() const {
     DecodedPixels::shared().add(m_pixels);
     return m_pixels;
 }
+
+void Texture::nextFrame() { PixelsAhead::shared().nextFrame(); }
+
+size_t Texture::picturesMadeAhead() { return PixelsAhead::shared().count(); }
 
 void Texture::makePixelsAhead(const TexturePtr& texture) {
     const Texture& picture = *texture;

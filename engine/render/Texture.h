@@ -29,6 +29,11 @@ public:
     /// Valid until another texture's pixels are asked for. Transparent when the file turns out damaged.
     const Image& pixels() const;
 
+    /// Once a frame: pixels made ahead for pictures that no frame drew within a second go.
+    static void nextFrame();
+    /// Pictures whose pixels were made ahead, or are being made, and not yet drawn.
+    static size_t picturesMadeAhead();
+
 private:
     friend class TextureAtlas;
     friend class TextureCache;

@@ -1,6 +1,9 @@
 #include "host/shell/Paths.h"
 #include "support/PixelTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using RendererTest = PixelTest;
@@ -156,6 +159,31 @@ TEST_F(RendererTest, PicturesMadeAheadAreThoseInTheirFiles) {
         EXPECT_TRUE(std::equal(picture.data(), picture.data() + picture.width() * picture.height(), made.data()))
             << files[i];
     }
+}
+
+TEST_F(RendererTest, PixelsMadeAheadForAPictureThatIsNotDrawnGoAfterASecond) {
+    // Frames, each with time for the threads that make pixels, until none are left; how many that took.
+    const auto framesUntilNoneAhead = [&] {
+        int frames = 0;
+        for (; Texture::picturesMadeAhead() > 0 && frames < 1000; ++frames) {
+            drawFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return frames;
+    };
+    drawFrame();
+    framesUntilNoneAhead();
+    const Image picture = painted(300, 300, [](int x, int y) { return (x + y) % 3 ? kRed : kBlue; });
+    const TexturePtr texture = TextureCache::get(save(picture, "unseen.png"));
+    ASSERT_EQ(Texture::picturesMadeAhead(), 1u);
+    // Nothing else is asked for meanwhile, as on a screen that stays up.
+    const int frames = framesUntilNoneAhead();
+    EXPECT_GE(frames, 60);
+    EXPECT_LT(frames, 1000);
+
+    const Image& made = texture->pixels();
+    ASSERT_EQ(made.byteCount(), picture.byteCount());
+    EXPECT_TRUE(std::equal(picture.data(), picture.data() + picture.width() * picture.height(), made.data()));
 }
 
 TEST_F(RendererTest, APictureDamagedWithinIsTransparentAndReported) {

@@ -9,6 +9,7 @@
 #include "data/GameDataService.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/UI/hall/UI_LoadingScene.h"
@@ -150,6 +151,7 @@ void memory(Session&, Arguments&, Answer& answer) {
     answer.add("rssMb", residentMegabytes());
     answer.add("heapMb", std::round(heapMegabytes() * 100) / 100);
     answer.add("pictures", engine::Renderer::shared().picturesKept());
+    answer.add("picturesAhead", engine::Texture::picturesMadeAhead());
     // The heap keeps what is freed, so what it holds grows when it splinters, however little is in use.
     if (__sanitizer_get_current_allocated_bytes) return;
     const auto heap = mallinfo2();
