@@ -15,7 +15,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t kDecodedBudget = size_t{12} << 20, kPreloadBudget = size_t{8} << 20;
+// Beyond 10 MB, keeping more small pictures' pixels spared no decoding in long play.
+constexpr size_t kDecodedBudget = size_t{10} << 20, kPreloadBudget = size_t{8} << 20;
 // The baker puts a quick copy beside each PNG with more pixels than this.
 constexpr int kLargePicture = 256 * 256;
 constexpr uint32_t kMaxSide = 8192;
