@@ -70,7 +70,7 @@ std::map<int, Library> expectSoundFile(const std::string& name, const Shape& sha
 }
 
 double clearRate(const Library& library, int gamesEach) {
-    Dice dice(99);
+    engine::Random dice(99);
     int clears = 0;
     for (const Layout& layout : library) clears += countClears(layout.grid(), gamesEach, dice);
     return double(clears) / double(library.size() * gamesEach);

@@ -167,7 +167,7 @@ private:
 
     Session& m_session;
     Aim m_aim;
-    levels::Dice m_dice;
+    engine::Random m_dice;
     Ref<GameMapLayer> m_board;
     std::deque<Move> m_plan;
     std::optional<levels::Game> m_foreseen;

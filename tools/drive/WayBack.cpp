@@ -1,7 +1,6 @@
 #include "tools/drive/WayBack.h"
 
-#include <random>
-
+#include "engine/core/Random.h"
 #include "game/UI/hall/UI_ExitLayer.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Session.h"
@@ -50,8 +49,8 @@ private:
             const std::vector<Node*> goOn = findTargets(m_host, "UI_ExitLayer > button_continue");
             if (!goOn.empty()) return middleOf(*goOn.back());
         }
-        if (buttons.empty() || m_random() % 8 == 0) return anywhere();
-        std::ranges::shuffle(buttons, m_random);
+        if (buttons.empty() || m_random.below(8) == 0) return anywhere();
+        m_random.shuffle(buttons);
         const auto cost = [&](Node* button) {
             return isSignposted(*button) ? triesOf(*button) : 3 * triesOf(*button) + 3;
         };
@@ -64,12 +63,12 @@ private:
 
     // A guide's mask may let a button beneath it through.
     Vec2 anywhere() {
-        std::vector<Vec2> spots{winSize().point(m_random() % 100 / 100.0f, m_random() % 100 / 100.0f)};
-        if (m_random() % 2 == 0) return spots.front();
+        std::vector<Vec2> spots{winSize().point(m_random.below(100) / 100.0f, m_random.below(100) / 100.0f)};
+        if (m_random.below(2) == 0) return spots.front();
         for (Node* node : visibleNodes(m_host)) {
             if (node->describe().pressable) spots.push_back(middleOf(*node));
         }
-        return spots[m_random() % spots.size()];
+        return spots[m_random.below(spots.size())];
     }
 
     int& triesOf(const Node& button) {
@@ -79,7 +78,7 @@ private:
 
     Session& m_session;
     shell::Host& m_host;
-    std::mt19937 m_random;
+    engine::Random m_random;
     std::map<std::tuple<std::string, int, int>, int> m_tries;
     int m_waited = 0;
 };

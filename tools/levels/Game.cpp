@@ -77,17 +77,17 @@ std::vector<IntVec2> cellsOfType(const BoardGrid& grid, CubeSpecialType type) {
 
 }  // namespace
 
-std::optional<Move> Game::randomMove(Dice& dice) const {
+std::optional<Move> Game::randomMove(engine::Random& dice) const {
     const Attempts attempts(m_grid);
     for (size_t tries = 0; tries < attempts.size(); ++tries) {
-        if (const auto move = attempts.legalMove(size_t(dice.below(attempts.size())))) return move;
+        if (const auto move = attempts.legalMove(dice.below(attempts.size()))) return move;
     }
     std::vector<Move> moves;
     for (size_t attempt = 0; attempt < attempts.size(); ++attempt) {
         if (const auto move = attempts.legalMove(attempt)) moves.push_back(*move);
     }
     if (moves.empty()) return std::nullopt;
-    return moves[size_t(dice.below(moves.size()))];
+    return moves[dice.below(moves.size())];
 }
 
 void Game::play(const Move& move) {
@@ -126,12 +126,11 @@ void Game::takeOff(IntVec2 cell) {
 void Game::moveVines() {
     const std::vector<IntVec2> vines = cellsOfType(m_grid, CubeSpecialType::Vine);
     if (vines.empty()) return;
-    if (!m_vineDice) m_vineDice.emplace(m_vineSeed);
 
     std::vector<IntVec2> hosts = cellsOfType(m_grid, CubeSpecialType::Normal);
     for (IntVec2 vine : vines) {
         if (hosts.empty()) return;
-        GridCard* host = m_grid.at(hosts[size_t(m_vineDice->below(hosts.size()))]);
+        GridCard* host = m_grid.at(hosts[m_vineDice.below(hosts.size())]);
         host->type = CubeSpecialType::Vine;
         m_grid.at(vine)->type = CubeSpecialType::Normal;
         std::erase_if(hosts, [&](IntVec2 cell) { return m_grid.at(cell)->number == host->number; });

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "Dice.h"
+#include "engine/core/Random.h"
 #include "game/board/rules/BoardGrid.h"
 
 namespace levels {
@@ -18,12 +18,12 @@ struct Move {
 class Game {
 public:
     // The seed decides where vines creep.
-    Game(const BoardGrid& grid, uint32_t vineSeed) : m_grid(grid), m_vineSeed(vineSeed) {}
+    Game(const BoardGrid& grid, std::uint64_t vineSeed) : m_grid(grid), m_vineDice(vineSeed) {}
 
     const BoardGrid& grid() const { return m_grid; }
 
     // Uniform among the ways to bring a card to a partner; none when the board is stuck or cleared.
-    std::optional<Move> randomMove(Dice& dice) const;
+    std::optional<Move> randomMove(engine::Random& dice) const;
     void play(const Move& move);
 
 private:
@@ -33,8 +33,7 @@ private:
     void hitBoxesAround(IntVec2 cell);
 
     BoardGrid m_grid;
-    uint32_t m_vineSeed;
-    std::optional<Dice> m_vineDice;  // made on first use: seeding takes longer than a move
+    engine::Random m_vineDice;
     int m_merges = 0;
 };
 

@@ -12,7 +12,7 @@ constexpr int kBoxFiller = kMaxCardNumber;  // no board with box stacks has that
 
 class Dealer {
 public:
-    Dealer(const Shape& shape, Dice& dice) : m_dice(dice), m_cells(shape.rows * shape.cols) {
+    Dealer(const Shape& shape, engine::Random& dice) : m_dice(dice), m_cells(shape.rows * shape.cols) {
         m_layout = {shape, std::vector<int>(size_t(m_cells), 0), std::vector<int>(size_t(m_cells), kOrdinary)};
     }
 
@@ -38,7 +38,7 @@ private:
     std::pair<int, int> randomNeighbours() {
         const int cols = m_layout.shape.cols;
         for (;;) {
-            const int cell = m_dice.below(size_t(m_cells));
+            const int cell = int(m_dice.below(size_t(m_cells)));
             const bool across = m_dice.below(2) == 0;
             if (across ? cell % cols + 1 < cols : cell + cols < m_cells) return {cell, cell + (across ? 1 : cols)};
         }
@@ -46,7 +46,7 @@ private:
 
     void mark(CubeSpecialType type, int count) {
         while (count > 0) {
-            const int cell = m_dice.below(size_t(m_cells));
+            const int cell = int(m_dice.below(size_t(m_cells)));
             if (kind(cell) != kOrdinary) continue;
             kind(cell) = int(type);
             --count;
@@ -94,7 +94,7 @@ private:
         }
     }
 
-    Dice& m_dice;
+    engine::Random& m_dice;
     int m_cells;
     Layout m_layout;
 };
@@ -113,6 +113,6 @@ std::vector<int> Layout::cells() const {
     return cells;
 }
 
-Layout deal(const Shape& shape, double harshness, Dice& dice) { return Dealer(shape, dice).deal(harshness); }
+Layout deal(const Shape& shape, double harshness, engine::Random& dice) { return Dealer(shape, dice).deal(harshness); }
 
 }  // namespace levels

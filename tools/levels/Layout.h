@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Dice.h"
+#include "engine/core/Random.h"
 #include "game/board/rules/BoardGrid.h"
 #include "game/model/GameTypes.h"
 
@@ -28,6 +28,6 @@ struct Layout {
 };
 
 // `harshness` runs from 0 (few obstacles, many twins side by side) to 1.
-Layout deal(const Shape& shape, double harshness, Dice& dice);
+Layout deal(const Shape& shape, double harshness, engine::Random& dice);
 
 }  // namespace levels

@@ -13,11 +13,12 @@ constexpr double kLowestRate = 0.02;
 
 class Sorter {
 public:
-    Sorter(const LibraryPlan& plan, Dice& dice) : m_plan(plan), m_dice(dice), m_libraries(size_t(plan.libraries)) {}
+    Sorter(const LibraryPlan& plan, engine::Random& dice)
+        : m_plan(plan), m_dice(dice), m_libraries(size_t(plan.libraries)) {}
 
     std::vector<Library> fill() {
         for (auto open = openLibraries(); !open.empty(); open = openLibraries()) {
-            const size_t wanted = open[size_t(m_dice.below(open.size()))];
+            const size_t wanted = open[m_dice.below(open.size())];
             consider(deal(m_plan.shape, position(wanted), m_dice));
         }
         for (Library& library : m_libraries) std::ranges::stable_sort(library, std::greater{}, &Layout::clearRate);
@@ -68,12 +69,12 @@ private:
     }
 
     const LibraryPlan& m_plan;
-    Dice& m_dice;
+    engine::Random& m_dice;
     std::vector<Library> m_libraries;
 };
 
 }  // namespace
 
-std::vector<Library> makeLibraries(const LibraryPlan& plan, Dice& dice) { return Sorter(plan, dice).fill(); }
+std::vector<Library> makeLibraries(const LibraryPlan& plan, engine::Random& dice) { return Sorter(plan, dice).fill(); }
 
 }  // namespace levels

@@ -21,6 +21,6 @@ struct LibraryPlan {
 
 using Library = std::vector<Layout>;  // gentlest first
 
-std::vector<Library> makeLibraries(const LibraryPlan& plan, Dice& dice);
+std::vector<Library> makeLibraries(const LibraryPlan& plan, engine::Random& dice);
 
 }  // namespace levels

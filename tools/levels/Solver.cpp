@@ -8,7 +8,7 @@ std::optional<std::vector<Move>> solve(const BoardGrid& grid, uint32_t vineSeed)
     constexpr int kMaxDeadEnds = 2000;
     constexpr size_t kStepBack = 8;
 
-    Dice dice(1);
+    engine::Random dice(1);
     std::vector<Move> moves;
     for (int deadEnds = 0; deadEnds < kMaxDeadEnds; ++deadEnds) {
         Game game(grid, vineSeed);
@@ -24,10 +24,10 @@ std::optional<std::vector<Move>> solve(const BoardGrid& grid, uint32_t vineSeed)
     return std::nullopt;
 }
 
-int countClears(const BoardGrid& grid, int games, Dice& dice) {
+int countClears(const BoardGrid& grid, int games, engine::Random& dice) {
     int clears = 0;
     for (int i = 0; i < games; ++i) {
-        Game game(grid, dice.seed());
+        Game game(grid, dice.next());
         while (const auto move = game.randomMove(dice)) game.play(*move);
         clears += game.grid().isCleared();
     }

@@ -12,6 +12,6 @@ namespace levels {
 std::optional<std::vector<Move>> solve(const BoardGrid& grid, uint32_t vineSeed);
 
 // How many of so many games of uniformly random legal play clear the board.
-int countClears(const BoardGrid& grid, int games, Dice& dice);
+int countClears(const BoardGrid& grid, int games, engine::Random& dice);
 
 }  // namespace levels

@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 // One table file, or several with the same contents.
 struct Job {
     std::vector<std::string> names;
-    std::function<Lines(Dice&)> make;
+    std::function<Lines(engine::Random&)> make;
 };
 
 std::string tableLine(int tableId, int libId, const Layout& layout, std::string_view more = {}) {
@@ -37,7 +37,7 @@ std::string twoLayoutLine(int tableId, int libId, const Layout& easy, const Layo
 }
 
 // The gentlest tables take the ids that the game deals for a player's first games.
-Lines normalFile(const LibraryPlan& plan, const std::vector<int>& firstGameIds, Dice& dice) {
+Lines normalFile(const LibraryPlan& plan, const std::vector<int>& firstGameIds, engine::Random& dice) {
     std::vector<int> ids = firstGameIds;
     for (int id = 1; std::ssize(ids) < plan.libraries * plan.tablesEach; ++id) {
         if (std::ranges::count(firstGameIds, id) == 0) ids.push_back(id);
@@ -52,7 +52,7 @@ Lines normalFile(const LibraryPlan& plan, const std::vector<int>& firstGameIds, 
 }
 
 // A grouped library has two halves, and the gentler one is drawn more often.
-Lines specialFile(const LibraryPlan& plan, bool grouped, Dice& dice) {
+Lines specialFile(const LibraryPlan& plan, bool grouped, engine::Random& dice) {
     Lines lines;
     int libId = 0;
     for (const Library& library : makeLibraries(plan, dice)) {
@@ -66,7 +66,8 @@ Lines specialFile(const LibraryPlan& plan, bool grouped, Dice& dice) {
 }
 
 // Adds tables that have a second, easier layout for the attempt after a loss, to libraries from `firstLibId` on.
-void addTwoLayoutTables(Lines& lines, const LibraryPlan& plan, int firstLibId, std::string_view more, Dice& dice) {
+void addTwoLayoutTables(Lines& lines, const LibraryPlan& plan, int firstLibId, std::string_view more,
+                        engine::Random& dice) {
     constexpr double kEasierBy = 0.15;
     LibraryPlan easier = plan;
     easier.firstRate += kEasierBy;
@@ -85,7 +86,7 @@ void addTwoLayoutTables(Lines& lines, const LibraryPlan& plan, int firstLibId, s
 constexpr int kPlainChallenges = 10;
 constexpr int kObstacleChallenges = 2;
 
-Lines challengeModules(Dice&) {
+Lines challengeModules(engine::Random&) {
     Lines lines;
     for (int times = 1; times <= kPlainChallenges + kObstacleChallenges; ++times) {
         lines.push_back(fmt::format(R"({{"times":{0},"boardType":2,"lib_id":{0}}})", times));
@@ -93,7 +94,7 @@ Lines challengeModules(Dice&) {
     return lines;
 }
 
-Lines challengeTables(Dice& dice) {
+Lines challengeTables(engine::Random& dice) {
     Lines lines;
     const auto add = [&](LibraryPlan plan, int boardType, int firstLibId) {
         const auto more = fmt::format(R"("boardType":{},"debuffType":{},)", boardType, int(plan.shape.obstacle));
@@ -109,7 +110,7 @@ Lines challengeTables(Dice& dice) {
     return lines;
 }
 
-Lines activityTables(Dice& dice) {
+Lines activityTables(engine::Random& dice) {
     Lines lines;
     addTwoLayoutTables(lines, {{10, 8, Glue}, 0.70, 0.45, 3, 2}, 1, {}, dice);
     addTwoLayoutTables(lines, {{10, 8, Ice}, 0.65, 0.20, 3, 8}, 3, {}, dice);
@@ -144,8 +145,8 @@ std::vector<Job> allJobs() {
     return jobs;
 }
 
-void run(const Job& job, const std::string& folder, uint32_t seed) {
-    Dice dice(seed);
+void run(const Job& job, const std::string& folder, std::uint64_t seed) {
+    engine::Random dice(seed);
     const Lines lines = job.make(dice);
     for (const std::string& name : job.names) {
         fmt::output_file(fmt::format("{}/{}.json", folder, name)).print("[\n{}\n]\n", fmt::join(lines, ",\n"));
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const uint32_t seed = Dice(argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 1).seed();
+    const std::uint64_t seed = engine::Random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1).next();
 
     const std::vector<Job> jobs = allJobs();
     std::atomic<uint32_t> next = 0;

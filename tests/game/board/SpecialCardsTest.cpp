@@ -64,7 +64,7 @@ TEST_F(SpecialCardsTest, TheBoardPlaysAsTheLevelSolverExpects) {
     int moves = 0;
     for (uint32_t seed = 1; seed <= 25; ++seed) {
         laySpecial(picture);
-        levels::Dice dice(seed);
+        engine::Random dice(seed);
         levels::Game game(board->snapshot(), 0);
         while (const auto move = game.randomMove(dice)) {
             move->from == move->to ? tapCell(move->from) : dragCell(move->from, move->to);

@@ -1,7 +1,7 @@
 // Seeded random play: mostly taps on buttons and tiles, now and then the back key, an absence or a jump of the clock.
-#include <random>
 #include <set>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "game/UI/hall/UI_ExitLayer.h"
 #include "sdk/Clock.h"
@@ -145,13 +145,13 @@ private:
         if (below(8) == 0) m_host.tap(button);
     }
 
-    int below(size_t limit) { return int(m_random() % limit); }
+    int below(size_t limit) { return int(m_random.below(limit)); }
     double absence() { return kAbsences[below(std::size(kAbsences))]; }
     Vec2 anywhere() { return {below(size_t(engine::winSize().width)), below(size_t(engine::winSize().height))}; }
 
     Session& m_session;
     shell::Host& m_host;
-    std::mt19937 m_random;
+    engine::Random m_random;
     std::vector<Vec2> m_buttons, m_tiles;
     std::set<std::string> m_seen;
 };
