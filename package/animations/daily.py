@@ -17,14 +17,14 @@ def trophy_glow(rig):
 
 @skeleton("spines/spin/spine_shanzi.skel", "open idle", slots="zi di")
 def spin_stage(rig):
-    """A fan unfolds behind the wheel, and the title drops in."""
+    """A round of pleats unfolds from the top behind the wheel, both ways until they meet below it, and the title drops in."""
     blossom = around(5, 9, disc(7.5, gradient(WHITE, "#ffd3dc"))) + disc(4.5, GOLD)
     pleat = wedge(354, -10, 0, "#2f9e6e") + wedge(354, 0, 10, "#1d7a55")
     leaf = at(0, 190, wedge(366, -10, 10, GOLD, "#a8691c", 2), pleat, wedge(354, -10, 10, "none", "#f6d88a", 2), at(0, -329, blossom))
 
     beams = rig.part(faded(.6, rays(500)), 500, scale=2.1, additive=True)
     opening, idle = rig.animation("open", .6), rig.animation("idle", 4)
-    for angle in range(-100, 101, 20):
+    for angle in range(-170, 171, 20):
         fold = rig.part(leaf, 136, 384, at=(0, 190), pivot=(0, -190), turn=angle)
         opening.turn(fold, (0, -angle), (.5, 0, OUT))
     wheel = rig.group()

@@ -105,13 +105,14 @@ wheel_prize("UI/dailySpin/tishi2.png", bulb(98))
 for name, amount in (("jinbi2", 1), ("jinbi3", 3), ("jinbi4", 6)):
     wheel_prize(f"UI/dailySpin/{name}.png", coin_pile(98, amount))
 
+# The prize wheel is the daily spin's sibling: the same colours, rim, needle and hub at its own size.
 PEG = disc(7, paint("gold"), FINISHES["gold"].lip, 2)
-picture("UI/prize/yuan1.png", 474, 474, segments(235, 30, ("orange", "jade")) + around(6, 226, PEG))
+picture("UI/prize/yuan1.png", 474, 474, segments(235, 30, ("purple", "teal", "orange", "blue", "pink", "green")) + around(6, 226, PEG))
 for phase, name in enumerate(("yuan2", "yuan3")):
-    picture(f"UI/prize/{name}.png", 584, 584, at(0, 8, disc(274, FINISHES["wood"].lip)) + lit_rim(253, 32, "dark", phase))
+    picture(f"UI/prize/{name}.png", 584, 584, at(0, 8, disc(274, FINISHES["red"].lip)) + lit_rim(253, 32, "red", phase))
 picture("UI/prize/yuandian.png", 16, 16, PEG)
 picture("UI/prize/zhen.png", 56, 84, pointer("M0 34L-19 -8A21 21 0 1 1 19 -8Z", "red") + at(0, -18, PEG))
-picture("UI/prize/ding.png", 112, 112, at(0, 5, badge(108, "cream", coin(76))))
+picture("UI/prize/ding.png", 112, 112, at(0, 4, rosette(108, "gold", disc(28, paint("red"), FINISHES["red"].lip, 2), star(37))))
 picture("UI/prize/biaotidiban.png", 560, 120, ribbon(560, 120))
 wheel_prize("UI/prize/tishi.png", bulb(102))
 for number, amount in ((1, 2), (2, 3), (3, 6)):

@@ -38,9 +38,12 @@ void UI_PrizeDrawLayer::addWheel() {
                                    .scale = 0.75f,
                                    .name = fmt::format("segment{}", segment)});
         icon->setRotation(angle);
-        icon->add(UIResMgr::creatTTFLabel(fmt::format("+{}", kSegments[segment].prize.count), 36, kWhite, 0, 0, true,
-                                          {outline_color, 2}),
-                  {.at = Vec2{icon->width() / 2, -12}, .anchor = anchor::kTop});
+        // On the wheel rather than the icon, so that the amount keeps its full size while the icon is shrunk.
+        const float belowIcon = kIconRadius - icon->height() * icon->getScale() / 2 - 12;
+        auto* amount = m_wheel->add(UIResMgr::creatTTFLabel(fmt::format("+{}", kSegments[segment].prize.count), 36,
+                                                            kWhite, 0, 0, true, {outline_color, 2}),
+                                    {.at = m_wheel->centre() + fromTop(angle, belowIcon), .anchor = anchor::kTop});
+        amount->setRotation(angle);
 
         m_pegs.push_back(m_wheel->add(Sprite::create("UI/prize/yuandian.png"),
                                       {.at = m_wheel->centre() + fromTop(angle + 30, kPegRadius)}));
