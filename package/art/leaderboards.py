@@ -55,12 +55,16 @@ picture(MATCH + "jiangpaidi.png", 84, 84, well(80, 80, PAPER, 40))
 picture(MATCH + "Game_icon_bi.png", 46, 46, badge(46, "green", illustration("pencil", 26)))
 picture(MATCH + "fanhui.png", 92, 92, round_button(92, "wood", "back"))
 picture(MATCH + "info.png", 92, 92, round_button(92, "wood", None, text("?", 58, CREAM, FINISHES["wood"].lip)))
-# Never drawn: its height places the pinned row and the button.
-picture(MATCH + "scroll_frame.png", 750, 736, "")
+# Never drawn: its height places the pinned row and the button. The pinned row then covers the list's fifth row
+# exactly, so that no sliver of a row shows above it when the list rests on a row.
+picture(MATCH + "scroll_frame.png", 750, 685, "")
 picture(MATCH + "shangzhezhao.png", 750, 60, box(750, 60, 0, gradient((SHADE, .5), (SHADE, 0))))
 picture(MATCH + "xiazhezhao.png", 750, 60, box(750, 60, 0, gradient((SHADE, 0), (SHADE, .5))))
-# Darkest in the middle, where the list is cut off.
-picture(MATCH + "blackzhezhao.png", 750, 128, box(750, 128, 0, gradient(("#141610", 0), ("#141610", .95), ("#141610", 0))))
+# Opaque across the middle, where the list is cut off, and fading out both ways over the rows and the dim behind.
+# The cut lies 66 to 69 below the top of the upper one and 58 to 60 above the bottom of the lower one.
+BAND = "#171913"
+picture(MATCH + "blackzhezhao.png", 750, 150,
+        box(750, 150, 0, gradient((BAND, 0, 0), (BAND, .45, .22), (BAND, 1, .4), (BAND, 1, .66), (BAND, .45, .84), (BAND, 0, 1))))
 
 picture(CONTEST + "bg.png", 750, 1334, landscape(750, 1334, "spring", 11), at(0, -370, faded(.45, rays(900)), confetti(720, 360, 26, seed=3)))
 surface(CONTEST + "normalRankDiBan.png", 738, 130, others_bar)
