@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/UITaskBase.h"
-#include "game/UI/profile/UI_RateDelegate.h"
+#include "common/UI_RateDelegate.h"
 
 class UITaskRateUs : public UITaskBase, public plinvo::Singleton<UITaskRateUs>, private UI_RateDelegate {
 public:

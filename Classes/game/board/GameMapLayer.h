@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "game/UI/profile/UI_RateDelegate.h"
+#include "common/UI_RateDelegate.h"
 #include "game/board/BoardNotices.h"
 #include "game/board/NumberCube.h"
 #include "game/model/GameTypes.h"

@@ -3,7 +3,7 @@
 
 #include "game/UI/finish/WeakDelegate.h"
 #include "game/UI/profile/ProfileParts.h"
-#include "game/UI/profile/UI_RateDelegate.h"
+#include "common/UI_RateDelegate.h"
 
 class UI_RateDialog : public profile_ui::QuietDialog {
 public:

@@ -3,7 +3,7 @@
 
 #include "common/SaDialog.h"
 #include "game/UI/hall/UI_CommonTipDialog.h"
-#include "game/UI/profile/UI_RateDelegate.h"
+#include "common/UI_RateDelegate.h"
 #include "game/UI/profile/UI_SettingLanguageDelegate.h"
 
 class SettingSwitch;
