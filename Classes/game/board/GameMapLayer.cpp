@@ -2,7 +2,6 @@
 
 #include "data/GameConstants.h"
 #include "data/GameDataService.h"
-#include "game/UI/profile/UI_SettingDialog.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -106,7 +105,7 @@ void GameMapLayer::update(float dt) {
 }
 
 void GameMapLayer::updateTipShake(float dt) {
-    if (model().getIsTiping() || model().getShouldGuide() || UI_SettingDialog::sInstance) {
+    if (model().getIsTiping() || model().getShouldGuide() || (m_tipShakeHeld && m_tipShakeHeld())) {
         tipShakeTimer = 0;
         return;
     }

@@ -121,6 +121,8 @@ public:
     void clearMapSelect();
     void resetBtnTipShake();
     void setTouingDelayTime(int64_t milliseconds) { m_touchDelayTime = milliseconds; }
+    // While this answers true, as it does for a screen over the game, the hint button does not shake.
+    void holdTipShakeWhile(std::function<bool()> held) { m_tipShakeHeld = std::move(held); }
 
     // ---- The rules, asked of the cards as they stand (Queries.cpp) ----
 
@@ -425,6 +427,7 @@ private:
     std::vector<QueuedAnimation> mapAnimates;
     std::vector<RunningAnimation> runningMapAnimates;
     float tipShakeTimer = 0;
+    std::function<bool()> m_tipShakeHeld;
     bool tipShakePosted = false;
 
     // A selection outlives a failed tap or drag, unlit.

@@ -1,9 +1,9 @@
 // Asks for one to five stars, and may send the player on to the store's review sheet.
 #pragma once
 
+#include "common/UI_RateDelegate.h"
 #include "game/UI/finish/WeakDelegate.h"
 #include "game/UI/profile/ProfileParts.h"
-#include "common/UI_RateDelegate.h"
 
 class UI_RateDialog : public profile_ui::QuietDialog {
 public:

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/SaDialog.h"
-#include "game/UI/hall/UI_CommonTipDialog.h"
 #include "common/UI_RateDelegate.h"
+#include "game/UI/hall/UI_CommonTipDialog.h"
 #include "game/UI/profile/UI_SettingLanguageDelegate.h"
 
 class SettingSwitch;

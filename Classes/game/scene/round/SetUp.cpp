@@ -1,5 +1,6 @@
 // Putting the scene together, and starting its game.
 #include "common/CoinCounter.h"
+#include "game/UI/profile/UI_SettingDialog.h"
 #include "game/events/CollectActConfigManager.h"
 #include "game/scene/GameAnimLayer.h"
 #include "game/scene/GameUILayer.h"
@@ -103,6 +104,7 @@ void GameScene::addBoard() {
     m_mapLayer->updateTopCollectCards();
     m_mapLayer->updateTopCollectBgScale();
     m_mapLayer->setGameSceneAniLayer(m_animLayer);
+    m_mapLayer->holdTipShakeWhile([] { return UI_SettingDialog::sInstance != nullptr; });
 }
 
 // Centres the board in the band between the bars, leaving room for what it shows above itself.
