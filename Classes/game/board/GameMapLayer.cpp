@@ -219,10 +219,7 @@ void GameMapLayer::updateAllCubeMat() {
         cube->setEnabled(cube->isEnabled(), false, true);
         cube->updateCollectCardMask();
     }
-    for (NumberCube* slot : collectCardSlots) {
-        slot->setNumber(slot->getNumber());
-        slot->updateCollectCardMask();
-    }
+    m_collectBar.redrawSlots();
 }
 
 void GameMapLayer::testAllSetOne() {

@@ -7,11 +7,12 @@
 #include "common/UI_RateDelegate.h"
 #include "game/board/BoardNotices.h"
 #include "game/board/NumberCube.h"
+#include "game/board/top/CollectBar.h"
+#include "game/board/top/TopBar.h"
 #include "game/model/GameTypes.h"
 
 class BoardGrid;
 class WallPicture;
-class ZBImageLabelSpriteFormated;
 struct ComboTier;
 
 using Cubes = std::vector<NumberCube*>;
@@ -398,8 +399,6 @@ private:
 
     // top/TopBar.cpp
     void initTopLabels();
-    void addTargetScore();
-    void standOnTopEdge(Label* label) const;
 
     // top/Combo.cpp
     bool celebrateCombo(const ComboTier* tier, bool master, Vec2 world);
@@ -411,8 +410,6 @@ private:
     Cells busyCells() const;
     void updateMapCollectCardColor();
     void updateAllMapCollectTypes();
-    void addCollectBar();
-    void numberCollectSlots();
     void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);
 
     int m_rows = 0, m_cols = 0;
@@ -462,14 +459,6 @@ private:
     std::vector<WallPicture*> m_wallPictures;
     std::vector<GlueLink> m_glueLinks;
     NineSlice* debuffTipsBox = nullptr;
-
-    // The top bar. Which of these exist depends on the game's goal and the player's test group.
-    Label *stageLevelLabel = nullptr, *levelTypeLabel = nullptr;
-    std::optional<float> m_stageLevelRightLimit;  // in the world
-    ZBImageLabelSpriteFormated *comboTitleLabel = nullptr, *comboValueLabel = nullptr;
-    Label *targetStageLabel = nullptr, *targetScoreLabel = nullptr;
-    Sprite* targetIconBg = nullptr;
-    ProgressBar* targetProgress = nullptr;
-    Sprite* collectBarBg = nullptr;
-    std::vector<Ref<NumberCube>> collectCardSlots;
+    TopBar m_topBar{*this};
+    CollectBar m_collectBar{*this};
 };

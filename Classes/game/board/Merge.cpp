@@ -35,8 +35,8 @@ void GameMapLayer::burstPair(const Pair& pair) {
 
     const int number = pair.first->getNumber();
     if (!model().isCollectCards() || !model().addCollectCardNum(number, 2)) return;
-    const auto slot = std::ranges::find(collectCardSlots, number, [](NumberCube* card) { return card->getNumber(); });
-    const Vec2 target = slot == collectCardSlots.end() ? Vec2{} : (*slot)->worldPosition();
+    NumberCube* slot = m_collectBar.slotFor(number);
+    const Vec2 target = slot ? slot->worldPosition() : Vec2{};
     showCollectCardParticles(gridNode->toWorld(homeOf(pair.first)), target, {});
     showCollectCardParticles(gridNode->toWorld(homeOf(pair.second)), target, [this] { updateTopCollectCards(); });
     updateMapCollectCardColor();

@@ -1,3 +1,4 @@
+#include "game/board/top/CollectBar.h"
 #include "common/Kit.h"
 #include "game/board/GameMapLayer.h"
 #include "game/model/CurrentGame.h"
@@ -36,9 +37,10 @@ void refreshSlot(Node* slot, const CollectItemData& target) {
 
 }  // namespace
 
-void GameMapLayer::addCollectBar() {
-    collectBarBg = add(NineSlice::create(kAssetRoot + "collect/di.png"),
-                       {.at = point(0.5f, 1) + Vec2{0, 10}, .anchor = anchor::kBottom, .name = "collectBarBg"});
+void CollectBar::build() {
+    collectBarBg =
+        m_board.add(NineSlice::create(kAssetRoot + "collect/di.png"),
+                    {.at = m_board.point(0.5f, 1) + Vec2{0, 10}, .anchor = anchor::kBottom, .name = "collectBarBg"});
     const std::vector<CollectItemData> targets = model().getCollectItemDatas();
     const float needed = targets.size() * (kSlotWidth + kSlotGap) - kSlotGap;
     collectBarBg->setContentSize({std::max(collectBarBg->width(), needed / 0.8f), collectBarBg->height()});
@@ -50,31 +52,56 @@ void GameMapLayer::addCollectBar() {
     }
 }
 
-void GameMapLayer::numberCollectSlots() {
+void CollectBar::numberSlots() {
     const std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i)
         collectCardSlots[i]->setNumber(targets[i].cubeNumber);
 }
 
-void GameMapLayer::showTargetCards() {
-    numberCollectSlots();
+void CollectBar::showSlots() {
+    numberSlots();
     for (NumberCube* slot : collectCardSlots) slot->setVisible(true);
 }
 
-void GameMapLayer::updateTopCollectCards() {
+void CollectBar::refreshSlots() {
     const std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < std::min(targets.size(), collectCardSlots.size()); ++i)
         refreshSlot(collectCardSlots[i], targets[i]);
 }
 
-void GameMapLayer::updateTopCollectBgScale() {
-    if (collectBarBg) collectBarBg->setScale(0.7f * counterScale());
+void CollectBar::updateScale() {
+    if (collectBarBg) collectBarBg->setScale(0.7f / (m_board.getScale() > 0 ? m_board.getScale() : 1));
 }
 
-void GameMapLayer::getCollectCardPosAndScale(int index, Vec2& world, float& scale) const {
+void CollectBar::redrawSlots() {
+    for (NumberCube* slot : collectCardSlots) {
+        slot->setNumber(slot->getNumber());
+        slot->updateCollectCardMask();
+    }
+}
+
+NumberCube* CollectBar::slotFor(int number) const {
+    const auto slot = std::ranges::find(collectCardSlots, number, [](NumberCube* card) { return card->getNumber(); });
+    return slot == collectCardSlots.end() ? nullptr : slot->get();
+}
+
+void CollectBar::slotPosAndScale(int index, Vec2& world, float& scale) const {
     if (index < 0 || index >= std::ssize(collectCardSlots)) return;
     world = collectCardSlots[index]->worldPosition();
-    scale = collectCardSlots[index]->getScale() * collectBarBg->getScale() * getScale();
+    scale = collectCardSlots[index]->getScale() * collectBarBg->getScale() * m_board.getScale();
+}
+
+void CollectBar::forget() {
+    collectBarBg = nullptr;
+    collectCardSlots.clear();
+}
+
+void GameMapLayer::showTargetCards() { m_collectBar.showSlots(); }
+void GameMapLayer::updateTopCollectCards() { m_collectBar.refreshSlots(); }
+void GameMapLayer::updateTopCollectBgScale() { m_collectBar.updateScale(); }
+
+void GameMapLayer::getCollectCardPosAndScale(int index, Vec2& world, float& scale) const {
+    m_collectBar.slotPosAndScale(index, world, scale);
 }
 
 void GameMapLayer::showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived) {
@@ -87,24 +114,21 @@ void GameMapLayer::showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callba
 }
 
 void GameMapLayer::showCollectCardsAllDone(Callback done) {
-    if (!collectBarBg) {
+    if (!m_collectBar.bar()) {
         if (done) done();
         return;
     }
-    const float scale = width() * 0.85f / collectBarBg->width();
-    collectBarBg->setZ(kEffectZ + 1);
-    collectBarBg->setPosition(centre());
-    QHUtilities::recourseCascadeOpacityEnabled(collectBarBg, true);
-    collectBarBg->setOpacity(0);
-    collectBarBg->setScale(1.2f * scale);
+    Node* bar = m_collectBar.bar();
+    const float scale = width() * 0.85f / bar->width();
+    bar->setZ(kEffectZ + 1);
+    bar->setPosition(centre());
+    QHUtilities::recourseCascadeOpacityEnabled(bar, true);
+    bar->setOpacity(0);
+    bar->setScale(1.2f * scale);
 
     const Action settle = sequence(scaleTo(0.2f, 0.9f * scale), scaleTo(0.08f, 1.05f * scale), scaleTo(0.05f, scale));
-    const auto forget = [this] {
-        collectBarBg = nullptr;
-        collectCardSlots.clear();
-    };
-    addMapAnimate(collectBarBg, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0),
-                                         call(std::move(done)), call(forget), removeSelf()));
+    addMapAnimate(bar, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0), call(std::move(done)),
+                                call([this] { m_collectBar.forget(); }), removeSelf()));
 
     playOnce("spines/mahjong/spine_peng.skel", "boom", gridNode->centre() + Vec2{0, 80}, 2.5f);
     QHUtilities::playEffect("sound/collectCardDone.mp3");

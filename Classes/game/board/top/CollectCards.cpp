@@ -108,7 +108,7 @@ void GameMapLayer::initMapCollectCardTypes() {
 
 void GameMapLayer::updateAllMapCollectTypes() {
     for (NumberCube* cube : getAllCubes()) cube->setNumber(cube->getNumber());
-    numberCollectSlots();
+    m_collectBar.numberSlots();
 }
 
 void GameMapLayer::updateMapCollectCardColor() {

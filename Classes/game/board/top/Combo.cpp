@@ -3,6 +3,7 @@
 #include "common/Kit.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/top/ComboTiers.h"
+#include "game/board/top/TopBar.h"
 #include "game/model/CurrentGame.h"
 #include "game/scene/ComboMasterReward.h"
 
@@ -113,7 +114,7 @@ void GameMapLayer::showComboWord(const ComboTier* tier, Vec2 world) {
     if (tier->burst) playOnce("spines/v9/combo_pmh.json", tier->burst, gridNode->centre())->setScale(counterScale());
 }
 
-void GameMapLayer::updateComboValue(bool animate) {
+void TopBar::updateComboValue(bool animate) {
     if (!comboValueLabel) return;
     const int count = model().getComboValue();
     comboValueLabel->setTextWithSpace(fmt::format("x{}", count), -10);
@@ -122,9 +123,10 @@ void GameMapLayer::updateComboValue(bool animate) {
 
     const Size title = comboTitleLabel->getLableContenSize() * comboTitleLabel->getScale();
     const Size value = comboValueLabel->getLableContenSize() * comboValueLabel->getScale();
-    const float margin = (width() - (title.width + 10 + value.width)) / 2, y = height() + value.height / 2 - 8;
+    const float margin = (m_board.width() - (title.width + 10 + value.width)) / 2,
+                y = m_board.height() + value.height / 2 - 8;
     comboTitleLabel->setPosition(margin + title.width / 2, y);
-    comboValueLabel->setPosition(width() - margin - value.width / 2, y);
+    comboValueLabel->setPosition(m_board.width() - margin - value.width / 2, y);
 
     for (Node* label : {comboTitleLabel, comboValueLabel}) {
         label->setVisible(count >= kShortestCombo);
@@ -139,3 +141,5 @@ void GameMapLayer::recordComboTaData() {
     model().setCombo_max(std::max(model().getCombo_max(), count));
     model().setCombo_total(model().getCombo_total() + count);
 }
+
+void GameMapLayer::updateComboValue(bool animate) { m_topBar.updateComboValue(animate); }

@@ -33,23 +33,23 @@ void rewrite(Label* label, std::string text) {
 
 }  // namespace
 
-void GameMapLayer::initTopLabels() {
+void TopBar::build(CollectBar& collectBar) {
     if (model().isCollectTargetScore()) addTargetScore();
-    if (model().isCollectCards()) addCollectBar();
+    if (model().isCollectCards()) collectBar.build();
 
-    stageLevelLabel =
-        add(UIResMgr::creatLabel(roundTitle(), kFontSize, kCream), {.at = point(0.5f, 1), .name = "stageLevelLabel"});
+    stageLevelLabel = m_board.add(UIResMgr::creatLabel(roundTitle(), kFontSize, kCream),
+                                  {.at = m_board.point(0.5f, 1), .name = "stageLevelLabel"});
     stageLevelLabel->setOutline(kDarkBrownOutline.color, kDarkBrownOutline.width);
-    updateTopStageLevel();
+    updateStageLevel();
     if (QHUtilities::IsABTestV9_Combo()) {
-        comboTitleLabel = add(QHUtilities::font_combo_Yellow(), {.z = 1, .name = "comboTitleLabel"});
-        comboValueLabel = add(QHUtilities::font_combo_Yellow(), {.z = 1, .name = "comboValueLabel"});
+        comboTitleLabel = m_board.add(QHUtilities::font_combo_Yellow(), {.z = 1, .name = "comboTitleLabel"});
+        comboValueLabel = m_board.add(QHUtilities::font_combo_Yellow(), {.z = 1, .name = "comboValueLabel"});
         comboTitleLabel->setTextWithSpace("C", 0);
         updateComboValue(false);
     }
 
-    levelTypeLabel = add(UIResMgr::creatFontLabel("0", kFontSize, 0, kCream, kDarkBrownOutline),
-                         {.at = Vec2{kInset, 0}, .anchor = anchor::kLeft, .name = "levelTypeLabel"});
+    levelTypeLabel = m_board.add(UIResMgr::creatFontLabel("0", kFontSize, 0, kCream, kDarkBrownOutline),
+                                 {.at = Vec2{kInset, 0}, .anchor = anchor::kLeft, .name = "levelTypeLabel"});
     standOnTopEdge(levelTypeLabel);
 
     const bool titled = !model().isCollectMode() && !model().getShouldGuide();
@@ -57,97 +57,112 @@ void GameMapLayer::initTopLabels() {
     levelTypeLabel->setVisible(titled);
 }
 
-void GameMapLayer::addTargetScore() {
-    targetStageLabel =
-        add(UIResMgr::creatStringLabel(targetStageTitle(), kFontSize, 0, kBrown),
-            {.at = point(0.5f, 1) + Vec2{0, kInset}, .anchor = anchor::kBottom, .name = "targetStageLabel"});
-    targetScoreLabel =
-        add(UIResMgr::creatStringLabel(targetScoreText(), kFontSize, 0, kBrown),
-            {.at = topRight() + Vec2{-5, kInset}, .anchor = anchor::kBottomRight, .name = "targetScoreLabel"});
+void TopBar::addTargetScore() {
+    targetStageLabel = m_board.add(
+        UIResMgr::creatStringLabel(targetStageTitle(), kFontSize, 0, kBrown),
+        {.at = m_board.point(0.5f, 1) + Vec2{0, kInset}, .anchor = anchor::kBottom, .name = "targetStageLabel"});
+    targetScoreLabel = m_board.add(
+        UIResMgr::creatStringLabel(targetScoreText(), kFontSize, 0, kBrown),
+        {.at = m_board.topRight() + Vec2{-5, kInset}, .anchor = anchor::kBottomRight, .name = "targetScoreLabel"});
     targetScoreLabel->setVisible(false);
 
     const bool postcard = model().isPostCardActivity();
-    targetIconBg = add(Sprite::create(kAssetRoot + (postcard ? "targetIconBg2.png" : "targetIconBg.png")),
-                       {.anchor = anchor::kBottomRight});
+    targetIconBg = m_board.add(Sprite::create(kAssetRoot + (postcard ? "targetIconBg2.png" : "targetIconBg.png")),
+                               {.anchor = anchor::kBottomRight});
     const std::string icon = kAssetRoot + (postcard ? "targetIcon2.png" : "targetIcon.png");
     targetProgress = targetIconBg->add(ProgressBar::create(icon, ProgressBar::Fill::BottomToTop),
                                        {.at = targetIconBg->centre(), .name = "targetProgress"});
-    updateTargetScorePos();
+    updateTargetScore();
 }
 
-void GameMapLayer::standOnTopEdge(Label* label) const {
+float TopBar::counterScale() const { return m_board.getScale() > 0 ? 1 / m_board.getScale() : 1; }
+
+void TopBar::standOnTopEdge(Label* label) const {
     label->setScale(counterScale());
-    label->setPositionY(height() + (label->height() / 2 + kInset) * counterScale());
+    label->setPositionY(m_board.height() + (label->height() / 2 + kInset) * counterScale());
 }
 
-void GameMapLayer::updateTopStageLevel() {
+void TopBar::updateStageLevel() {
     if (!stageLevelLabel) return;
     rewrite(stageLevelLabel, roundTitle());
     standOnTopEdge(stageLevelLabel);
     // The combo counter takes the middle.
     const float halfWidth = stageLevelLabel->scaledSize().width / 2;
-    if (QHUtilities::IsABTestV9_Combo()) stageLevelLabel->setPositionX(width() - halfWidth - kInset);
+    if (QHUtilities::IsABTestV9_Combo()) stageLevelLabel->setPositionX(m_board.width() - halfWidth - kInset);
     if (m_stageLevelRightLimit) {
-        const float limit = toLocal({*m_stageLevelRightLimit, 0}).x - kInset / getScale();
+        const float limit = m_board.toLocal({*m_stageLevelRightLimit, 0}).x - kInset / m_board.getScale();
         stageLevelLabel->setPositionX(std::min(stageLevelLabel->getPositionX(), limit - halfWidth));
     }
 }
 
-void GameMapLayer::keepTopStageLevelLeftOf(std::optional<float> worldX) {
+void TopBar::keepStageLevelLeftOf(std::optional<float> worldX) {
     m_stageLevelRightLimit = worldX;
-    updateTopStageLevel();
+    updateStageLevel();
 }
 
-void GameMapLayer::updateTopGameModel() {
+void TopBar::updateGameModel() {
     if (!levelTypeLabel) return;
     rewrite(levelTypeLabel, localized(levelTypeKey()));
     levelTypeLabel->setKey(levelTypeKey());
     standOnTopEdge(levelTypeLabel);
 }
 
-void GameMapLayer::updateTargetStageTop() {
+void TopBar::updateTargetStage() {
     if (!targetStageLabel) return;
     targetStageLabel->setScale(counterScale());
-    targetStageLabel->setPositionY(height() + 5 * counterScale());
+    targetStageLabel->setPositionY(m_board.height() + 5 * counterScale());
 }
 
-void GameMapLayer::updateTargetScorePos() {
+void TopBar::updateTargetScore() {
     if (!targetScoreLabel) return;
     targetScoreLabel->setScale(counterScale());
-    targetScoreLabel->setPositionY(height() + kInset);
+    targetScoreLabel->setPositionY(m_board.height() + kInset);
     targetIconBg->setScale(counterScale());
     targetIconBg->setPosition(targetScoreLabel->getPositionX() - targetScoreLabel->scaledSize().width - 5,
-                              height() + kInset);
+                              m_board.height() + kInset);
 }
 
-void GameMapLayer::updateTargetProgress() {
+void TopBar::updateTargetProgress() {
     if (!model().isCollectTargetScore() || !targetProgress) return;
     const float percent = model().getScore() * 100 / std::max(model().getCollectTargetScore(), 1);
     targetProgress->stopAllActions();
     targetProgress->run(progressTo(0.3f, std::clamp(percent, 0.0f, 100.0f)));
 }
 
-void GameMapLayer::refreshLanguage() {
+void TopBar::refreshLanguage() {
     if (targetStageLabel) {
         rewrite(targetStageLabel, targetStageTitle());
         rewrite(targetScoreLabel, targetScoreText());
     }
-    updateTopStageLevel();
-    updateTopGameModel();
-    updateTargetStageTop();
-    updateTargetScorePos();
+    updateStageLevel();
+    updateGameModel();
+    updateTargetStage();
+    updateTargetScore();
 }
 
-void GameMapLayer::showTopStageLevel(bool visible) {
+void TopBar::showStageLevel(bool visible) {
     if (stageLevelLabel) stageLevelLabel->setVisible(visible);
 }
 
-void GameMapLayer::showTargetScore(bool visible) {
+void TopBar::showTargetScore(bool visible) {
     if (targetScoreLabel) targetScoreLabel->setVisible(visible);
 }
 
-Vec2 GameMapLayer::getTopStageLevelPos() const { return stageLevelLabel ? stageLevelLabel->worldPosition() : Vec2{}; }
+Vec2 TopBar::stageLevelPos() const { return stageLevelLabel ? stageLevelLabel->worldPosition() : Vec2{}; }
 
-Vec2 GameMapLayer::getTargetScoreWorldPos() const {
+Vec2 TopBar::targetScoreWorldPos() const {
     return targetScoreLabel ? targetScoreLabel->toWorld(targetScoreLabel->centre()) : Vec2{};
 }
+
+void GameMapLayer::initTopLabels() { m_topBar.build(m_collectBar); }
+void GameMapLayer::updateTopStageLevel() { m_topBar.updateStageLevel(); }
+void GameMapLayer::updateTopGameModel() { m_topBar.updateGameModel(); }
+void GameMapLayer::updateTargetStageTop() { m_topBar.updateTargetStage(); }
+void GameMapLayer::updateTargetScorePos() { m_topBar.updateTargetScore(); }
+void GameMapLayer::updateTargetProgress() { m_topBar.updateTargetProgress(); }
+void GameMapLayer::refreshLanguage() { m_topBar.refreshLanguage(); }
+void GameMapLayer::showTopStageLevel(bool visible) { m_topBar.showStageLevel(visible); }
+void GameMapLayer::showTargetScore(bool visible) { m_topBar.showTargetScore(visible); }
+void GameMapLayer::keepTopStageLevelLeftOf(std::optional<float> worldX) { m_topBar.keepStageLevelLeftOf(worldX); }
+Vec2 GameMapLayer::getTopStageLevelPos() const { return m_topBar.stageLevelPos(); }
+Vec2 GameMapLayer::getTargetScoreWorldPos() const { return m_topBar.targetScoreWorldPos(); }
