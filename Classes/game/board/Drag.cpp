@@ -31,8 +31,8 @@ Action wobble(Vec2 home, Vec2 swing) {
 
 void GameMapLayer::prepareMoveRange() {
     if (!isSpecialPlay()) {
-        linkCubes = getAllLinkCubes(selectedCube);
-        moveRect = getCubeMoveRect(selectedCube, false, {});
+        m_drag.linkCubes = getAllLinkCubes(selectedCube);
+        m_drag.moveRect = getCubeMoveRect(selectedCube, false, {});
         return;
     }
 
@@ -41,12 +41,12 @@ void GameMapLayer::prepareMoveRange() {
     const Vec2 home = cellCentre(cell);
     for (CubeMoveDirection direction : kSearchOrder) {
         const Vec2 far = cellCentre(stepped(cell, direction, board_rules::runReach(grid, cell, direction)));
-        directionLinkCubes[direction] = cubesAt(board_rules::movingRun(grid, cell, direction));
-        directionMoveRects[direction] = {std::min(home.x, far.x), std::max(home.x, far.x), std::min(home.y, far.y),
-                                         std::max(home.y, far.y)};
+        m_drag.directionLinkCubes[direction] = cubesAt(board_rules::movingRun(grid, cell, direction));
+        m_drag.directionMoveRects[direction] = {std::min(home.x, far.x), std::max(home.x, far.x),
+                                                std::min(home.y, far.y), std::max(home.y, far.y)};
     }
-    moveDirection = None;
-    moveRect = {};
+    m_drag.moveDirection = None;
+    m_drag.moveRect = {};
 }
 
 void GameMapLayer::onTouchMoved(const Touch& touch) {
@@ -56,10 +56,11 @@ void GameMapLayer::onTouchMoved(const Touch& touch) {
     if (model().getShouldGuide() && !isGuideDragStep()) return;
     if (isInDeadZone(finger - start)) return;
 
-    isCubeMoved = true;
+    m_drag.isCubeMoved = true;
     chooseCourse(start, finger);
-    const Vec2 target = dragTarget(finger);
-    if (isSpecialPlay()) checkShowShakeAni(selectedCube, target, moveDirection, linkCubes, moveRect);
+    const Vec2 target = m_drag.target(homeOf(selectedCube), finger);
+    if (isSpecialPlay())
+        checkShowShakeAni(selectedCube, target, m_drag.moveDirection, m_drag.linkCubes, m_drag.moveRect);
     placeRun(target);
     showMoveRowColTips(getRowColByPos(target));
 }
@@ -74,7 +75,7 @@ bool GameMapLayer::resistsDrag(Vec2 start, Vec2 finger) {
     const CubeMoveDirection direction =
         isUpright(finger - start) ? (pull.y > 0 ? Up : Down) : (pull.x < 0 ? Left : Right);
     const float freeBound = getCubeMoveRect(selectedCube, true, {}).bound(direction);
-    const bool atLimit = std::abs(freeBound - directionMoveRects[direction].bound(direction)) <= 5;
+    const bool atLimit = std::abs(freeBound - m_drag.directionMoveRects[direction].bound(direction)) <= 5;
     if (isInDeadZone(finger - start) || atLimit) return true;
 
     if (!selectedCube->isSpecialAniBusy()) showDebuffTips(type == Ice ? NewGameTableType::Ice : NewGameTableType::Vine);
@@ -87,36 +88,27 @@ void GameMapLayer::chooseCourse(Vec2 start, Vec2 finger) {
     const Vec2 stray = finger - homeOf(selectedCube);
     const bool nearHome = getRowColByPos(selectedCube->getPosition()) == selectedCube->getCell() &&
                           std::abs(stray.x) <= 1.5f * m_cellSize.width && std::abs(stray.y) <= 1.5f * m_cellSize.height;
-    if (nearHome || moveAxis == MoveAxis::None) {
-        moveAxis = isUpright(finger - start) ? MoveAxis::Vertical : MoveAxis::Horizontal;
+    if (nearHome || m_drag.moveAxis == MoveAxis::None) {
+        m_drag.moveAxis = isUpright(finger - start) ? MoveAxis::Vertical : MoveAxis::Horizontal;
     }
 
-    if (isSpecialPlay() && (nearHome || moveDirection == None) && directionOf(finger - start) != moveDirection) {
-        sendHome(linkCubes);
-        moveDirection = directionOf(finger - start);
-        linkCubes = directionLinkCubes[moveDirection];
-        moveRect = directionMoveRects[moveDirection];
+    if (isSpecialPlay() && (nearHome || m_drag.moveDirection == None) &&
+        directionOf(finger - start) != m_drag.moveDirection) {
+        sendHome(m_drag.linkCubes);
+        m_drag.moveDirection = directionOf(finger - start);
+        m_drag.linkCubes = m_drag.directionLinkCubes[m_drag.moveDirection];
+        m_drag.moveRect = m_drag.directionMoveRects[m_drag.moveDirection];
     }
 
-    if (moveRect.maxX - moveRect.minX < kSame) {
-        moveAxis = MoveAxis::Vertical;
-    } else if (moveRect.maxY - moveRect.minY < kSame) {
-        moveAxis = MoveAxis::Horizontal;
+    if (m_drag.moveRect.maxX - m_drag.moveRect.minX < kSame) {
+        m_drag.moveAxis = MoveAxis::Vertical;
+    } else if (m_drag.moveRect.maxY - m_drag.moveRect.minY < kSame) {
+        m_drag.moveAxis = MoveAxis::Horizontal;
     }
 
     if (!model().getShouldGuide()) return;
-    moveAxis = model().getGuideStep() == kGuideStepDragUp ? MoveAxis::Vertical : MoveAxis::Horizontal;
-    if (moveAxis == MoveAxis::Vertical) moveRect.minY = cellCentre({kTutorialRows - 1, 0}).y;
-}
-
-// The card's centre follows the finger itself, wherever on the card that first came down.
-Vec2 GameMapLayer::dragTarget(Vec2 finger) const {
-    const auto between = [](float value, float one, float other) {
-        return std::clamp(value, std::min(one, other), std::max(one, other));
-    };
-    const Vec2 home = homeOf(selectedCube);
-    return {between(moveAxis == MoveAxis::Vertical ? home.x : finger.x, moveRect.minX, moveRect.maxX),
-            between(moveAxis == MoveAxis::Horizontal ? home.y : finger.y, moveRect.minY, moveRect.maxY)};
+    m_drag.moveAxis = model().getGuideStep() == kGuideStepDragUp ? MoveAxis::Vertical : MoveAxis::Horizontal;
+    if (m_drag.moveAxis == MoveAxis::Vertical) m_drag.moveRect.minY = cellCentre({kTutorialRows - 1, 0}).y;
 }
 
 void GameMapLayer::placeRun(Vec2 target) {
@@ -125,7 +117,7 @@ void GameMapLayer::placeRun(Vec2 target) {
         cube->setZ(kCardZ + cellIndex(getRowColByPos(position)));
     };
     place(selectedCube, target);
-    for (NumberCube* cube : linkCubes) {
+    for (NumberCube* cube : m_drag.linkCubes) {
         place(cube, getLinkCubeNewPos(target, homeOf(selectedCube), selectedCube->getCell(), cube->getCell()));
     }
 }
@@ -144,12 +136,12 @@ Vec2 GameMapLayer::getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec
 void GameMapLayer::releaseDrag(Vec2 finger) {
     model().setRoundMoveTimes(model().getRoundMoveTimes() + 1);
     NumberCube* cube = selectedCube;
-    const Vec2 target = dragTarget(finger);
+    const Vec2 target = m_drag.target(homeOf(selectedCube), finger);
     placeRun(target);
 
     const IntVec2 cell = getRowColByPos(target);
     Cells linkCells;
-    for (const NumberCube* link : linkCubes) {
+    for (const NumberCube* link : m_drag.linkCubes) {
         linkCells.push_back(
             getRowColByPos(getLinkCubeNewPos(cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
     }
@@ -159,10 +151,11 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
     if (cell == cube->getCell()) {
         partners = partnersOf(cube);
     } else {
-        partners =
-            getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, linkCubes, cube->getSpecialType());
-        std::erase_if(partners,
-                      [&](NumberCube* other) { return other == cube || std::ranges::count(linkCubes, other) > 0; });
+        partners = getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, m_drag.linkCubes,
+                                       cube->getSpecialType());
+        std::erase_if(partners, [&](NumberCube* other) {
+            return other == cube || std::ranges::count(m_drag.linkCubes, other) > 0;
+        });
     }
 
     if (partners.empty()) {
@@ -178,20 +171,20 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
 }
 
 void GameMapLayer::commitMove(IntVec2 cell, const Cells& linkCells) {
-    movedCells = distanceBetween(selectedCube->getCell(), cell);
+    m_drag.movedCells = distanceBetween(selectedCube->getCell(), cell);
     emptyCell(selectedCube->getCell());
-    for (const NumberCube* link : linkCubes) emptyCell(link->getCell());
+    for (const NumberCube* link : m_drag.linkCubes) emptyCell(link->getCell());
 
     putCube(selectedCube, cell);
-    for (size_t i = 0; i < linkCubes.size(); ++i) putCube(linkCubes[i], linkCells[i]);
+    for (size_t i = 0; i < m_drag.linkCubes.size(); ++i) putCube(m_drag.linkCubes[i], linkCells[i]);
     sendHome({selectedCube});
-    sendHome(linkCubes);
+    sendHome(m_drag.linkCubes);
 }
 
 void GameMapLayer::slideBack() {
     const Vec2 released = selectedCube->getPosition();
     const float dragged = released.distanceTo(homeOf(selectedCube));
-    Cubes returning = linkCubes;
+    Cubes returning = m_drag.linkCubes;
     if (isSpecialPlay()) {
         run(sequence(delay(0.1f), call([this, released, cell = selectedCube->getCell()] {
                          checkCubeMoveBackBoaed(released, cell);
@@ -217,7 +210,7 @@ void GameMapLayer::slideBack() {
 void GameMapLayer::abandonDrag() {
     if (!selectedCube) return;
     sendHome({selectedCube});
-    sendHome(linkCubes);
+    sendHome(m_drag.linkCubes);
     hideMoveRowColTips();
 }
 

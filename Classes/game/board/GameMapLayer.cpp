@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kTipShakeIdleSeconds = 12;
 constexpr int kMostTipShakes = 3;
-// Above every tag that the cards use themselves.
-constexpr int kFirstAnimationTag = 40000;
 
 std::string rowLineName(int index) { return fmt::format("line_h_{}", index); }
 std::string columnLineName(int index) { return fmt::format("line_v_{}", index); }
@@ -98,8 +96,8 @@ void GameMapLayer::onExit() {
 }
 
 void GameMapLayer::update(float dt) {
-    endCancelledMapAnimates();
-    if (!mapAnimates.empty()) doMapAnimates();
+    m_animations.endCancelled();
+    if (m_animations.hasQueued()) doMapAnimates();
     updateGuideIdle(dt);
     updateTipShake(dt);
 }
@@ -170,37 +168,10 @@ void GameMapLayer::clearAllCubes() {
     }
 }
 
-void GameMapLayer::addMapAnimate(Node* node, const Action& action) {
-    if (node && action) mapAnimates.push_back({node, action});
-}
+void GameMapLayer::addMapAnimate(Node* node, const Action& action) { m_animations.add(node, action); }
+void GameMapLayer::doMapAnimates() { m_animations.start(); }
 
-void GameMapLayer::doMapAnimates() {
-    if (!runningMapAnimates.empty()) return;
-    int tag = kFirstAnimationTag;
-    for (const auto& [node, action] : std::exchange(mapAnimates, {})) {
-        ++tag;
-        runningMapAnimates.push_back({node, tag});
-        model().addBreakTouchCount();
-        node->run(sequence(action, call([this, tag] { endMapAnimate(tag); })).tagged(tag));
-    }
-}
-
-void GameMapLayer::endMapAnimate(int tag) {
-    if (std::erase_if(runningMapAnimates, [tag](const auto& running) { return running.tag == tag; })) {
-        model().subBreakTouchCount();
-    }
-}
-
-// An animation whose node was removed or stopped never reaches its end, and must not keep the board locked.
-void GameMapLayer::endCancelledMapAnimates() {
-    for (const auto& [node, tag] : std::vector(runningMapAnimates)) {
-        if (node->isOnStage() && node->hasAction(tag)) continue;
-        node->stopAction(tag);
-        endMapAnimate(tag);
-    }
-}
-
-bool GameMapLayer::acceptsTouches() const { return model().getBreakTouchCount() <= 0 && mapAnimates.empty(); }
+bool GameMapLayer::acceptsTouches() const { return model().getBreakTouchCount() <= 0 && !m_animations.hasQueued(); }
 
 void GameMapLayer::updateGameTheme() {
     for (int i = 1; i < m_rows; ++i) {

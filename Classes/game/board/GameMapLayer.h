@@ -5,7 +5,9 @@
 
 #include "Prelude.h"
 #include "common/UI_RateDelegate.h"
+#include "game/board/AnimationQueue.h"
 #include "game/board/BoardNotices.h"
+#include "game/board/DragState.h"
 #include "game/board/NumberCube.h"
 #include "game/board/top/CollectBar.h"
 #include "game/board/top/TopBar.h"
@@ -17,18 +19,6 @@ struct ComboTier;
 
 using Cubes = std::vector<NumberCube*>;
 using Cells = std::vector<IntVec2>;
-
-// Where the centre of a dragged card may go.
-struct CubeMovePosRect {
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-
-    // The edge that a card sliding that way comes up against.
-    float& bound(CubeMoveDirection direction) {
-        using enum CubeMoveDirection;
-        return direction == Up ? maxY : direction == Right ? maxX : direction == Down ? minY : minX;
-    }
-    float bound(CubeMoveDirection direction) const { return CubeMovePosRect(*this).bound(direction); }
-};
 
 // Glue between a card and the neighbouring cell on its side `side1`.
 struct GlueLink {
@@ -227,15 +217,6 @@ private:
     static constexpr int kTutorialRows = 5;
     static constexpr int kGuideStepDragRight = 4, kGuideStepDragUp = 5;
 
-    enum class MoveAxis { None, Horizontal, Vertical };
-    struct QueuedAnimation {
-        Ref<Node> node;
-        Action action;
-    };
-    struct RunningAnimation {
-        Ref<Node> node;
-        int tag = 0;
-    };
     // The selected card and its partner, once they have left the grid.
     struct Pair {
         Ref<NumberCube> first, second;
@@ -247,8 +228,6 @@ private:
     void layOutRowLine(Sprite* line, int index) const;
     void layOutColumnLine(Sprite* line, int index, float length) const;
     void addTouchEvents();
-    void endMapAnimate(int tag);
-    void endCancelledMapAnimates();
     void updateTipShake(float dt);
     int cellIndex(IntVec2 cell) const { return cell.row * m_cols + cell.col; }
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
@@ -295,7 +274,6 @@ private:
     void onTouchMoved(const Touch& touch);
     bool resistsDrag(Vec2 start, Vec2 finger);
     void chooseCourse(Vec2 start, Vec2 finger);
-    Vec2 dragTarget(Vec2 finger) const;
     void placeRun(Vec2 target);
     Vec2 getLinkCubeNewPos(Vec2 newPos, Vec2 homePos, IntVec2 draggedCell, IntVec2 cell) const;
     Vec2 getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec2 cell) const;
@@ -421,23 +399,15 @@ private:
     Sprite* bgMask = nullptr;
     WeakRef<Node> aniLayer;
 
-    std::vector<QueuedAnimation> mapAnimates;
-    std::vector<RunningAnimation> runningMapAnimates;
+    AnimationQueue m_animations;
     float tipShakeTimer = 0;
     std::function<bool()> m_tipShakeHeld;
     bool tipShakePosted = false;
 
     // A selection outlives a failed tap or drag, unlit.
     Ref<NumberCube> selectedCube, partnerCube;
-    Cubes linkCubes;
-    CubeMovePosRect moveRect;
-    MoveAxis moveAxis = MoveAxis::None;
-    // Among special cards, each direction has a run and a range of its own.
-    CubeMoveDirection moveDirection = CubeMoveDirection::None;
-    std::map<CubeMoveDirection, Cubes> directionLinkCubes;
-    std::map<CubeMoveDirection, CubeMovePosRect> directionMoveRects;
-    bool isTouching = false, isCubeMoved = false;
-    int movedCells = 0;
+    bool isTouching = false;
+    DragState m_drag;
     std::vector<Sprite*> rowColTips;
     int64_t m_touchDelayTime = 0;
 

@@ -53,13 +53,13 @@ MergeEndInfo GameMapLayer::dismissPair(const Pair& pair) {
     const IntVec2 first = pair.first->getCell(), second = pair.second->getCell();
     showMergeLineAni(first, second);
     if (QHUtilities::IsABTestV6_B() && GameDataService::getGameInstance()->IsVibrate()) {
-        ZPPlugin::vibrate(10, isCubeMoved ? 255 : 204);
+        ZPPlugin::vibrate(10, m_drag.isCubeMoved ? 255 : 204);
     }
     QHUtilities::playEffect("sound/synthesis2.mp3");
 
     MergeEndInfo info{.firstPos = getGridWorldPos(first.row, first.col),
                       .secondPos = getGridWorldPos(second.row, second.col),
-                      .mergeValue = static_cast<float>(movedCells + distanceBetween(first, second))};
+                      .mergeValue = static_cast<float>(m_drag.movedCells + distanceBetween(first, second))};
     if (model().getIsGameAutoMerge()) {
         info.firstCell = first;
         info.secondCell = second;

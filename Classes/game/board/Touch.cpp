@@ -31,9 +31,9 @@ bool GameMapLayer::onTouchBegan(const Touch& touch) {
     if (!acceptsTouches() || isTouching) return false;
 
     Notifications::post(kNoticeMapTouchBegan);
-    linkCubes.clear();
-    moveAxis = MoveAxis::None;
-    isCubeMoved = false;
+    m_drag.linkCubes.clear();
+    m_drag.moveAxis = MoveAxis::None;
+    m_drag.isCubeMoved = false;
     if (!isForcingMerge() && !selectedCube) clearHintAnimate();
     model().setIsOperateStart(true);
     resetBtnTipShake();
@@ -50,7 +50,7 @@ bool GameMapLayer::onTouchBegan(const Touch& touch) {
     }
     NumberCube* cube = cubeAt(cell);
     if (cube && cube->isEnabled()) return touchCube(cube);
-    movedCells = 0;
+    m_drag.movedCells = 0;
     return false;
 }
 
@@ -76,7 +76,7 @@ bool GameMapLayer::touchCube(NumberCube* cube) {
     prepareMoveRange();
     isTouching = true;
     cube->showSelect(true);
-    movedCells = 0;
+    m_drag.movedCells = 0;
     return true;
 }
 
@@ -84,7 +84,7 @@ void GameMapLayer::onTouchEnded(const Touch& touch) {
     model().recordOperatorTimeSpace();
     isTouching = false;
     if (!selectedCube) return;
-    isCubeMoved ? releaseDrag(gridNode->toLocal(touch.location)) : releaseTap(selectedCube);
+    m_drag.isCubeMoved ? releaseDrag(gridNode->toLocal(touch.location)) : releaseTap(selectedCube);
 }
 
 void GameMapLayer::releaseTap(NumberCube* cube) {

@@ -96,7 +96,7 @@ void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) {
 const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
     const std::vector<int> shownByTier = model().getComboShow();
     const int shown = std::max(std::reduce(shownByTier.begin(), shownByTier.end()), 0);
-    if (movedCells < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
+    if (m_drag.movedCells < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
 
     const int tier = pacedComboTier(shown);
     if (tier < std::ssize(shownByTier)) model().setComboShow(tier, shownByTier[tier] + 1);
