@@ -8,7 +8,9 @@
 #include "game/board/AnimationQueue.h"
 #include "game/board/BoardNotices.h"
 #include "game/board/DragState.h"
+#include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
+#include "game/board/special/GlueLink.h"
 #include "game/board/top/CollectBar.h"
 #include "game/board/top/TopBar.h"
 #include "game/model/GameTypes.h"
@@ -19,15 +21,6 @@ struct ComboTier;
 
 using Cubes = std::vector<NumberCube*>;
 using Cells = std::vector<IntVec2>;
-
-// Glue between a card and the neighbouring cell on its side `side1`.
-struct GlueLink {
-    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
-    CubeGlueDirection side1{}, side2{};
-
-    bool endsAt(IntVec2 cell) const { return cell == IntVec2{row1, col1} || cell == IntVec2{row2, col2}; }
-    bool operator==(const GlueLink&) const = default;
-};
 
 class GameMapLayer : public Layer, public UI_RateDelegate {
 public:
@@ -308,10 +301,6 @@ private:
     void showGuideMultipleSelectLayer(const Cells& cells, bool showTip);
     void showForceMergeFinger(bool show);
     void closeChoice();
-    void addVeil(const std::vector<Vec2>& topLefts, const std::vector<Vec2>& bottomRights);
-    Node* addTipBubble(const std::string& key, float y);
-    // The finger taps each of the cells in turn, for ever.
-    void cycleFinger(const Cells& cells, int z, float scale, float wait);
     void removeFinger();
 
     // Tutorial.cpp
@@ -412,9 +401,7 @@ private:
     int64_t m_touchDelayTime = 0;
 
     Cells forcedMergeCells;
-    WeakRef<Node> multiSelectMask;
-    WeakRef<Sprite> guideFinger;
-    size_t guideFingerIndex = 0;
+    GuideOverlay m_overlay{*this, [this](IntVec2 cell) { return gridNode->toWorld(cellCentre(cell) + Vec2{10, -40}); }};
 
     Cells tipPartnerCells, lastErrorCells;
     Cubes tipGhostCubes;

@@ -17,7 +17,7 @@ void GameMapLayer::checkSelectedMerge() {
 
 GameMapLayer::Pair GameMapLayer::takeSelectedPair() {
     if (model().getShouldGuide()) guideCubes.clear();
-    if (multiSelectMask) GameDataService::getGameInstance()->setGameGuideForceMerge(true);
+    if (m_overlay.veil()) GameDataService::getGameInstance()->setGameGuideForceMerge(true);
     closeChoice();
     clearHintAnimate();
 

@@ -63,7 +63,7 @@ void GameMapLayer::onShowGuideMoveMergeTips() {
 void GameMapLayer::updateGuideIdle(float dt) {
     if (guideCubes.empty()) return;
     const bool idle = acceptsTouches() && !isTouching;
-    const bool wantsFinger = idle && guideActive && !guideFinger;
+    const bool wantsFinger = idle && guideActive && !m_overlay.hasFinger();
     if (!wantsFinger && (!idle || !tipGhostCubes.empty())) {
         guideIdleTimer = 0;
         return;
@@ -84,7 +84,7 @@ void GameMapLayer::showFingerClickAnim_B(bool show) {
     if (!show) return removeFinger();
     if (guideCubes.empty()) return;
     const bool waits = model().getGuideStep() == 0 && guideCubes.size() == 2;
-    cycleFinger(guideCubes, kFingerZ, 0.8f * counterScale(), waits ? 1 : 0);
+    m_overlay.cycleFinger(guideCubes, kFingerZ, 0.8f * counterScale(), waits ? 1 : 0);
 }
 
 void GameMapLayer::showGuideFlowerOrSeason() {
@@ -100,11 +100,12 @@ void GameMapLayer::showGuideFlowerOrSeason() {
         return;
     }
     const auto [halfWidth, halfHeight] = m_cellSize * (0.5f * getScale() * 0.97f);
-    addVeil({getGridWorldPos(1, 2) + Vec2{-2 - halfWidth, 3 + halfHeight}},
-            {getGridWorldPos(2, 3) + Vec2{-2 + halfWidth, -3 - halfHeight}});
+    m_overlay.addVeil({getGridWorldPos(1, 2) + Vec2{-2 - halfWidth, 3 + halfHeight}},
+                      {getGridWorldPos(2, 3) + Vec2{-2 + halfWidth, -3 - halfHeight}});
     const bool flowers = model().getNeedGuideFlower();
-    addTipBubble(flowers ? "specialMahjongGuide1" : "specialMahjongGuide2", multiSelectMask->centre().y - 130);
+    m_overlay.addTipBubble(flowers ? "specialMahjongGuide1" : "specialMahjongGuide2",
+                           m_overlay.veil()->centre().y - 130);
     for (NumberCube* cube : cubesAt(kFlowerGuideCells)) cube->showHintAni(false);
 }
 
-Cells GameMapLayer::veiledCells() const { return multiSelectMask && !isForcingMerge() ? kFlowerGuideCells : Cells{}; }
+Cells GameMapLayer::veiledCells() const { return m_overlay.veil() && !isForcingMerge() ? kFlowerGuideCells : Cells{}; }
