@@ -16,7 +16,7 @@ bool hasSmallCards() {
 
 void GameMapLayer::showGuideMultipleSelectLayer(const Cells& cells, bool showTip) {
     const float scale = getScale();
-    const auto [w, h] = m_cellSize * scale;
+    const auto [w, h] = m_geometry.cellSize * scale;
     const Vec2 toTopLeft =
         QHUtilities::IsABTestV1_C() ? Vec2{-w / 2, 4 + h / 2 + 4 * scale} : Vec2{-2 - 0.485f * w, 3 + 0.485f * h};
     const Vec2 toBottomRight{-2 + 0.485f * w, -3 + (12 * scale - h / 2) * 0.97f};
@@ -30,7 +30,7 @@ void GameMapLayer::showGuideMultipleSelectLayer(const Cells& cells, bool showTip
 
     const auto [lowest, highest] = std::ranges::minmax(bottomRights, {}, &Vec2::y);
     const float gap = h * (hasSmallCards() ? 2.5f : 1.5f);
-    const bool fitsBelow = lowest.y - gap >= getGridWorldPos(m_rows, 0).y;
+    const bool fitsBelow = lowest.y - gap >= getGridWorldPos(m_geometry.rows, 0).y;
     m_overlay.addTipBubble("chooseMatchGuide", fitsBelow ? lowest.y - gap : highest.y + gap)->setVisible(showTip);
 }
 

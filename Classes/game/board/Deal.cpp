@@ -64,8 +64,8 @@ void GameMapLayer::initMap(int mode) {
 }
 
 void GameMapLayer::dealTutorial() {
-    for (int i = 0; i < std::min<int>(kTutorialTable.size(), m_rows * m_cols); ++i) {
-        if (kTutorialTable[i] != 0) addCube(i / m_cols, i % m_cols, kTutorialTable[i], true);
+    for (int i = 0; i < std::min<int>(kTutorialTable.size(), m_geometry.rows * m_geometry.cols); ++i) {
+        if (kTutorialTable[i] != 0) addCube(i / m_geometry.cols, i % m_geometry.cols, kTutorialTable[i], true);
     }
     showInitAni(getAllCubes(), 0.3f, false);
 
@@ -86,11 +86,11 @@ void GameMapLayer::dealTable() {
     const std::vector<int> kinds = special ? cellKindsOfTable() : std::vector<int>{};
     if (special) m_walls.clear();
 
-    for (int i = 0; i < m_rows * m_cols; ++i) {
+    for (int i = 0; i < m_geometry.rows * m_geometry.cols; ++i) {
         const int filler = randomInt(1, 9);
         const int number = i < std::ssize(numbers) ? numbers[i] : filler;
         if (number < 1 || number > kMaxCardNumber) continue;
-        NumberCube* cube = addCube(i / m_cols, i % m_cols, number, true);
+        NumberCube* cube = addCube(i / m_geometry.cols, i % m_geometry.cols, number, true);
         if (i < std::ssize(kinds)) applyCellKind(cube, kinds[i]);
         cube->setVisible(false);
     }
@@ -120,7 +120,7 @@ void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
         cube->setCascadeOpacity(true);
         cube->setOpacity(0);
         cube->setSkew({45, -45});
-        cube->setPosition(homeOf(cube) + Vec2{-m_cellSize.width / 2, m_cellSize.height / 2});
+        cube->setPosition(homeOf(cube) + Vec2{-m_geometry.cellSize.width / 2, m_geometry.cellSize.height / 2});
         addMapAnimate(cube, sequence(delay(wait + i * kSpread / cubes.size()), show(),
                                      i == 0 ? playSound("sound/number_copy.mp3") : Action(),
                                      spawn(skewTo(kSettle, 0, 0), moveTo(kSettle, homeOf(cube)), fadeIn(kSettle)),

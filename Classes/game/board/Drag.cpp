@@ -87,7 +87,8 @@ bool GameMapLayer::resistsDrag(Vec2 start, Vec2 finger) {
 void GameMapLayer::chooseCourse(Vec2 start, Vec2 finger) {
     const Vec2 stray = finger - homeOf(selectedCube);
     const bool nearHome = getRowColByPos(selectedCube->getPosition()) == selectedCube->getCell() &&
-                          std::abs(stray.x) <= 1.5f * m_cellSize.width && std::abs(stray.y) <= 1.5f * m_cellSize.height;
+                          std::abs(stray.x) <= 1.5f * m_geometry.cellSize.width &&
+                          std::abs(stray.y) <= 1.5f * m_geometry.cellSize.height;
     if (nearHome || m_drag.moveAxis == MoveAxis::None) {
         m_drag.moveAxis = isUpright(finger - start) ? MoveAxis::Vertical : MoveAxis::Horizontal;
     }
@@ -114,7 +115,7 @@ void GameMapLayer::chooseCourse(Vec2 start, Vec2 finger) {
 void GameMapLayer::placeRun(Vec2 target) {
     const auto place = [this](NumberCube* cube, Vec2 position) {
         cube->setPosition(position);
-        cube->setZ(kCardZ + cellIndex(getRowColByPos(position)));
+        cube->setZ(kCardZ + m_geometry.cellIndex(getRowColByPos(position)));
     };
     place(selectedCube, target);
     for (NumberCube* cube : m_drag.linkCubes) {
@@ -196,7 +197,7 @@ void GameMapLayer::slideBack() {
     const bool wobbles = QHUtilities::IsABTestV6_B();
     for (NumberCube* cube : returning) {
         const Vec2 home = homeOf(cube), offset = cube->getPosition() - home;
-        const float seconds = std::clamp(offset.length() * 0.1f / (1.5f * m_cellSize.width), 0.05f, 0.25f);
+        const float seconds = std::clamp(offset.length() * 0.1f / (1.5f * m_geometry.cellSize.width), 0.05f, 0.25f);
         const auto arrive = [this, cube, audible = cube == returning.back() && dragged > 1] {
             restoreZ(cube);
             if (audible) QHUtilities::playEffect("sound/moveBack.mp3");
@@ -222,13 +223,13 @@ void GameMapLayer::sendHome(const Cubes& cubes) {
 }
 
 void GameMapLayer::showMoveRowColTips(IntVec2 cell) {
-    while (std::ssize(rowColTips) < m_rows + m_cols - 1) {
+    while (std::ssize(rowColTips) < m_geometry.rows + m_geometry.cols - 1) {
         rowColTips.push_back(gridNode->add(Sprite::create(kAssetRoot + "rowColTips.png"), {.z = kEffectZ}));
-        rowColTips.back()->setContentSize(m_cellSize);
+        rowColTips.back()->setContentSize(m_geometry.cellSize);
     }
     auto marker = rowColTips.begin();
-    for (int i = 0; i < m_rows * m_cols; ++i) {
-        const IntVec2 marked{i / m_cols, i % m_cols};
+    for (int i = 0; i < m_geometry.rows * m_geometry.cols; ++i) {
+        const IntVec2 marked{i / m_geometry.cols, i % m_geometry.cols};
         if (marked.row != cell.row && marked.col != cell.col) continue;
         (*marker)->setPosition(cellCentre(marked));
         (*marker++)->setVisible(true);

@@ -43,7 +43,7 @@ void GameMapLayer::showGameEndLineAni(const Action& done) {
     Cells skipped;
     for (int row = 0; row <= cubes.back()->getRow(); ++row) {
         shiningRows.push_back(row);
-        for (int col = 0; col < m_cols; ++col) {
+        for (int col = 0; col < m_geometry.cols; ++col) {
             const NumberCube* cube = cubeAt({row, col});
             if (!cube || (special && cube->getSpecialType() == CubeSpecialType::BoxStack))
                 skipped.push_back({row, col});
@@ -70,7 +70,7 @@ void GameMapLayer::showCopyAni(const std::vector<int>& shiningRows, const Cells&
             const auto leave = [shine] {
                 shine->run(sequence(delay(std::max(shine->getDuration("shuaguang") - kHold, 0.0f)), removeSelf()));
             };
-            const bool last = cell == IntVec2{shiningRows.back(), m_cols - 1};
+            const bool last = cell == IntVec2{shiningRows.back(), m_geometry.cols - 1};
             addMapAnimate(shine, sequence(delay(cell.col * 0.03f), call(start), delay(kHold), call(leave),
                                           last ? done : Action()));
         }

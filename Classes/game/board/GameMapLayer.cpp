@@ -19,64 +19,68 @@ Sprite* rethemed(Sprite* sprite) {
     return sprite;
 }
 
+void layOutRowLine(Sprite* line, const BoardGeometry& at, int index) {
+    line->setAnchor(anchor::kLeft);
+    line->setPosition(at.preX, at.cellCentre({index - 1, 0}).y - at.mapSize.height / at.rows / 2);
+    line->setContentSize({at.gridSize.width - 2 * at.preX, line->height()});
+}
+
+void layOutColumnLine(Sprite* line, const BoardGeometry& at, int index, float length) {
+    line->setAnchor(anchor::kTop);
+    line->setPosition(at.cellCentre({0, index - 1}).x + at.mapSize.width / at.cols / 2, at.gridSize.height - at.preY);
+    line->setContentSize({line->width(), length - 2 * at.preY});
+}
+
 }  // namespace
 
 GameMapLayer::GameMapLayer() { fillMapNull(); }
 
 void GameMapLayer::fillMapNull() {
-    m_rows = model().getRowCfg();
-    m_cols = model().getColCfg();
-    m_grid.assign(m_rows, std::vector<Ref<NumberCube>>(m_cols));
+    m_geometry.rows = model().getRowCfg();
+    m_geometry.cols = model().getColCfg();
+    m_grid.assign(m_geometry.rows, std::vector<Ref<NumberCube>>(m_geometry.cols));
 }
 
 bool GameMapLayer::init() {
-    m_cellSize = model().getNumberCubeSize();
-    mapSize = model().getMapSize();
-    gridSize = {mapSize.width, m_cellSize.height * m_rows};
-    preX = model().getMapPreX();
-    preY = model().getMapPreY();
-    setContentSize(mapSize);
+    BoardGeometry& at = m_geometry;
+    at.cellSize = model().getNumberCubeSize();
+    at.mapSize = model().getMapSize();
+    at.gridSize = {at.mapSize.width, at.cellSize.height * at.rows};
+    at.preX = model().getMapPreX();
+    at.preY = model().getMapPreY();
+    setContentSize(at.mapSize);
     // The board stands still most of the time while the rest of the screen moves.
     setKeptAsPicture(true);
 
     gridNode = add(Node::create(), {.at = centre(), .anchor = anchor::kCentre, .name = "gridNode"});
-    gridNode->setContentSize(gridSize);
+    gridNode->setContentSize(at.gridSize);
 
-    bgMask = gridNode->add(Sprite::create(kAssetRoot + "bgMask.png"), {.at = gridSize.centre() + Vec2{0, 5}, .z = 500});
-    bgMask->setContentSize(gridSize + (model().getGamePlayModel() == kPlayModelEasy ? Size{-48, 16} : Size{-58, 20}));
+    bgMask =
+        gridNode->add(Sprite::create(kAssetRoot + "bgMask.png"), {.at = at.gridSize.centre() + Vec2{0, 5}, .z = 500});
+    bgMask->setContentSize(at.gridSize +
+                           (model().getGamePlayModel() == kPlayModelEasy ? Size{-48, 16} : Size{-58, 20}));
     bgMask->setOpacity(160);
     bgMask->setVisible(false);
 
     initTopLabels();
     addGridLines();
     boardBorder = add(Sprite::create(kAssetRoot + "mapBoarder.png"), {.at = centre(), .z = -1, .name = "boardBorder"});
-    boardBorder->setContentSize(mapSize);
+    boardBorder->setContentSize(at.mapSize);
     addTouchEvents();
     return true;
 }
 
 void GameMapLayer::addGridLines() {
+    const BoardGeometry& at = m_geometry;
     const bool tutorial = model().getShouldGuide();
-    for (int i = 1; i < m_rows && !(tutorial && i > kTutorialRows); ++i) {
-        layOutRowLine(gridNode->add(Sprite::create(kAssetRoot + "mapline_h.png"), {.name = rowLineName(i)}), i);
+    for (int i = 1; i < at.rows && !(tutorial && i > kTutorialRows); ++i) {
+        layOutRowLine(gridNode->add(Sprite::create(kAssetRoot + "mapline_h.png"), {.name = rowLineName(i)}), at, i);
     }
-    const float length = tutorial ? kTutorialRows * (mapSize.height / m_rows) - 40 : gridSize.height;
-    for (int i = 1; i < m_cols; ++i) {
+    const float length = tutorial ? kTutorialRows * (at.mapSize.height / at.rows) - 40 : at.gridSize.height;
+    for (int i = 1; i < at.cols; ++i) {
         auto* line = gridNode->add(Sprite::create(kAssetRoot + "mapline_v.png"), {.name = columnLineName(i)});
-        layOutColumnLine(line, i, length);
+        layOutColumnLine(line, at, i, length);
     }
-}
-
-void GameMapLayer::layOutRowLine(Sprite* line, int index) const {
-    line->setAnchor(anchor::kLeft);
-    line->setPosition(preX, cellCentre({index - 1, 0}).y - mapSize.height / m_rows / 2);
-    line->setContentSize({gridSize.width - 2 * preX, line->height()});
-}
-
-void GameMapLayer::layOutColumnLine(Sprite* line, int index, float length) const {
-    line->setAnchor(anchor::kTop);
-    line->setPosition(cellCentre({0, index - 1}).x + mapSize.width / m_cols / 2, gridSize.height - preY);
-    line->setContentSize({line->width(), length - 2 * preY});
 }
 
 void GameMapLayer::addTouchEvents() {
@@ -115,20 +119,7 @@ void GameMapLayer::updateTipShake(float dt) {
     Notifications::post(kNoticeShakeTips, true);
 }
 
-Vec2 GameMapLayer::cellCentre(IntVec2 cell) const {
-    return {preX + (cell.col + 0.5f) * m_cellSize.width,
-            gridSize.height - (cell.row + 0.5f) * m_cellSize.height - preY};
-}
-
-IntVec2 GameMapLayer::getRowColByPos(Vec2 point) const {
-    const float across = (point.x - preX) / m_cellSize.width;
-    const float down = (gridSize.height - preY - point.y) / m_cellSize.height;
-    if (!(across >= 0 && across <= m_cols && down >= 0 && down <= m_rows)) return kNoCell;
-    const auto index = [](float cells) { return std::max(static_cast<int>(std::ceil(cells)) - 1, 0); };
-    return {index(down), index(across)};
-}
-
-void GameMapLayer::restoreZ(NumberCube* cube) const { cube->setZ(kCardZ + cellIndex(cube->getCell())); }
+void GameMapLayer::restoreZ(NumberCube* cube) const { cube->setZ(kCardZ + m_geometry.cellIndex(cube->getCell())); }
 
 void GameMapLayer::putCube(NumberCube* cube, IntVec2 cell) {
     m_grid[cell.row][cell.col] = cube;
@@ -145,12 +136,12 @@ NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreate
     putCube(cube, cell);
     cube->setClipToBoard(true);
     if (countCreated) model().setCreateCubeCount(model().getCreateCubeCount() + 1);
-    return gridNode->add(cube, {.at = cellCentre(cell), .z = kCardZ + cellIndex(cell)});
+    return gridNode->add(cube, {.at = cellCentre(cell), .z = kCardZ + m_geometry.cellIndex(cell)});
 }
 
 Cubes GameMapLayer::getAllCubes(bool withEmpty) const {
     Cubes cubes;
-    cubes.reserve(m_rows * m_cols);
+    cubes.reserve(m_geometry.rows * m_geometry.cols);
     for (const auto& row : m_grid) {
         for (NumberCube* cube : row) {
             if (cube || withEmpty) cubes.push_back(cube);
@@ -174,14 +165,14 @@ void GameMapLayer::doMapAnimates() { m_animations.start(); }
 bool GameMapLayer::acceptsTouches() const { return model().getBreakTouchCount() <= 0 && !m_animations.hasQueued(); }
 
 void GameMapLayer::updateGameTheme() {
-    for (int i = 1; i < m_rows; ++i) {
-        if (auto* line = gridNode->getChildByName<Sprite>(rowLineName(i))) layOutRowLine(rethemed(line), i);
+    for (int i = 1; i < m_geometry.rows; ++i) {
+        if (auto* line = gridNode->getChildByName<Sprite>(rowLineName(i))) layOutRowLine(rethemed(line), m_geometry, i);
     }
-    for (int i = 1; i < m_cols; ++i) {
+    for (int i = 1; i < m_geometry.cols; ++i) {
         auto* line = gridNode->getChildByName<Sprite>(columnLineName(i));
-        if (line) layOutColumnLine(rethemed(line), i, gridSize.height);
+        if (line) layOutColumnLine(rethemed(line), m_geometry, i, m_geometry.gridSize.height);
     }
-    rethemed(boardBorder)->setContentSize(mapSize);
+    rethemed(boardBorder)->setContentSize(m_geometry.mapSize);
     updateAllCubeMat();
 }
 

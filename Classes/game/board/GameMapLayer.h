@@ -6,6 +6,7 @@
 #include "Prelude.h"
 #include "common/UI_RateDelegate.h"
 #include "game/board/AnimationQueue.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/BoardNotices.h"
 #include "game/board/DragState.h"
 #include "game/board/GuideOverlay.h"
@@ -40,17 +41,15 @@ public:
     void onGameOver() {}
     void onRefreshBg() {}
 
-    int rows() const { return m_rows; }
-    int cols() const { return m_cols; }
-    bool contains(IntVec2 cell) const {
-        return cell.row >= 0 && cell.row < m_rows && cell.col >= 0 && cell.col < m_cols;
-    }
+    int rows() const { return m_geometry.rows; }
+    int cols() const { return m_geometry.cols; }
+    bool contains(IntVec2 cell) const { return m_geometry.contains(cell); }
     // Null for an empty cell and off the board.
     NumberCube* cubeAt(IntVec2 cell) const { return contains(cell) ? m_grid[cell.row][cell.col].get() : nullptr; }
-    Vec2 cellCentre(IntVec2 cell) const;
+    Vec2 cellCentre(IntVec2 cell) const { return m_geometry.cellCentre(cell); }
     Vec2 getGridWorldPos(int row, int col) const { return gridNode->toWorld(cellCentre({row, col})); }
     // kNoCell outside the grid. A border belongs to the upper or left cell.
-    IntVec2 getRowColByPos(Vec2 point) const;
+    IntVec2 getRowColByPos(Vec2 point) const { return m_geometry.cellAt(point); }
 
     NumberCube* addCube(int row, int col, int number, bool countCreated);
     // Row by row from the top-left; `withEmpty` puts in a null for each empty cell.
@@ -218,11 +217,8 @@ private:
     // GameMapLayer.cpp
     void fillMapNull();
     void addGridLines();
-    void layOutRowLine(Sprite* line, int index) const;
-    void layOutColumnLine(Sprite* line, int index, float length) const;
     void addTouchEvents();
     void updateTipShake(float dt);
-    int cellIndex(IntVec2 cell) const { return cell.row * m_cols + cell.col; }
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
     // Enters the card in the grid and tells it its cell; its node stays where it is.
@@ -379,10 +375,8 @@ private:
     void updateAllMapCollectTypes();
     void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);
 
-    int m_rows = 0, m_cols = 0;
+    BoardGeometry m_geometry;
     std::vector<std::vector<Ref<NumberCube>>> m_grid;
-    Size m_cellSize, mapSize, gridSize;
-    float preX = 0, preY = 0;
     Node* gridNode = nullptr;
     Sprite* boardBorder = nullptr;
     Sprite* bgMask = nullptr;

@@ -87,7 +87,7 @@ void GameMapLayer::addTipFinger(Vec2 start, Vec2 end, float seconds) {
     if (tipFinger) tipFinger->removeFromParent();
     tipFinger =
         gridNode->add(Sprite::create(kAssetRoot + "clickFinger.png"), {.at = start - Vec2{0, 10},
-                                                                       .z = m_rows * m_cols + 700,
+                                                                       .z = m_geometry.rows * m_geometry.cols + 700,
                                                                        .anchor = anchor::kTop,
                                                                        .scale = tipFingerScale() * counterScale()});
     tipFinger->run(forever(sequence(moveTo(seconds, end), delay(kGhostRestSeconds), place(start))));

@@ -16,7 +16,7 @@ IntVec2 cellOf(const NumberCube* cube) { return cube ? cube->getCell() : kNoCell
 }  // namespace
 
 BoardGrid GameMapLayer::snapshot() const {
-    BoardGrid grid(m_rows, m_cols, model().getBoardMode());
+    BoardGrid grid(m_geometry.rows, m_geometry.cols, model().getBoardMode());
     for (const NumberCube* cube : getAllCubes()) {
         GridCard card{cube->getNumber(), cube->getSpecialType(), static_cast<uint8_t>(cube->getBoxStackNum())};
         for (CubeGlueDirection side : kSearchOrder) {

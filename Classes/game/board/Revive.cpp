@@ -59,12 +59,12 @@ void GameMapLayer::rebornGame(Callback done) {
     QHUtilities::playEffect("sound/washCard.mp3");
     if (QHUtilities::IsABTestV6_B()) {
         QHUtilities::runVibrate(this, 0, 5, 120, 10, 127);
-        playOnce("spines/v6/fuhuo.skel", "animation", gridSize.centre())->setScale(counterScale());
+        playOnce("spines/v6/fuhuo.skel", "animation", m_geometry.gridSize.centre())->setScale(counterScale());
     }
 
     const Cubes cubes = getAllCubes();
     if (cubes.empty() && done) done();
-    const Action gather = backIn(moveTo(0.5f, gridSize.centre()));
+    const Action gather = backIn(moveTo(0.5f, m_geometry.gridSize.centre()));
     for (NumberCube* cube : cubes) {
         const bool last = cube == cubes.back();
         addMapAnimate(cube, last ? sequence(gather, delay(0.3f), call([this, done] { spreadToHomes(done); })) : gather);
@@ -94,7 +94,7 @@ bool GameMapLayer::CalcNewCubePos() {
         emptyCell(cube->getCell());
     }
 
-    FreeCells free(m_rows, m_cols, std::ssize(cubes) / kCardsPerAlignedPair);
+    FreeCells free(m_geometry.rows, m_geometry.cols, std::ssize(cubes) / kCardsPerAlignedPair);
     for (size_t next = 0; next < cubes.size(); next += 2) {
         for (const auto& [number, twins] : byNumber) {
             if (next + 1 >= twins.size()) continue;

@@ -132,8 +132,8 @@ void GameMapLayer::restoreGame(const Value& document) {
 
 void GameMapLayer::restoreCubes(const Value& document) {
     const bool special = model().getIsNewSpecialGamePlay();
-    for (int i = 0; i < m_rows * m_cols; ++i) {
-        const IntVec2 cell{i / m_cols, i % m_cols};
+    for (int i = 0; i < m_geometry.rows * m_geometry.cols; ++i) {
+        const IntVec2 cell{i / m_geometry.cols, i % m_geometry.cols};
         const int number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum");
         const bool hasFace =
             (number >= 1 && number <= kMaxCardNumber) || (number == kAutoMergeNumber && QHUtilities::IsTestAutoMerge());

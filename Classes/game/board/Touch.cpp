@@ -142,7 +142,7 @@ void GameMapLayer::shakeAllSameCubes(int number, const NumberCube* tapped) {
         if (cube->getNumber() != number || (special && staysStill(cube))) continue;
         cube->stopAction(kShakeTag);
         cube->setRotation(0);
-        cube->setZ(kAboveCardsZ + cellIndex(cube->getCell()));
+        cube->setZ(kAboveCardsZ + m_geometry.cellIndex(cube->getCell()));
         const Action shake = sequence(rotateTo(0.04f, -16), rotateTo(0.08f, 16), rotateTo(0.08f, -8),
                                       rotateTo(0.08f, 8), rotateTo(0.04f, 0), call([this, cube] { restoreZ(cube); }));
         cube->run(easeOut(shake, 1.5f).tagged(kShakeTag));

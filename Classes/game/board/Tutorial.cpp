@@ -99,7 +99,7 @@ void GameMapLayer::showGuideFlowerOrSeason() {
         model().setNeedGuideSeason(false);
         return;
     }
-    const auto [halfWidth, halfHeight] = m_cellSize * (0.5f * getScale() * 0.97f);
+    const auto [halfWidth, halfHeight] = m_geometry.cellSize * (0.5f * getScale() * 0.97f);
     m_overlay.addVeil({getGridWorldPos(1, 2) + Vec2{-2 - halfWidth, 3 + halfHeight}},
                       {getGridWorldPos(2, 3) + Vec2{-2 + halfWidth, -3 - halfHeight}});
     const bool flowers = model().getNeedGuideFlower();

@@ -69,7 +69,7 @@ void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDi
 
     const Cubes run = unbrokenRun(cubeAt(next) ? next : stepped(next, direction), direction);
     if (cell == cube->getCell() && !run.empty() &&
-        run.front()->getPosition().distanceTo(position) - cellLength(m_cellSize, direction) <= kTouching) {
+        run.front()->getPosition().distanceTo(position) - cellLength(m_geometry.cellSize, direction) <= kTouching) {
         for (NumberCube* other : run) {
             if (other->getSpecialType() == CubeSpecialType::Ice) tip = disturb(other) ? Kind::Ice : Kind::Plain;
             if (other->getSpecialType() == CubeSpecialType::Vine) tip = disturb(other) ? Kind::Vine : Kind::Plain;
@@ -98,7 +98,7 @@ void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDi
 // The farthest wall within the pushed run or, failing that, the one that its leading card has come up against.
 WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const {
     const Cubes run = unbrokenRun(stepped(home, direction), direction);
-    const float half = cellLength(m_cellSize, direction) / 2;
+    const float half = cellLength(m_geometry.cellSize, direction) / 2;
     const Vec2 leader = position + (run.empty() ? Vec2{} : homeOf(run.back()) - cellCentre(home));
     WallPicture *within = nullptr, *reached = nullptr;
 

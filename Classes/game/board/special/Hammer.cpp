@@ -18,7 +18,7 @@ bool isHammerTarget(const NumberCube* cube) {
 }  // namespace
 
 void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const {
-    const Vec2 half = Size{m_cellSize.width, m_cellSize.height + 8}.centre() * getScale();
+    const Vec2 half = Size{m_geometry.cellSize.width, m_geometry.cellSize.height + 8}.centre() * getScale();
     for (const NumberCube* cube : getAllCubes()) {
         if (!isHammerTarget(cube)) continue;
         const Vec2 middle = gridNode->toWorld(homeOf(cube));
@@ -26,7 +26,7 @@ void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vect
         bottomRights.push_back(middle + Vec2{half.x, 8 - half.y});
     }
     for (const WallPicture* wall : m_wallPictures) {
-        const Rect area = wall->area(m_cellSize, 40);
+        const Rect area = wall->area(m_geometry.cellSize, 40);
         topLefts.push_back(gridNode->toWorld({area.x, area.top()}));
         bottomRights.push_back(gridNode->toWorld({area.right(), area.y}));
     }

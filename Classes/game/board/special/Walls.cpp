@@ -6,7 +6,8 @@
 void GameMapLayer::initGameMapBoard() {
     for (WallPicture* picture : std::exchange(m_wallPictures, {})) picture->removeFromParent();
     for (const BoardInfo& wall : m_walls) {
-        const Vec2 edge = wall.isHorizontal() ? Vec2{0, -m_cellSize.height / 2} : Vec2{m_cellSize.width / 2, 3};
+        const Vec2 edge =
+            wall.isHorizontal() ? Vec2{0, -m_geometry.cellSize.height / 2} : Vec2{m_geometry.cellSize.width / 2, 3};
         m_wallPictures.push_back(gridNode->add(WallPicture::create(wall.isHorizontal()),
                                                {.at = cellCentre({wall.row1, wall.col1}) + edge, .z = kAboveCardsZ}));
     }
@@ -22,7 +23,7 @@ WallPicture* GameMapLayer::takeWall(size_t index) {
 bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
     constexpr float kTouchThickness = 60;
     const auto hit = std::ranges::find_if(m_wallPictures, [&](const WallPicture* wall) {
-        return wall->area(m_cellSize, kTouchThickness).contains(point);
+        return wall->area(m_geometry.cellSize, kTouchThickness).contains(point);
     });
     if (hit == m_wallPictures.end()) return false;
 

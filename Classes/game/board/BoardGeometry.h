@@ -1,0 +1,22 @@
+// Where the cells of the board lie, in the space of its grid node (origin bottom-left, y up). Row 0 is the top row,
+// column 0 the left one.
+#pragma once
+
+#include "Prelude.h"
+#include "game/board/rules/BoardTypes.h"
+
+struct BoardGeometry {
+    int rows = 0, cols = 0;
+    Size cellSize;
+    // The board's own size, and that of its grid node: the board's width, and the height of the rows.
+    Size mapSize, gridSize;
+    // Margins of the grid within the board.
+    float preX = 0, preY = 0;
+
+    bool contains(IntVec2 cell) const { return cell.row >= 0 && cell.row < rows && cell.col >= 0 && cell.col < cols; }
+    Vec2 cellCentre(IntVec2 cell) const;
+    // kNoCell outside the grid. A border belongs to the upper or left cell.
+    IntVec2 cellAt(Vec2 point) const;
+    // Row by row from the top-left.
+    int cellIndex(IntVec2 cell) const { return cell.row * cols + cell.col; }
+};
