@@ -191,6 +191,22 @@ TEST_F(BoardTouch, TheHintButtonIsShakenOnceForEachIdleSpell) {
     EXPECT_EQ(shakes, 2);
 }
 
+TEST_F(BoardTouch, TheHintButtonRestsWhileTheSceneHoldsIt) {
+    lay("5 6");
+    bool held = true;
+    board->holdTipShakeWhile([&] { return held; });
+    int shakes = 0;
+    const auto watch =
+        Notifications::observe(kNoticeShakeTips, [&](const Notice& notice) { shakes += notice.valueOr(false); });
+    wait(13);
+    EXPECT_EQ(shakes, 0);
+    held = false;
+    wait(11.5f);
+    EXPECT_EQ(shakes, 0);
+    wait(1);
+    EXPECT_EQ(shakes, 1);
+}
+
 class BoardHint : public BoardTest {
 protected:
     Cells cellsShowing(std::string_view overlay) const {
