@@ -370,7 +370,6 @@ private:
 
     // top/CollectCards.cpp and top/CollectBar.cpp
     void initMapCollectCardTypes();
-    Cells busyCells() const;
     void updateMapCollectCardColor();
     void updateAllMapCollectTypes();
     void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);

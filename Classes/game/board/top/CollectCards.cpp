@@ -50,6 +50,20 @@ private:
     std::vector<int> m_nearest, m_farthest, m_all;
 };
 
+// The numbers of the cards that can be matched at once, and of those round them.
+std::set<int> busyNumbers(const GameMapLayer& board) {
+    std::set<int> numbers;
+    const auto note = [&](IntVec2 cell) { numbers.insert(board.cubeAt(cell)->getNumber()); };
+    for (const NumberCube* cube : board.getAllCubes()) {
+        if (Cells targets, partners; !board.canCubeMerge(cube->getCell(), targets, partners, false)) continue;
+        note(cube->getCell());
+        for (IntVec2 cell : board.getCubeRoundRC(cube->getCell())) {
+            if (board.cubeAt(cell)) note(cell);
+        }
+    }
+    return numbers;
+}
+
 }  // namespace
 
 Cells GameMapLayer::getCubeRoundRC(IntVec2 cell) const {
@@ -74,26 +88,13 @@ Cubes GameMapLayer::getAllCubesByType(int face) const {
     return cubes;
 }
 
-// The cards that can be matched at once, and the cells round them.
-Cells GameMapLayer::busyCells() const {
-    Cells busy;
-    for (const NumberCube* cube : getAllCubes()) {
-        if (Cells targets, partners; !canCubeMerge(cube->getCell(), targets, partners, false)) continue;
-        busy.push_back(cube->getCell());
-        std::ranges::copy(getCubeRoundRC(cube->getCell()), std::back_inserter(busy));
-    }
-    return busy;
-}
-
 void GameMapLayer::initMapCollectCardTypes() {
-    std::set<int> busyNumbers;
-    for (const NumberCube* cube : cubesAt(busyCells())) busyNumbers.insert(cube->getNumber());
+    const std::set<int> busy = busyNumbers(*this);
 
     TargetNumbers numbers(getAllCubes());
     std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < targets.size(); ++i) {
-        const int number =
-            numbers.take(model().getStageLevel(), i, [&](int drawn) { return busyNumbers.contains(drawn); });
+        const int number = numbers.take(model().getStageLevel(), i, [&](int drawn) { return busy.contains(drawn); });
         targets[i].cubeNumber = number;
         if (number == 0) continue;
         if (const Cubes wearers = getAllCubesByType(targets[i].resType); !wearers.empty()) {
