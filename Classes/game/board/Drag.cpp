@@ -1,5 +1,6 @@
 #include "data/GameConstants.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/TutorialSteps.h"
 #include "game/board/rules/SlideReach.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
@@ -53,7 +54,7 @@ void GameMapLayer::onTouchMoved(const Touch& touch) {
     if (!selectedCube) return;
     const Vec2 start = gridNode->toLocal(touch.start), finger = gridNode->toLocal(touch.location);
     if (isSpecialPlay() && resistsDrag(start, finger)) return;
-    if (model().getShouldGuide() && !isGuideDragStep()) return;
+    if (model().getShouldGuide() && !isGuideDragStep(model().getGuideStep())) return;
     if (isInDeadZone(finger - start)) return;
 
     m_drag.isCubeMoved = true;

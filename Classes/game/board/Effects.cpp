@@ -1,3 +1,4 @@
+#include "game/board/Effects.h"
 #include "data/GameConstants.h"
 #include "game/board/GameMapLayer.h"
 #include "game/model/CurrentGame.h"
@@ -10,12 +11,17 @@ Skeleton* loadSkeleton(const std::string& file, float loadScale = 1) {
 
 }  // namespace
 
-Skeleton* GameMapLayer::playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at,
-                                 float loadScale) {
-    auto* skeleton = gridNode->add(loadSkeleton(skeletonFile, loadScale), {.at = at, .z = kEffectZ});
+Skeleton* playOnceOn(Node* parent, const std::string& skeletonFile, const std::string& animation, Vec2 at,
+                     float loadScale) {
+    auto* skeleton = parent->add(loadSkeleton(skeletonFile, loadScale), {.at = at, .z = GameMapLayer::kEffectZ});
     skeleton->play(animation);
     skeleton->onComplete([skeleton](const std::string&) { skeleton->removeFromParent(); });
     return skeleton;
+}
+
+Skeleton* GameMapLayer::playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at,
+                                 float loadScale) {
+    return playOnceOn(gridNode, skeletonFile, animation, at, loadScale);
 }
 
 void GameMapLayer::showMergeAni(IntVec2 cell, int number) {

@@ -2,6 +2,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GameDataService.h"
+#include "game/board/TutorialSteps.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 

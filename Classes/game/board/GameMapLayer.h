@@ -206,9 +206,6 @@ protected:
     void onExit() override;
 
 private:
-    static constexpr int kTutorialRows = 5;
-    static constexpr int kGuideStepDragRight = 4, kGuideStepDragUp = 5;
-
     // The selected card and its partner, once they have left the grid.
     struct Pair {
         Ref<NumberCube> first, second;
@@ -243,7 +240,7 @@ private:
     // Revive.cpp
     void spreadToHomes(const Callback& done);
 
-    // Effects.cpp. Plays an animation once on `gridNode`, at kEffectZ; the atlas lies beside the skeleton's file.
+    // Effects.cpp. As playOnceOn (Effects.h), on `gridNode`.
     Skeleton* playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at, float loadScale = 1);
 
     // Touch.cpp
@@ -300,7 +297,6 @@ private:
     void removeFinger();
 
     // Tutorial.cpp
-    static bool isGuideDragStep();
     void updateGuideIdle(float dt);
     void onShowGuideMoveMergeTips();
     void showFingerClickAnim(bool show);
@@ -364,8 +360,6 @@ private:
     void initTopLabels();
 
     // top/Combo.cpp
-    bool celebrateCombo(const ComboTier* tier, bool master, Vec2 world);
-    void showComboWord(const ComboTier* tier, Vec2 world);
     const ComboTier* getComboAnisCFG_V14(float mergeValue);
 
     // top/CollectCards.cpp and top/CollectBar.cpp

@@ -1,4 +1,5 @@
 #include "game/board/GameMapLayer.h"
+#include "game/board/TutorialSteps.h"
 #include "game/model/CurrentGame.h"
 
 namespace {
@@ -21,11 +22,6 @@ const Cells kFlowerGuideCells{{1, 2}, {1, 3}, {2, 2}, {2, 3}};
 
 }  // namespace
 
-bool GameMapLayer::isGuideDragStep() {
-    const int step = model().getGuideStep();
-    return step == kGuideStepDragRight || step == kGuideStepDragUp;
-}
-
 void GameMapLayer::updateGuideCubes() {
     const int step = model().getGuideStep();
     guideActive = true;
@@ -34,7 +30,7 @@ void GameMapLayer::updateGuideCubes() {
         guideCubes = {{3, 3}, {2, 3}, {1, 3}};
     } else if (model().getGuideIndex() == 0) {
         if (step >= 0 && step < std::ssize(kStepCells)) guideCubes = kStepCells[step];
-        guideActive = !guideCubes.empty() && !isGuideDragStep();
+        guideActive = !guideCubes.empty() && !isGuideDragStep(step);
     }
 
     for (NumberCube* cube : cubesAt(guideCubes)) {
@@ -68,7 +64,7 @@ void GameMapLayer::updateGuideIdle(float dt) {
         guideIdleTimer = 0;
         return;
     }
-    if (!wantsFinger && !isGuideDragStep()) return;
+    if (!wantsFinger && !isGuideDragStep(model().getGuideStep())) return;
 
     guideIdleTimer += dt;
     if (guideIdleTimer < kIdleSeconds) return;

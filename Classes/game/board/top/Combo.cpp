@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "common/Kit.h"
+#include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/top/ComboTiers.h"
 #include "game/board/top/TopBar.h"
@@ -54,6 +55,28 @@ void showComboMaster() {
     });
 }
 
+// On the grid node, at a world position; the word keeps its size on screen.
+void showComboWord(Node* grid, float counterScale, const ComboTier* tier, Vec2 world) {
+    if (!tier) return;
+    world.x = std::max(tier->margin, std::min(world.x, winSize().width - tier->margin));
+    playOnceOn(grid, "spines/v9/Combo_zi.json", tier->word, grid->toLocal(world) - Vec2{0, 80}, 1.5f)
+        ->setScale(counterScale);
+    if (GameDataService::getGameInstance()->getComboVoiceOpen())
+        QHUtilities::playEffect(fmt::format("sound/v9/{}", tier->voice));
+    if (tier->burst) playOnceOn(grid, "spines/v9/combo_pmh.json", tier->burst, grid->centre())->setScale(counterScale);
+}
+
+// The master overlay takes the place of the word. True when it has started.
+bool celebrateCombo(Node* grid, float counterScale, const ComboTier* tier, bool master, Vec2 world) {
+    if (master) {
+        showComboMaster();
+        return true;
+    }
+    showComboWord(grid, counterScale, tier, world);
+    Notifications::post(kNoticeComboEnd);
+    return false;
+}
+
 void popAndFade(Node* label) {
     for (Node* node : QHUtilities::GetAllChildren(label, true)) {
         node->stopAllActions();
@@ -70,26 +93,16 @@ void popAndFade(Node* label) {
 bool GameMapLayer::showComboAni(Vec2 world) {
     if (QHUtilities::IsGameVer_10()) return showComboAni_V10(world);
     const auto [tier, master] = getComboAnisCFG(model().getComboValue(), kEarlyComboThresholds);
-    return celebrateCombo(tier, master, world);
+    return celebrateCombo(gridNode, counterScale(), tier, master, world);
 }
 
 bool GameMapLayer::showComboAni_V10(Vec2 world) {
     const auto [tier, master] = getComboAnisCFG(model().getComboValue());
-    return celebrateCombo(tier, master && !model().getIsNewSpecialGamePlay(), world);
-}
-
-bool GameMapLayer::celebrateCombo(const ComboTier* tier, bool master, Vec2 world) {
-    if (master) {
-        showComboMaster();
-        return true;
-    }
-    showComboWord(tier, world);
-    Notifications::post(kNoticeComboEnd);
-    return false;
+    return celebrateCombo(gridNode, counterScale(), tier, master && !model().getIsNewSpecialGamePlay(), world);
 }
 
 void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) {
-    showComboWord(getComboAnisCFG_V14(mergeValue), world);
+    showComboWord(gridNode, counterScale(), getComboAnisCFG_V14(mergeValue), world);
 }
 
 // Only a dragged pair is praised, and the word chosen counts as shown.
@@ -102,16 +115,6 @@ const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
     if (tier < std::ssize(shownByTier)) model().setComboShow(tier, shownByTier[tier] + 1);
     countPraise(tier);
     return &kComboTiers[tier];
-}
-
-void GameMapLayer::showComboWord(const ComboTier* tier, Vec2 world) {
-    if (!tier) return;
-    world.x = std::max(tier->margin, std::min(world.x, winSize().width - tier->margin));
-    playOnce("spines/v9/Combo_zi.json", tier->word, gridNode->toLocal(world) - Vec2{0, 80}, 1.5f)
-        ->setScale(counterScale());
-    if (GameDataService::getGameInstance()->getComboVoiceOpen())
-        QHUtilities::playEffect(fmt::format("sound/v9/{}", tier->voice));
-    if (tier->burst) playOnce("spines/v9/combo_pmh.json", tier->burst, gridNode->centre())->setScale(counterScale());
 }
 
 void TopBar::updateComboValue(bool animate) {
