@@ -11,6 +11,7 @@
 #include "game/board/DragState.h"
 #include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
+#include "game/board/SlideHint.h"
 #include "game/board/special/GlueLink.h"
 #include "game/board/top/CollectBar.h"
 #include "game/board/top/TopBar.h"
@@ -285,9 +286,6 @@ private:
 
     // Hints.cpp
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
-    NumberCube* addGhost(const NumberCube* cube);
-    void addTipFinger(Vec2 start, Vec2 end, float seconds);
-    void lightTipPartners(bool lit);
     bool checkAllLastCubes();
 
     // Choice.cpp
@@ -390,9 +388,8 @@ private:
     Cells forcedMergeCells;
     GuideOverlay m_overlay{*this, [this](IntVec2 cell) { return gridNode->toWorld(cellCentre(cell) + Vec2{10, -40}); }};
 
-    Cells tipPartnerCells, lastErrorCells;
-    Cubes tipGhostCubes;
-    WeakRef<Sprite> tipFinger;
+    Cells lastErrorCells;
+    SlideHint m_slideHint{m_geometry, [this](const Cells& cells) { return cubesAt(cells); }};
 
     Cells guideCubes;
     bool guideActive = false;

@@ -47,10 +47,10 @@ void GameMapLayer::onGuideNext(int, int) {
 void GameMapLayer::onShowGuideMoveMergeTips() {
     const int step = model().getGuideStep();
     if (step == kGuideStepDragRight) {
-        tipPartnerCells.push_back({0, 1});
+        m_slideHint.addPartners({{0, 1}});
         showMoveMergeTips(cubesAt({{1, 0}}), {1, 0}, {1, 1});
     } else if (step == kGuideStepDragUp) {
-        tipPartnerCells.push_back({1, 2});
+        m_slideHint.addPartners({{1, 2}});
         showMoveMergeTips(cubesAt({{4, 4}, {3, 4}}), {4, 4}, {1, 4});
     }
 }
@@ -60,7 +60,7 @@ void GameMapLayer::updateGuideIdle(float dt) {
     if (guideCubes.empty()) return;
     const bool idle = acceptsTouches() && !isTouching;
     const bool wantsFinger = idle && guideActive && !m_overlay.hasFinger();
-    if (!wantsFinger && (!idle || !tipGhostCubes.empty())) {
+    if (!wantsFinger && (!idle || m_slideHint.isShowing())) {
         guideIdleTimer = 0;
         return;
     }
