@@ -128,7 +128,7 @@ void UI_GameFinishLayer::addScore() {
                        {.at = at, .z = 1, .name = "finalScore"});
     showScore(m_score);
     m_captionLabel =
-        add(UIResMgr::creatFontLabel("finish_score1", 24, 0, kScoreColor), {.at = at + Vec2{0, 47}, .z = 1});
+        add(UIResMgr::creatFontLabel("finish_score1", 21, 0, kScoreColor), {.at = at + Vec2{0, 45}, .z = 1});
     m_scoreLabel->setVisible(false);
     m_captionLabel->setVisible(false);
     m_targetMark = add(Sprite::create(kAssetRoot + "gamefinish/targetMark.png"), {.anchor = anchor::kLeft, .scale = 0});
@@ -199,7 +199,6 @@ void UI_GameFinishLayer::showScore(float score) {
 
 void UI_GameFinishLayer::showScoreAni() {
     constexpr int kSteps = 30;
-    showScore(0);
     std::vector<Action> roll{playSound("sound/End_Score.mp3")};
     for (int step = 1; step <= kSteps; ++step) {
         const float shown = step < kSteps ? m_score / kSteps * step : m_score;

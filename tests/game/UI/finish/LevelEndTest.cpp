@@ -63,6 +63,18 @@ TEST_F(LevelEnd, TheSmallBoardCopiesTheCardsThatAreLeftEvenFromAShortList) {
     EXPECT_EQ(copy->getPosition(), UI_GameFinishLayer::getGridPos(1, 2));
 }
 
+TEST_F(LevelEnd, TheScoreShowsWholeAsItAppearsAndThenRollsUpToIt) {
+    openResult();
+    for (int frames = 0; frames < 300 && !shown("finalScore"); ++frames) frame();
+    EXPECT_EQ(textOf("finalScore"), QHUtilities::getScoreString(1234, false));
+    wait(0.2f);
+    const int rolling = std::stoi(textOf("finalScore"));
+    EXPECT_GT(rolling, 0);
+    EXPECT_LT(rolling, 1234);
+    wait(1);
+    EXPECT_EQ(textOf("finalScore"), QHUtilities::getScoreString(1234, false));
+}
+
 TEST_F(LevelEnd, ALostGameEarnsAStarAndOnlyThenShowsItsButton) {
     openResult();
     wait(2.5f);
