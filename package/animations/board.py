@@ -16,7 +16,8 @@ def selection(rig):
 
     card = on_card(rig, (1.7, 1.8), (3, 0))
     aura = rig.part(blurred(4, edge("#ffd21f", 17)), 176, 166, parent=card)
-    rig.part(box(PLATE_W, PLATE_H, 16, radial(("#fff23a", .22, .6), ("#ffdf0f", .55, 1))) + edge("#f26a00", 11) + edge("#fffbd8", 4.5), 148, 138, parent=card)
+    # The wash stays off the middle, where the face must still be read.
+    rig.part(box(PLATE_W, PLATE_H, 16, radial(("#fff23a", 0, .7), ("#ffdf0f", .42, 1))) + edge("#f26a00", 11) + edge("#fffbd8", 4.5), 148, 138, parent=card)
     rig.animation("idle", 1.2).shimmer(aura, .45).pulse(aura, .98)
 
 

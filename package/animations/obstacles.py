@@ -17,9 +17,10 @@ particles("particles/v14/suikuai_3_2.plist", ICE_SHARD, 36, count=150, duration=
 
 @skeleton("spines/v14/daoju_tm.json", "appear_1 appear_2 idle chufa_da die")
 def vine(rig):
-    plant = rig.group()
+    # The game hangs the vine a little above the tile's middle; this brings it back over the tile's face.
+    plant = rig.group(at=(0, -4))
     stems = rig.part(VINE_STEMS, 156, parent=plant)
-    leaves = [rig.part(LEAF, 68, at=(x, -y), turn=-turn, parent=plant) for x, y, turn in VINE_LEAVES]
+    leaves = [rig.part(LEAF, 68, at=(x, -y), turn=-turn, scale=.8, parent=plant) for x, y, turn in VINE_LEAVES]
     growing = rig.animation("appear_1", .8).scale(stems, (0, 1.5), (.25, .94, IN), (.4, 1)).turn(stems, (0, 35), (.3, 0, OUT)).fade_in(stems, 0, .2)
     leaving = rig.animation("appear_2", .5).scale(plant, (0, 1), (.15, .92), (.5, 1.4, IN)).fade_out(plant, .2, .3)
     idle = rig.animation("idle", 3)
@@ -52,7 +53,7 @@ def crates(rig):
 @skeleton("spines/v14/daoju_js.json", "appear jz chufa_s_da die appear_heng jz_heng chufa_h_da die_heng")
 def glue(rig):
     # A tile's face sits above its middle, and so does the gap between two rows.
-    strips = rig.part(GLUE, 60, 116, at=(0, 8), opacity=0), rig.part(GLUE, 60, 116, at=(0, 5), scale=(.75, 1), turn=90, opacity=0)
+    strips = rig.part(GLUE, 40, 132, at=(0, 8), opacity=0), rig.part(GLUE, 40, 132, at=(0, 5), scale=(.8, .95), turn=90, opacity=0)
     for strip, ending, tug in zip(strips, ("", "_heng"), ("chufa_s_da", "chufa_h_da")):
         rig.animation("appear" + ending, .5).hold(strip, fade=1).scale(strip, (0, 0), (.2, (.7, 1.2), OUT), (.35, (1.25, .92)), (.5, 1))
         rig.animation("jz" + ending, 2.4).hold(strip, fade=1).pulse(strip, (1.07, .98))

@@ -38,7 +38,8 @@ def hint_frame(w, h):
     return blurred(2.2, edge("#ff9d00", 7)) + box(75, 70, 9, radial(("#ffd21f", .1, .55), ("#ffb400", .42, 1))) + edge("#f0500a", 6.4) + edge("#fff3a0", 2.4)
 
 
-picture("plexory/rowColTips.png", 35, 35, faded(.14, box(40, 40, 0, "#ffe25a")))
+# The lanes of a drag lie over the cards too: a faint wash and a brighter edge light the table, and leave faces as they are.
+picture("plexory/rowColTips.png", 35, 35, faded(.06, box(40, 40, 0, "#ffe25a")), faded(.4, box(34, 34, 2, "none", "#ffe25a", 1.2)))
 
 
 @picture("plexory/mergeLine/heng.png", 256, 64)

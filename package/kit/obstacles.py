@@ -3,9 +3,10 @@ from .light import sparkle
 from .surfaces import FINISHES, paint, raised
 from .svg import *
 from .symbols import symbol
+from .things import padlock
 from .tiles import CARD_FACE, NAVY
 
-_WOOD, _LEAF, _GLUE = FINISHES["wood"], FINISHES["green"], FINISHES["pink"]
+_WOOD, _LEAF = FINISHES["wood"], FINISHES["green"]
 
 
 def _cord(path, width, dark, light):
@@ -27,19 +28,25 @@ ICE = _ice()
 ICE_SHARD = polygon([(-13, 6), (-4, -16), (14, -6), (7, 16)], gradient(WHITE, "#6cc8f8"), "#e6faff", 2) + faded(.7, stroke("M-4 -14L1 2L7 14", WHITE, 1.5))
 
 LEAF = shape("M0 0Q2 -24 30 -22Q30 4 0 0Z", paint("green"), _LEAF.lip, 2) + faded(.7, stroke("M3 -2L21 -16", _LEAF.lip, 1.5))
-# x, y and turn of each leaf along the stems.
-VINE_LEAVES = ((-52, -58, 5), (2, -62, 35), (50, -60, 110), (-62, -8, -50), (62, 4, 105), (-58, 46, 40), (-8, 60, 215), (26, 62, 10))
-VINE_STEMS = (box(126, 124, 18, radial(("#c8f060", 0), ("#9be04f", .16, .7), ("#62c234", .55)))
-              + shadowed(_cord("M-62 -56Q-70 -20 -60 4T-60 58M60 -58Q70 -24 60 0T62 56", 16, "#4a2a0c", "#9a6a2c"),
-                       _cord("M-66 -46Q-44 -70 -10 -60T66 -56M-66 52Q-30 70 4 60T66 50", 16, "#4a2a0c", "#b07c34"),
-                       _cord("M-68 -30Q-50 -40 -38 -66M68 26Q50 38 40 66", 11, "#1f5c10", "#8ad848"), drop=2, blur=1.5)
-              + at(-54, -54, around(5, 7, disc(6, "#ffd0e4", "#ec6398", 1.5)), disc(4.5, GOLD)))
-VINE = VINE_STEMS + "".join(at(x, y, LEAF, turn=turn) for x, y, turn in VINE_LEAVES)
+# x, y and the way each leaf points (degrees, clockwise from the right). They lie along the stems, so that none reaches
+# over a neighbouring tile or into the middle of the face.
+_LEAF_WAYS = ((-34, -51, -12), (22, -53, -168), (56, -22, -82), (57, 28, 86), (28, 52, 170), (-26, 53, 12), (-57, 22, -96), (-56, -24, 94))
+# x, y and turn of each leaf, the turn that lays the leaf's own slant along its way.
+VINE_LEAVES = tuple((x, y, way + 36) for x, y, way in _LEAF_WAYS)
+VINE_STEMS = at(0, 0, box(126, 124, 18, radial(("#c8f060", 0), ("#9be04f", .16, .7), ("#62c234", .55)))
+                + shadowed(_cord("M-62 -56Q-70 -20 -60 4T-60 58M60 -58Q70 -24 60 0T62 56", 16, "#4a2a0c", "#9a6a2c"),
+                           _cord("M-66 -46Q-44 -70 -10 -60T66 -56M-66 52Q-30 70 4 60T66 50", 16, "#4a2a0c", "#b07c34"),
+                           _cord("M-66 -30Q-50 -40 -40 -62M66 26Q50 38 42 62", 11, "#1f5c10", "#8ad848"), drop=2, blur=1.5)
+                + at(-54, -54, around(5, 7, disc(6, "#ffd0e4", "#ec6398", 1.5)), disc(4.5, GOLD)), scale=.88)
+VINE = VINE_STEMS + "".join(at(x, y, LEAF, turn=turn, scale=.8) for x, y, turn in VINE_LEAVES)
 
-GLUE = (shadowed(shape("M-18 -50Q0 -38 18 -50Q28 -44 19 -32Q11 -24 19 -15Q30 -2 19 8Q11 18 19 28Q29 44 17 50Q0 38 -17 50Q-29 44 -19 29Q-11 19 -19 9"
-                       "Q-30 -2 -19 -14Q-11 -23 -19 -32Q-28 -44 -18 -50Z", gradient(_GLUE.light, _GLUE.base, across=True), _GLUE.lip, 3), drop=2, blur=1.5)
-        + faded(.8, stroke("M-12 -39q6 6 5 14M-13 -6q-4 5 0 10", WHITE, 4), at(-9, 35, disc(2.5, WHITE))))
-GLUE_DROP = shape("M0 -13Q10 0 9 5A9 9 0 0 1 -9 5Q-10 0 0 -13Z", paint("pink"), _GLUE.lip, 2) + at(-3, 4, disc(2.2, WHITE))
+# Honey between two tiles: a narrow amber seam with a drip at each end, clear enough to read the faces through.
+_HONEY = ("#ffe27a", "#f2a81d", "#b86a06")
+GLUE = (shadowed(shape("M-9 -50Q0 -44 9 -50Q15 -40 11 -30Q8 -20 11 -10Q14 2 11 12Q8 22 11 32Q15 42 12 48Q16 58 10 62A7 7 0 0 1 0 58"
+                       "Q-3 52 -9 50Q-15 40 -11 30Q-8 20 -11 10Q-14 -2 -11 -12Q-8 -22 -11 -32Q-15 -42 -9 -50Z",
+                       gradient(("#ffe27a", .92), ("#f2a81d", .88), ("#d98a0c", .92), across=True), _HONEY[2], 2), drop=1.5, blur=1.5)
+        + faded(.85, stroke("M-4 -40q3 8 2 18M-4 -2q-2 6 0 12", WHITE, 3), at(6, 56, disc(2, WHITE))))
+GLUE_DROP = shape("M0 -13Q10 0 9 5A9 9 0 0 1 -9 5Q-10 0 0 -13Z", gradient(*_HONEY[:2]), _HONEY[2], 2) + at(-3, 4, disc(2.2, WHITE))
 
 FENCE = shadowed(box(24, 138, 9, gradient("#f7cd92", "#c9813f", "#96551f", across=True), _WOOD.lip), faded(.45, stroke("M-2 -30q4 14 0 28M4 8q-3 12 0 24", _WOOD.lip, 2)),
                  *(at(0, y, box(32, 16, 6, paint("gold"), FINISHES["gold"].lip, 2), disc(2.5, FINISHES["gold"].lip)) for y in (-52, 52)), drop=3, blur=2)
@@ -86,8 +93,16 @@ def _card_mark(finish, sign, *trim):
     return rim + "".join(trim) + at(w / 2 - 21, h / 2 - 17, disc(22, paint(finish), lip, 3), sign)
 
 
-_LOCK, _TURN = symbol("lock", 31, WHITE, NAVY), symbol("restart", 31, WHITE, NAVY)
+def _locked_mark(trim):
+    """A locked card is banded in steel, riveted at its corners and hung with a padlock, whatever it was before."""
+    (w, h), steel = CARD_FACE, FINISHES["silver"]
+    band = box(w - 8, h - 8, 13, "none", "#4b5568", 12) + box(w - 8, h - 8, 13, "none", gradient(steel.light, steel.base), 7)
+    rivets = "".join(at(x * (w / 2 - 9), y * (h / 2 - 9), disc(5.5, paint("silver"), "#4b5568", 2)) for x in (-1, 1) for y in (-1, 1))
+    return band + trim + rivets + at(w / 2 - 22, h / 2 - 24, shadowed(padlock(50), drop=2, blur=1.5))
+
+
+_TURN = symbol("restart", 31, WHITE, NAVY)
 _CORNERS = "".join(scaled((x, y), shape("M-64 -59h30l-30 30Z", paint("wood"), _WOOD.lip, 2.5)) for x in (-1, 1) for y in (-1, 1))
 _DOG_EAR = shape("M28 -58L63 -24H38Q28 -24 28 -34Z", gradient(WHITE, "#c9a0ff"), FINISHES["purple"].lip, 2.5) + shape("M28 -58H54Q63 -58 63 -48V-24Z", FINISHES["purple"].lip)
-CARD_MARKS = {"flip": _card_mark("purple", _TURN, _DOG_EAR), "flip_lock": _card_mark("purple", _LOCK, _DOG_EAR),
-              "box": _card_mark("wood", scaled(.23, crate(False)), _CORNERS), "box_lock": _card_mark("wood", _LOCK, _CORNERS)}
+CARD_MARKS = {"flip": _card_mark("purple", _TURN, _DOG_EAR), "flip_lock": _locked_mark(_DOG_EAR),
+              "box": _card_mark("wood", scaled(.23, crate(False)), _CORNERS), "box_lock": _locked_mark(_CORNERS)}
