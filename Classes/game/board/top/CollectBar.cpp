@@ -47,6 +47,8 @@ void CollectBar::build() {
 
     Vec2 at = collectBarBg->centre() + Vec2{(kSlotWidth - needed) / 2, 0};
     for (const CollectItemData& target : targets) {
+        // Until its card lands, a slot shows as a hollow in the bar.
+        collectBarBg->add(Sprite::create(kAssetRoot + "collect/kong.png"), {.at = at, .scale = kSlotScale});
         collectCardSlots.push_back(collectBarBg->add(makeSlot(target), {.at = at, .scale = kSlotScale}));
         at.x += kSlotWidth + kSlotGap;
     }
