@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -36,15 +37,47 @@ std::string twoLayoutLine(int tableId, int libId, const Layout& easy, const Layo
                        more, fmt::join(easy.cells(), ","), fmt::join(normal.cells(), ","));
 }
 
+// A number that the game always draws as a season tile.
+constexpr int kSeasonNumber = 27;
+// Side by side in the window that the season guide cuts, on the rows and columns of the board's top left.
+constexpr std::array<std::array<int, 4>, 4> kGuidePairs{{{1, 2, 1, 3}, {2, 2, 2, 3}, {1, 2, 2, 2}, {1, 3, 2, 3}}};
+
+// The number of a pair of twins that lie side by side under the season guide, or 0.
+int twinsUnderTheGuide(const Layout& layout) {
+    const auto at = [&](int row, int col) { return layout.numbers[size_t(row * layout.shape.cols + col)]; };
+    for (const auto& [row1, col1, row2, col2] : kGuidePairs) {
+        if (at(row1, col1) == at(row2, col2)) return at(row1, col1);
+    }
+    return 0;
+}
+
+// A player meets season tiles first in a first game of a board that has them. The guide that explains them frames a
+// few cells, so such a game begins with twins there, numbered as seasons: a choice of the gentlest tables, and a
+// swap of two numbers, which changes nothing of how the table plays.
+void putSeasonsUnderTheGuide(Library& gentlest, size_t firstGames) {
+    for (size_t i = 0; i < std::min(firstGames, gentlest.size()); ++i) {
+        const auto fit = std::find_if(gentlest.begin() + long(i), gentlest.end(), twinsUnderTheGuide);
+        if (fit == gentlest.end()) return;
+        std::rotate(gentlest.begin() + long(i), fit, fit + 1);
+        const int twins = twinsUnderTheGuide(gentlest[i]);
+        for (int& number : gentlest[i].numbers) {
+            if (number == twins || number == kSeasonNumber) number = number == twins ? kSeasonNumber : twins;
+        }
+    }
+}
+
 // The gentlest tables take the ids that the game deals for a player's first games.
 Lines normalFile(const LibraryPlan& plan, const std::vector<int>& firstGameIds, engine::Random& dice) {
     std::vector<int> ids = firstGameIds;
     for (int id = 1; std::ssize(ids) < plan.libraries * plan.tablesEach; ++id) {
         if (std::ranges::count(firstGameIds, id) == 0) ids.push_back(id);
     }
+    std::vector<Library> libraries = makeLibraries(plan, dice);
+    if (plan.shape.rows * plan.shape.cols / 4 >= kSeasonNumber)
+        putSeasonsUnderTheGuide(libraries[0], firstGameIds.size());
     Lines lines;
     int libId = 0;
-    for (const Library& library : makeLibraries(plan, dice)) {
+    for (const Library& library : libraries) {
         ++libId;
         for (const Layout& layout : library) lines.push_back(tableLine(ids[lines.size()], libId, layout));
     }

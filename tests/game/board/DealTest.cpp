@@ -175,6 +175,23 @@ TEST_F(BoardDeal, TheSeasonGuideVeilsTheBoardOnlyWhereItLeavesAMove) {
     }
 }
 
+TEST_F(BoardDeal, APlayersFirstExpertBoardsHoldTwinSeasonTilesUnderTheSeasonGuide) {
+    // Expert games are the first to hold season tiles, so their first boards are where the guide may first come.
+    for (int firstGame = 0; firstGame < 3; ++firstGame) {
+        SCOPED_TRACE(firstGame);
+        GameDataService::getGameInstance()->setFirstGameTableIndex(kPlayModelExpert, firstGame);
+        deal(kPlayModelExpert);
+        model.setNeedGuideSeason(true);
+        board->showGuideFlowerOrSeason();
+        std::map<int, int> seasons;
+        for (IntVec2 cell : board->veiledCells()) {
+            const int face = model.getMahjongResType(board->cubeAt(cell)->getNumber());
+            if (face >= 61 && face <= 64) ++seasons[board->cubeAt(cell)->getNumber()];
+        }
+        EXPECT_TRUE(std::ranges::any_of(seasons, [](auto twins) { return twins.second == 2; }));
+    }
+}
+
 TEST_F(BoardDeal, TheShineOfALostGameAlwaysEndsAndLeavesNothing) {
     for (const char* layout : {"1 2 . / 2 1 . / . . .", ". . / . ."}) {
         lay(layout);
