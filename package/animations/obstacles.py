@@ -53,7 +53,7 @@ def crates(rig):
 @skeleton("spines/v14/daoju_js.json", "appear jz chufa_s_da die appear_heng jz_heng chufa_h_da die_heng")
 def glue(rig):
     # A tile's face sits above its middle, and so does the gap between two rows.
-    strips = rig.part(GLUE, 40, 132, at=(0, 8), opacity=0), rig.part(GLUE, 40, 132, at=(0, 5), scale=(.8, .95), turn=90, opacity=0)
+    strips = rig.part(GLUE, 40, 132, at=(0, 8), opacity=0), rig.part(GLUE, 40, 132, at=(0, 5), scale=(1.25, .95), turn=90, opacity=0)
     for strip, ending, tug in zip(strips, ("", "_heng"), ("chufa_s_da", "chufa_h_da")):
         rig.animation("appear" + ending, .5).hold(strip, fade=1).scale(strip, (0, 0), (.2, (.7, 1.2), OUT), (.35, (1.25, .92)), (.5, 1))
         rig.animation("jz" + ending, 2.4).hold(strip, fade=1).pulse(strip, (1.07, .98))

@@ -151,7 +151,7 @@ def fence_lesson(rig):
 def glue_lesson(rig):
     board = Lesson(rig, 3.4)
     dragged, follower, twin = board.tile((1, 1), 45), board.tile((0, 1), 25), board.tile((3, 0), 45)
-    glue = board.put((.5, 1), scaled((.7, .9), GLUE))
+    glue = board.put((.5, 1), scaled((1.3, .9), GLUE))
     board.drag(.7, (1, 1), (2, 0), dragged, follower, glue)
     board.vanish(1.7, (3, 1), dragged, glue)
     board.vanish(1.7, (3, 0), twin)
