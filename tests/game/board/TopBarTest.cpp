@@ -211,7 +211,8 @@ TEST_F(TopBarTest, ACollectedTargetIsTickedAndTheBarMayLeave) {
     model.setCollectType(GameCollectType::Cards);
     model.updateCollectDatas({{.cubeNumber = 1, .resType = 45, .targetNum = 2}});
     lay("1 1 2 2");
-    Node* slot = board->getChildByName("collectBarBg")->getChildren().front();
+    const auto& inBar = board->getChildByName("collectBarBg")->getChildren();
+    Node* slot = *std::ranges::find_if(inBar, [](Node* child) { return child->getChildByName("SpriteMark"); });
     tapCell({0, 0});
     EXPECT_FALSE(slot->getChildByName("SpriteMark")->isVisible());
     wait(1);
