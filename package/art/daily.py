@@ -111,9 +111,11 @@ picture("UI/prize/yuan1.png", 474, 474, segments(235, 30, ("purple", "teal", "or
 for phase, name in enumerate(("yuan2", "yuan3")):
     picture(f"UI/prize/{name}.png", 584, 584, at(0, 8, disc(274, FINISHES["red"].lip)) + lit_rim(253, 32, "red", phase))
 picture("UI/prize/yuandian.png", 16, 16, PEG)
-picture("UI/prize/zhen.png", 56, 84, pointer("M0 34L-19 -8A21 21 0 1 1 19 -8Z", "red") + at(0, -18, PEG))
+# A flapper hung from its pin near the top, so that little of it rises into the line above the wheel.
+picture("UI/prize/zhen.png", 56, 84, pointer("M0 37L-12.5 -8.7A14 14 0 1 1 12.5 -8.7Z", "red") + at(0, -21, PEG))
 picture("UI/prize/ding.png", 112, 112, at(0, 4, rosette(108, "gold", disc(28, paint("red"), FINISHES["red"].lip, 2), star(37))))
-picture("UI/prize/biaotidiban.png", 560, 120, ribbon(560, 120))
+# Its title may run across 85% of the banner, and the line under it must clear the needle: short tails, a low banner.
+picture("UI/prize/biaotidiban.png", 560, 88, ribbon(560, 88, tail=36, trim=.34))
 wheel_prize("UI/prize/tishi.png", bulb(102))
 for number, amount in ((1, 2), (2, 3), (3, 6)):
     wheel_prize(f"UI/prize/coin_{number}.png", coin_pile(102, amount))

@@ -92,14 +92,16 @@ def bar(w, h, finish="green"):
     return box(w, h, h / 2, paint(finish)) + at(0, -h * .22, faded(.4, box(w - h * .6, h * .24, h, WHITE)))
 
 
-def ribbon(w, h, finish="red", *content):
-    """A title banner with folded tails; its face is centred a tenth of the height above the middle."""
-    colours, tail, low = FINISHES[finish], min(h * .75, w * .16), h / 2 - 3
+def ribbon(w, h, finish="red", *content, tail=None, trim=.27):
+    """A title banner with folded tails; its face is centred a tenth of the height above the middle.
+    Shorter tails leave a wider face and trim lines further out leave a taller one, for a title that fills the banner."""
+    colours, low = FINISHES[finish], h / 2 - 3
+    tail = min(h * .75, w * .16) if tail is None else tail
     end = (polygon([(3 - w / 2, -h * .22), (tail * 1.4 - w / 2, -h * .22), (tail * 1.4 - w / 2, low), (3 - w / 2, low), (tail * .35 - w / 2, h * .13)],
                    gradient(colours.base, mix(colours.base, colours.lip, .6)), colours.lip, 3)
            + polygon([(tail * .8 - w / 2, h * .27), (tail * 1.4 - w / 2, h * .27), (tail * 1.4 - w / 2, low)], colours.lip))
-    trim = "".join(at(0, side * h * .27, faded(.55, box(w - tail * 1.4 - h * .4, 2, 1, "#fff0b0"))) for side in (-1, 1))
-    return end + mirrored(end) + at(0, -h * .07, raised(w - tail * 1.4, h * .84, h * .16, finish, trim, *content, lip=h * .05, shadow=3))
+    lines = "".join(at(0, side * h * trim, faded(.55, box(w - tail * 1.4 - h * .4, 2, 1, "#fff0b0"))) for side in (-1, 1))
+    return end + mirrored(end) + at(0, -h * .07, raised(w - tail * 1.4, h * .84, h * .16, finish, lines, *content, lip=h * .05, shadow=3))
 
 
 def bubble(w, h, finish="cream", tail="down", offset=0, radius=24):

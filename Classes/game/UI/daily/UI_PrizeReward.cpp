@@ -29,7 +29,7 @@ void UI_PrizeReward::addPrize() {
     const Vec2 at = centre() - Vec2{60 + Sprite::create("finish/win_0.png")->width() * 0.45f * extraDigits, 0};
     m_icon =
         add(coins ? Sprite::create("Icon/tub1.png") : makePropIcon(m_prize.id), {.at = at, .scale = coins ? 2 : 1});
-    add(QHUtilities::font_win_number(), {.at = at + Vec2{70, 0}, .scale = 0.9f, .name = "count"})
+    add(QHUtilities::font_win_number(), {.at = at + Vec2{50, 0}, .scale = 0.9f, .name = "count"})
         ->setTextWithSpace(fmt::format("+{}", m_prize.count), -10, ZBImageLabelSpriteFileType::File, DigitAlign::Left);
 }
 

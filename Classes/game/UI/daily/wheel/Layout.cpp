@@ -62,12 +62,11 @@ void UI_PrizeDrawLayer::addControls() {
                         {.at = Vec2{centre().x, frame.y - 115}});
     addVideoMark(m_stopButton, {5, 5});
 
-    auto* bar =
-        m_controls->add(Sprite::create("UI/prize/biaotidiban.png"), {.at = Vec2{centre().x, frame.top() + 130}});
-    bar->add(UIResMgr::creatLabel("prize_lucky", 50, {255, 254, 234}, bar->width() * 0.65f),
+    auto* bar = m_controls->add(Sprite::create("UI/prize/biaotidiban.png"), {.at = Vec2{centre().x, frame.top() + 90}});
+    bar->add(UIResMgr::creatLabel("prize_lucky", 50, {255, 254, 234}, bar->width() * 0.85f),
              {.at = bar->point(0.5f, 0.58f)});
     m_controls->add(UIResMgr::creatLabel("prize_watch", 30, {255, 244, 234}, width() * 0.9f),
-                    {.at = Vec2{centre().x, bar->boundingBox().y - 25}});
+                    {.at = Vec2{centre().x, bar->boundingBox().y - 30}});
     m_closeButton = m_controls->add(makeCloseButton([this] { closeClick(); }),
                                     {.at = Vec2{width() - 50, bar->getPositionY() + 60}});
 }
