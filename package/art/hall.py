@@ -91,12 +91,12 @@ def chooser_panel(w, h):
 
 picture(CHOOSER + "difficulty_di.png", 978, 690, chooser_panel(978, 690))
 picture(CHOOSER + "difficulty_foot.png", 978, 42, at(0, -365, chooser_panel(978, 690)))
-picture(CHOOSER + "choose_btn.png", 620, 120, raised(620, 120, 40, "cream", lip=6, shadow=3))
-picture(CHOOSER + "heizhe.png", 620, 120, at(0, -1.5, faded(.26, box(614, 114, 40, "#3a2a1a"))))
+# A row leaves its middle 400 points to the unlock hint, clear of the face on its left.
+picture(CHOOSER + "choose_btn.png", 640, 120, raised(640, 120, 40, "cream", lip=6, shadow=3))
+picture(CHOOSER + "heizhe.png", 640, 120, at(0, -1.5, faded(.26, box(634, 114, 40, "#3a2a1a"))))
 picture(CHOOSER + "suo.png", 48, 72, at(0, 0, padlock(48)))
-for name, face in (("easy", "smiling-face-with-smiling-eyes"), ("normal", "thinking-face"), ("hard", "smiling-face-with-sunglasses"),
-                   ("special", "star-struck")):
-    picture(f"{CHOOSER}{name}_emoji.png", 84, 92, at(0, -4, shadowed(illustration(face, 76), drop=2, blur=1.5, opacity=.25)))
+for name, face in (("easy", "smiling-face-with-smiling-eyes"), ("normal", "thinking-face"), ("hard", "smiling-face-with-sunglasses")):
+    picture(f"{CHOOSER}{name}_emoji.png", 76, 84, at(0, -4, shadowed(illustration(face, 68), drop=2, blur=1.5, opacity=.25)))
 
 # The tip that there is no video
 picture("UI/freecoin/heidi.png", 460, 340, well(460, 340, MINT, 30), at(-10, 8, shadowed(illustration("television", 240))),

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kRowGap = 80, kSpecialRowHeight = 140, kOvershoot = 40;
 
-constexpr const char* kFaces[] = {"easy_emoji", "normal_emoji", "hard_emoji", "special_emoji"};
+// The special-card row has no face.
+constexpr const char* kFaces[] = {"easy_emoji", "normal_emoji", "hard_emoji"};
 
 std::string picture(std::string_view name) { return fmt::format("UI/hall/difficulty/{}.png", name); }
 
@@ -82,17 +83,17 @@ Button* DifficultyChoosePop::makeRow(int model) {
     auto* row = Button::create(picture("choose_btn"));
     row->onTap([this, model, row] { choose(model, row); });
     const bool locked = isLocked(model);
-    auto* caption =
-        UIResMgr::creatLabel(hall::playModelKey(model), 42, hall::kButtonInk, locked ? 0 : row->width() / 2);
+    // The rows that can be locked keep their caption whole, with the padlock beside it.
+    auto* caption = UIResMgr::creatLabel(hall::playModelKey(model), 42, hall::kButtonInk,
+                                         model >= kPlayModelExpert ? 0 : row->width() / 2);
     row->add(caption, {.at = row->centre() + Vec2{0, 3}});
-    row->add(Sprite::create(picture(kFaces[model])), {.at = row->point(0.12f, 0.5f)});
+    if (model < kPlayModelSpecial) row->add(Sprite::create(picture(kFaces[model])), {.at = row->point(0.12f, 0.5f)});
 
     const int last = player().getLastChooseGameMode();
     const int current = last >= 0 && last <= (m_hasSpecialRow ? kPlayModelSpecial : kPlayModelExpert) ? last : 0;
     if (locked) {
         row->setZoomOnTouch(false);
-        addNote(row, caption, "unlockTips", 0.56f);
-        QHUtils::ScaleLabel(caption, row->width() * 0.42f);
+        addNote(row, caption, "unlockTips", 0.9f);
         row->add(Sprite::create(picture("heizhe")), {.at = row->centre()});
         row->add(
             Sprite::create(picture("suo")),
