@@ -8,7 +8,6 @@
 namespace levels {
 namespace {
 
-constexpr int kMergesPerVineStep = 3;
 constexpr int kCopies = 4;
 
 // Every way in which a card might meet a twin: for each card, each of its twins, along the row or along the column.
@@ -65,16 +64,6 @@ private:
     size_t m_cardCount = 0;
 };
 
-std::vector<IntVec2> cellsOfType(const BoardGrid& grid, CubeSpecialType type) {
-    std::vector<IntVec2> cells;
-    for (int row = 0; row < grid.rows(); ++row) {
-        for (int col = 0; col < grid.cols(); ++col) {
-            if (const GridCard* card = grid.at({row, col}); card && card->type == type) cells.push_back({row, col});
-        }
-    }
-    return cells;
-}
-
 }  // namespace
 
 std::optional<Move> Game::randomMove(engine::Random& dice) const {
@@ -91,60 +80,7 @@ std::optional<Move> Game::randomMove(engine::Random& dice) const {
 }
 
 void Game::play(const Move& move) {
-    slide(move.from, move.to);
-    takeOff(move.to);
-    takeOff(move.partner);
-    if (!m_grid.mode().special) return;
-
-    if (++m_merges % kMergesPerVineStep == 0) moveVines();
-    hitBoxesAround(move.to);
-    hitBoxesAround(move.partner);
-    const CubeMoveDirection line = directionBetween(move.to, move.partner);
-    for (IntVec2 cell = move.to; cell != move.partner; cell = stepped(cell, line)) m_grid.removeWall(cell, line);
-}
-
-void Game::slide(IntVec2 from, IntVec2 to) {
-    const CubeMoveDirection direction = directionBetween(from, to);
-    std::vector<std::pair<IntVec2, GridCard>> lifted;
-    for (IntVec2 cell : board_rules::movingRun(m_grid, from, direction)) {
-        lifted.emplace_back(stepped(cell, direction, distanceBetween(from, to)), *m_grid.at(cell));
-        m_grid.remove(cell);
-    }
-    for (const auto& [cell, card] : lifted) m_grid.put(cell, card);
-}
-
-void Game::takeOff(IntVec2 cell) {
-    for (CubeGlueDirection side : kSearchOrder) {
-        GridCard* neighbour = m_grid.at(stepped(cell, side));
-        if (!neighbour || !m_grid.at(cell)->hasGlue(side)) continue;
-        neighbour->removeGlue(opposite(side));
-        neighbour->type = CubeSpecialType::Normal;
-    }
-    m_grid.remove(cell);
-}
-
-void Game::moveVines() {
-    const std::vector<IntVec2> vines = cellsOfType(m_grid, CubeSpecialType::Vine);
-    if (vines.empty()) return;
-
-    std::vector<IntVec2> hosts = cellsOfType(m_grid, CubeSpecialType::Normal);
-    for (IntVec2 vine : vines) {
-        if (hosts.empty()) return;
-        GridCard* host = m_grid.at(hosts[m_vineDice.below(hosts.size())]);
-        host->type = CubeSpecialType::Vine;
-        m_grid.at(vine)->type = CubeSpecialType::Normal;
-        std::erase_if(hosts, [&](IntVec2 cell) { return m_grid.at(cell)->number == host->number; });
-    }
-}
-
-void Game::hitBoxesAround(IntVec2 cell) {
-    for (CubeMoveDirection side : kSearchOrder) {
-        GridCard* card = m_grid.at(stepped(cell, side));
-        if (!card) continue;
-        if (card->type == CubeSpecialType::Box || (card->type == CubeSpecialType::BoxStack && --card->layers == 0)) {
-            m_grid.remove(stepped(cell, side));
-        }
-    }
+    board_rules::play(m_grid, move, board_rules::mergeOfRound(m_operateTimes++, 0), m_vineDice);
 }
 
 }  // namespace levels

@@ -1,19 +1,14 @@
-// One board played out on the board's own rules, with what a match does to ice, vines, box stacks, walls and glue.
+// One board played out on the board's own rules, as one round of the game from its first merge.
 #pragma once
 
 #include <optional>
 
 #include "engine/core/Random.h"
-#include "game/board/rules/BoardGrid.h"
+#include "game/board/rules/Moves.h"
 
 namespace levels {
 
-// The card on `from` slides to `to` (the same cell for a tap) and is matched with `partner`.
-struct Move {
-    IntVec2 from;
-    IntVec2 to;
-    IntVec2 partner;
-};
+using board_rules::Move;
 
 class Game {
 public:
@@ -27,14 +22,10 @@ public:
     void play(const Move& move);
 
 private:
-    void slide(IntVec2 from, IntVec2 to);
-    void takeOff(IntVec2 cell);
-    void moveVines();
-    void hitBoxesAround(IntVec2 cell);
-
     BoardGrid m_grid;
     engine::Random m_vineDice;
-    int m_merges = 0;
+    // The round begins with the board, so no merge was made before it.
+    int m_operateTimes = 0;
 };
 
 }  // namespace levels

@@ -146,7 +146,10 @@ bool GameModel::isNewGamePlayHammer() const { return m_IsNewSpecialGamePlay && Q
 bool GameModel::isValidNumber(int number) const { return getBoardMode().isValidNumber(number); }
 
 BoardMode GameModel::getBoardMode() const {
-    return {.special = m_IsNewSpecialGamePlay, .autoMerge = m_IsGameAutoMerge, .wallBlocksSight = wallBlocksSight};
+    return {.special = m_IsNewSpecialGamePlay,
+            .autoMerge = m_IsGameAutoMerge,
+            .wallBlocksSight = wallBlocksSight,
+            .matchBreaksWall = matchBreaksWall};
 }
 
 int GameModel::getActivityShowLevel() const {

@@ -52,6 +52,7 @@ struct BoardMode {
     bool special = false;
     bool autoMerge = false;
     bool wallBlocksSight = false;
+    bool matchBreaksWall = true;
 
     bool isValidNumber(int number) const { return number > 0 && (special || autoMerge || number <= kMaxCardNumber); }
 };

@@ -1,0 +1,151 @@
+#include "game/board/rules/Moves.h"
+
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include "Prelude.h"
+#include "support/BoardPicture.h"
+
+namespace {
+
+using namespace board_rules;
+
+// The board in the pictures' own signs, with a box stack's layers and every glued side that a card keeps.
+std::string described(const BoardGrid& grid) {
+    const std::map<CubeSpecialType, std::string> signs{{CubeSpecialType::Ice, "i"},
+                                                       {CubeSpecialType::Vine, "v"},
+                                                       {CubeSpecialType::Stone, "s"},
+                                                       {CubeSpecialType::Box, "o"},
+                                                       {CubeSpecialType::Firework, "f"}};
+    std::string text;
+    for (int i = 0; i < grid.rows() * grid.cols(); ++i) {
+        const IntVec2 cell{i / grid.cols(), i % grid.cols()};
+        text += i == 0 ? "" : i % grid.cols() == 0 ? " / " : " ";
+        const GridCard* card = grid.at(cell);
+        text += card ? std::to_string(card->number) : ".";
+        if (card && signs.contains(card->type)) text += signs.at(card->type);
+        if (card && card->type == CubeSpecialType::BoxStack) text += "b" + std::to_string(card->layers);
+        for (const auto& [side, sign] :
+             {std::pair{CubeGlueDirection::Left, '<'}, std::pair{CubeGlueDirection::Right, '>'},
+              std::pair{CubeGlueDirection::Up, '^'}, std::pair{CubeGlueDirection::Down, '_'}}) {
+            if (card && card->hasGlue(side)) text += sign;
+        }
+        if (grid.hasWall(cell, CubeMoveDirection::Left)) text += "[";
+        if (grid.hasWall(cell, CubeMoveDirection::Up)) text += "~";
+    }
+    return text;
+}
+
+std::string cellText(IntVec2 cell) { return fmt::format("{}{}", cell.row, cell.col); }
+
+// What happened besides the pair leaving, in a line.
+std::string described(const MoveOutcome& outcome) {
+    std::vector<std::string> parts;
+    const auto list = [&](const char* name, const auto& items, auto text) {
+        if (items.empty()) return;
+        std::vector<std::string> words;
+        for (const auto& item : items) words.push_back(text(item));
+        parts.push_back(fmt::format("{} {}", name, fmt::join(words, " ")));
+    };
+    const auto moved = [](const CellMove& move) { return cellText(move.from) + ">" + cellText(move.to); };
+    const MatchOutcome& match = outcome.match;
+    list("slid", outcome.slid, moved);
+    list("rockets", match.rocketTargets, cellText);
+    list("vines", match.vines, moved);
+    list("boxes", match.boxes,
+         [](const auto& hit) { return fmt::format("{}:{}", cellText(hit.cell), hit.layersLeft); });
+    list("walls", match.wallsBroken, [](const BoardInfo& wall) {
+        return cellText({wall.row1, wall.col1}) + "|" + cellText({wall.row2, wall.col2});
+    });
+    list("unglued", match.unglued, cellText);
+    return fmt::format("{}", fmt::join(parts, "; "));
+}
+
+TEST(Moves, WhatAMoveDoesToTheBoard) {
+    const struct {
+        const char* what;
+        const char* board;
+        Move move;
+        int merge;
+        const char* after;
+        const char* happened;
+    } cases[] = {
+        {"a tap takes the pair off", "1 1 2 / 3 4 2", {{0, 0}, {0, 0}, {0, 1}}, 1, ". . 2 / 3 4 2", ""},
+        {"a slide pushes the line ahead",
+         "1 2 . / . 1 .",
+         {{0, 0}, {0, 1}, {1, 1}},
+         1,
+         ". . 2 / . . .",
+         "slid 00>01 01>02"},
+        {"glue drags a neighbour along",
+         "1> 2 / . . / 1 3",
+         {{0, 0}, {1, 0}, {2, 0}},
+         1,
+         ". . / . 2 / . 3",
+         "slid 00>10 01>11"},
+        {"a leaving card frees what it was glued to",
+         "1> 2< / 1 3",
+         {{0, 0}, {0, 0}, {1, 0}},
+         1,
+         ". 2 / . 3",
+         "unglued 01"},
+        {"glue that only the neighbour wears stays", "1 2< / 1 3", {{0, 0}, {0, 0}, {1, 0}}, 1, ". 2< / . 3", ""},
+        {"ice beside leaving glue stays ice", "1> 2i / 1 3", {{0, 0}, {0, 0}, {1, 0}}, 1, ". 2i / . 3", ""},
+        {"a box stack loses a layer, its last one takes it off",
+         "9b 1 1 / 2 3 8b",
+         {{0, 1}, {0, 1}, {0, 2}},
+         1,
+         "9b1 . . / 2 3 8b1",
+         "boxes 00:1 12:1"},
+        {"a box leaves with a neighbour", "1 1 5o / 6 7 8", {{0, 0}, {0, 0}, {0, 1}}, 1, ". . . / 6 7 8", "boxes 02:0"},
+        {"a match across a wall breaks it, not the next one",
+         "1 1[ 2[",
+         {{0, 0}, {0, 0}, {0, 1}},
+         1,
+         ". . 2[",
+         "walls 00|01"},
+        {"vines wait for the third merge",
+         "1 1 2v 3v / 5 6 5 6",
+         {{0, 0}, {0, 0}, {0, 1}},
+         2,
+         ". . 2v 3v / 5 6 5 6",
+         ""},
+        {"then each creeps, never onto a twin of another's",
+         "1 1 2v 3v 4v / 5 6 . 5 6",
+         {{0, 0}, {0, 0}, {0, 1}},
+         3,
+         ". . 2 3 4v / 5v 6v . 5 6",
+         "vines 02>11 03>10"},
+        {"a rocket frees ice", "1f 1f 5i / 5 6 6", {{0, 0}, {0, 0}, {0, 1}}, 1, ". . 5 / 5 6 6", "rockets 02"},
+        {"and blows a stone away before ice",
+         "1f 1f 5i 7s / 5 6 6 8",
+         {{0, 0}, {0, 0}, {0, 1}},
+         1,
+         ". . 5i . / 5 6 6 8",
+         "rockets 03"},
+        {"with no obstacle left, two stuck twins",
+         "1f 1f . / 3 4 3",
+         {{0, 0}, {0, 0}, {0, 1}},
+         1,
+         ". . . / . 4 .",
+         "rockets 10 12"},
+    };
+    for (const auto& c : cases) {
+        BoardGrid grid = pictured(c.board);
+        // Where a draw decides, the stream seeded 1 does.
+        engine::Random chance(1);
+        const MoveOutcome outcome = play(grid, c.move, c.merge, chance);
+        EXPECT_EQ(described(grid), c.after) << c.what;
+        EXPECT_EQ(described(outcome), c.happened) << c.what;
+    }
+}
+
+TEST(Moves, VinesCreepOnEveryThirdMergeOfARound) {
+    std::vector<int> steps;
+    for (int merges = 10; merges < 19; ++merges) {
+        if (isVineStep(mergeOfRound(merges, 10))) steps.push_back(merges);
+    }
+    EXPECT_EQ(steps, (std::vector{12, 15, 18}));
+}
+
+}  // namespace
