@@ -29,8 +29,8 @@ protected:
 
     // The board takes the picture's size. One with special cards has a size of its own, and is filled from the
     // top-left.
-    void lay(const std::string& picture) {
-        const BoardGrid grid = pictured(picture);
+    void lay(const std::string& picture) { lay(pictured(picture)); }
+    void lay(const BoardGrid& grid) {
         if (grid.mode().special) model.setIsNewSpecialGamePlay(true);
         model.setMapRowCfg(grid.rows());
         model.setMapColCfg(grid.cols());

@@ -10,6 +10,8 @@ inline constexpr char kNoticeMapTouchBegan[] = "GAME_MAP_TOUCH_BEGAN";
 inline constexpr char kNoticeGuideText[] = "NOTICE_GAME_GUIDE_TEXT";
 inline constexpr char kNoticeComboEnd[] = "NOTICE_GAME_COMBO_ANI_END";
 inline constexpr char kNoticeHammerEnd[] = "GAME_MAP_USE_HAMMER_END";
+// The board has changed outside a merge's notice, and the game in progress should be saved.
+inline constexpr char kNoticeSaveWanted[] = "NOTICE_GAME_MAP_SAVE";
 
 // A bool: whether the hint button should shake.
 inline constexpr char kNoticeShakeTips[] = "NOTICE_GAME_SHAKE_TIPS";

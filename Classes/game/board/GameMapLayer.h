@@ -18,6 +18,9 @@
 #include "game/model/GameTypes.h"
 
 class BoardGrid;
+namespace board_rules {
+struct CellMove;
+}
 class WallPicture;
 struct ComboTier;
 
@@ -326,16 +329,15 @@ private:
     // special/SpecialMerge.cpp
     struct SpecialMerge;
     bool checkSelectedMerge_2();
-    Cells getAllRoundBox(int row, int col) const;
     void hitNeighbourBoxes(SpecialMerge& merge);
     void markObstaclesOfPair(SpecialMerge& merge) const;
     void breakWallsBetween(SpecialMerge& merge);
     void finishSpecialMerge(const SpecialMerge& merge);
     void smashBox(NumberCube* box);
-    void moveVine();
+    void moveVine(const std::vector<board_rules::CellMove>& vines);
 
     // special/Fireworks.cpp
-    bool onFirewokMerged(IntVec2 first, IntVec2 second, const Callback& done);
+    bool onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targets, const Callback& done);
     void showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast);
 
     // special/Hammer.cpp

@@ -1,7 +1,10 @@
 // Obstacles under real touches: what a match, a push, a rocket and the hammer do to them.
 #include "game/board/DressedBoardTest.h"
+#include "game/model/LevelTables.h"
 #include "support/NoticeCounter.h"
 #include "tools/levels/Game.h"
+#include "tools/levels/Layout.h"
+#include "tools/levels/Solver.h"
 
 namespace {
 
@@ -9,10 +12,11 @@ using enum CubeSpecialType;
 
 class SpecialCardsTest : public DressedBoardTest {
 protected:
-    void laySpecial(const std::string& picture) {
+    void laySpecial(const std::string& picture) { laySpecial(pictured(picture)); }
+    void laySpecial(const BoardGrid& grid) {
         model.setIsNewSpecialGamePlay(true);
-        lay(picture);
-        m_laid = {pictured(picture).rows(), pictured(picture).cols()};
+        lay(grid);
+        m_laid = {grid.rows(), grid.cols()};
         wait(1);
     }
 
@@ -77,6 +81,34 @@ TEST_F(SpecialCardsTest, TheBoardPlaysAsTheLevelSolverExpects) {
         EXPECT_EQ(board->isMapCanMerge(), board->checkMapEmpty());
     }
     EXPECT_GT(moves, 100);
+}
+
+// A vine table's proof holds on the game's own board: with the game's stream seeded as the solver's was, the vines
+// creep there as they did for the solver.
+TEST_F(SpecialCardsTest, AVineTableIsClearedByItsProofThroughRealTouches) {
+    const LevelTable table = level_tables::load("bLevel_12_d.txt").front();
+    const levels::Layout layout{
+        {10, 8, NewGameTableType::Vine}, level_tables::numbersOf(table.tables), level_tables::kindsOf(table.tables)};
+    // The first course of the vines that the proof covers.
+    constexpr uint32_t kVineSeed = 0;
+    const auto moves = levels::solve(layout.grid(), kVineSeed);
+    ASSERT_TRUE(moves);
+
+    laySpecial(layout.grid());
+    seedRandom(kVineSeed);
+    int vineSteps = 0;
+    for (const levels::Move& move : *moves) {
+        // As the game scene counts them.
+        model.setOperateTimes(std::ssize(merges));
+        const Cells vines = board->getAllCubesBySpecialType(Vine);
+        move.from == move.to ? tapCell(move.from) : dragCell(move.from, move.to);
+        if (board->isForcingMerge()) tapCell(move.partner);
+        settle();
+        ASSERT_EQ(std::ssize(merges), model.getOperateTimes() + 1);
+        vineSteps += board->getAllCubesBySpecialType(Vine) != vines;
+    }
+    EXPECT_TRUE(board->checkMapEmpty());
+    EXPECT_GT(vineSteps, 3);
 }
 
 TEST_F(SpecialCardsTest, VinesMoveOnEveryThirdMergeOfARoundButNeverOntoTwins) {

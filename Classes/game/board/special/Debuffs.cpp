@@ -2,7 +2,6 @@
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
-#include "game/scene/GameInterface.h"
 #include "game/scene/NewGamePlayDisDialog.h"
 #include "rules/QHUtilities.h"
 
@@ -53,7 +52,7 @@ void GameMapLayer::showMergeDebuffAni(const std::vector<Vec2>& positions, int re
         playOnce(praise.skeleton, praise.animation, position)->setScale(counterScale());
         model().setRoundMergeDebuffTimes(praised + 1);
         if (praise.sound) QHUtilities::playEffect(praise.sound);
-        GameInterface::GetInstance()->SaveGameData();
+        Notifications::post(kNoticeSaveWanted);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/sprites/RocketSprite.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/Moves.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -24,9 +25,9 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
 
 }  // namespace
 
-bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Callback& done) {
+bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targetCells, const Callback& done) {
     if (getAllCubes().empty()) return false;
-    const Cubes targets = cubesAt(getFireDestroyCubes());
+    const Cubes targets = cubesAt(targetCells);
     if (targets.empty()) {
         done();
         return false;
@@ -67,3 +68,6 @@ void GameMapLayer::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) 
                                  {.at = from, .z = kEffectZ});
     rocket ? rocket->startFly(to, kFlightSeconds, explode) : run(sequence(delay(kFlightSeconds), explode));
 }
+
+// Rockets go where they help most.
+Cells GameMapLayer::getFireDestroyCubes() const { return board_rules::fireworkTargets(snapshot(), gameRandom()); }

@@ -1,8 +1,8 @@
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/Moves.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
-#include "game/scene/GameInterface.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -10,29 +10,15 @@ namespace {
 using enum CubeSpecialType;
 using enum CubeSpecialAniType;
 
-constexpr int kMergesPerVineStep = 3;
-
-bool isVineStep() {
-    return (model().getOperateTimes() - model().getRoundOperatorTimes() + 1) % kMergesPerVineStep == 0;
-}
-
 bool isFaceDown(const NumberCube* cube) {
     return (cube->getSpecialType() == Flip || cube->getSpecialType() == FlipLock) && !cube->isFaceUp();
-}
-
-bool liesBetween(const BoardInfo& wall, IntVec2 one, IntVec2 other) {
-    if (wall.row1 != wall.row2) {
-        return one.col == wall.col1 && other.col == wall.col1 && std::min(one.row, other.row) <= wall.row1 &&
-               std::max(one.row, other.row) >= wall.row2;
-    }
-    return one.row == wall.row1 && other.row == wall.row1 && std::min(one.col, other.col) <= wall.col1 &&
-           std::max(one.col, other.col) >= wall.col2;
 }
 
 }  // namespace
 
 // What a merge has done to the grid, kept until its effects are shown.
 struct GameMapLayer::SpecialMerge {
+    board_rules::MatchOutcome outcome;
     Pair pair;
     bool rocketsLaunched = false;
     // Until the round's first praise an obstacle breaks with its own sound; from then on the praise is heard instead.
@@ -48,21 +34,28 @@ struct GameMapLayer::SpecialMerge {
 
 bool GameMapLayer::checkSelectedMerge_2() {
     if (!selectedCube || !partnerCube) return false;
-    SpecialMerge merge{.pair = takeSelectedPair(), .ownSounds = model().getRoundMergeDebuffTimes() == 0};
+    // The rules decide all that the match does; the cards then show it.
+    BoardGrid grid = snapshot();
+    const int count = board_rules::mergeOfRound(model().getOperateTimes(), model().getRoundOperatorTimes());
+    SpecialMerge merge{
+        .outcome = board_rules::match(grid, selectedCube->getCell(), partnerCube->getCell(), count, gameRandom()),
+        .pair = takeSelectedPair(),
+        .ownSounds = model().getRoundMergeDebuffTimes() == 0};
     NumberCube *first = merge.pair.first, *second = merge.pair.second;
 
     if (first->getSpecialType() == Firework) {
-        merge.rocketsLaunched = onFirewokMerged(first->getCell(), second->getCell(), [this, vineStep = isVineStep()] {
-            if (vineStep) moveVine();
-            GameInterface::GetInstance()->SaveGameData();
-        });
-    } else if (isVineStep()) {
-        moveVine();
+        const auto done = [this, vines = merge.outcome.vines] {
+            moveVine(vines);
+            Notifications::post(kNoticeSaveWanted);
+        };
+        merge.rocketsLaunched = onFirewokMerged(first->getCell(), second->getCell(), merge.outcome.rocketTargets, done);
+    } else {
+        moveVine(merge.outcome.vines);
     }
     updateAllMapGlues();
     hitNeighbourBoxes(merge);
     markObstaclesOfPair(merge);
-    if (model().matchBreaksWall) breakWallsBetween(merge);
+    breakWallsBetween(merge);
 
     const auto turnUp = [cubes = merge.cubes()] {
         for (NumberCube* cube : cubes) {
@@ -78,29 +71,19 @@ bool GameMapLayer::checkSelectedMerge_2() {
     return true;
 }
 
-Cells GameMapLayer::getAllRoundBox(int row, int col) const {
-    Cells cells = getRoundCubes(row, col);
-    std::erase_if(cells, [this](IntVec2 cell) {
-        const CubeSpecialType type = cubeAt(cell)->getSpecialType();
-        return type != Box && type != BoxStack;
-    });
-    return cells;
-}
-
 void GameMapLayer::hitNeighbourBoxes(SpecialMerge& merge) {
     int leastLayers = INT_MAX;
-    for (const NumberCube* cube : merge.cubes()) {
-        for (NumberCube* box : cubesAt(getAllRoundBox(cube->getRow(), cube->getCol()))) {
-            if (box->getSpecialType() == BoxStack) {
-                box->setBoxStackNum(std::max(box->getBoxStackNum() - 1, 0), true);
-                merge.stackHit = true;
-                leastLayers = std::min(leastLayers, box->getBoxStackNum());
-                if (box->getBoxStackNum() > 0) continue;
-                merge.praisePositions.push_back(box->getPosition());
-            }
-            merge.removedBoxes.push_back(box);
-            emptyCell(box->getCell());
+    for (const auto& [cell, layersLeft] : merge.outcome.boxes) {
+        NumberCube* box = cubeAt(cell);
+        if (box->getSpecialType() == BoxStack) {
+            box->setBoxStackNum(layersLeft, true);
+            merge.stackHit = true;
+            leastLayers = std::min(leastLayers, layersLeft);
+            if (layersLeft > 0) continue;
+            merge.praisePositions.push_back(box->getPosition());
         }
+        merge.removedBoxes.push_back(box);
+        emptyCell(cell);
     }
     if (merge.stackHit && (leastLayers > 0 || merge.ownSounds)) {
         NewGamePlayManager::getInstance()->playTypeAniSound(BoxStack, Break, std::min(leastLayers, 1));
@@ -125,7 +108,7 @@ void GameMapLayer::markObstaclesOfPair(SpecialMerge& merge) const {
 void GameMapLayer::breakWallsBetween(SpecialMerge& merge) {
     bool audible = merge.ownSounds;
     for (size_t i = 0; i < m_walls.size();) {
-        if (!liesBetween(m_walls[i], merge.pair.first->getCell(), merge.pair.second->getCell())) {
+        if (std::ranges::count(merge.outcome.wallsBroken, m_walls[i]) == 0) {
             ++i;
         } else if (WallPicture* picture = takeWall(i)) {
             merge.praisePositions.push_back(picture->getPosition());
@@ -161,20 +144,13 @@ void GameMapLayer::finishSpecialMerge(const SpecialMerge& merge) {
     merge.rocketsLaunched ? run(sequence(delay(1), call(announce))) : announce();
 }
 
-void GameMapLayer::moveVine() {
-    const Cubes vines = cubesAt(getAllCubesBySpecialType(Vine));
-    Cubes candidates = cubesAt(getAllCubesBySpecialType(Normal));
-    if (vines.empty() || candidates.empty()) return;
-
-    for (NumberCube* from : vines) {
-        if (candidates.empty()) break;
-        NumberCube* to = candidates[randomInt(0, std::ssize(candidates) - 1)];
-        to->setCardSpecialType(Vine);
-        to->showCardSpecialAni(true, Appear);
-        from->showCardSpecialAni(true, VineMove);
-        from->setCardSpecialType(Normal);
-        // Two vines on twins could pin both for good.
-        std::erase_if(candidates, [to](const NumberCube* cube) { return cube->getNumber() == to->getNumber(); });
+void GameMapLayer::moveVine(const std::vector<board_rules::CellMove>& vines) {
+    if (vines.empty()) return;
+    for (const auto& [from, to] : vines) {
+        cubeAt(to)->setCardSpecialType(Vine);
+        cubeAt(to)->showCardSpecialAni(true, Appear);
+        cubeAt(from)->showCardSpecialAni(true, VineMove);
+        cubeAt(from)->setCardSpecialType(Normal);
     }
     NewGamePlayManager::getInstance()->playTypeAniSound(Vine, VineMove, 0);
 }

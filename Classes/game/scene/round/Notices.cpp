@@ -56,6 +56,7 @@ void GameScene::observeBoard() {
     observe(kNoticeShakeTips, [this](const Notice& notice) { onNoticeGameTipsShake(notice.valueOr(false)); });
     observe(kNoticeGuideText, [this] { onNoticeUpdateGuideText(); });
     observe(kNoticeMapTouchBegan, [this] { onNoticeGameMapTouchBegan(); });
+    observe(kNoticeSaveWanted, [this] { SaveGameData(); });
 
     if (QHUtilities::IsABTestV9_Combo()) {
         observe("NOTICE_COMBOMASTER_LAYER_CLOSED",
