@@ -9,10 +9,12 @@
 #include "game/board/rules/BoardGrid.h"
 
 // Rows are parted by "/" and "." is an empty cell. A sign after a number makes the card special: i ice, v vine,
-// b box stack, o box, s stone, f firework, < > ^ _ glue on that side, [ a wall on its left, ~ a wall above it.
+// b box stack, o box, x box lock, s stone, f firework, u flip card, n flip lock, < > ^ _ glue on that side, [ a wall on
+// its left, ~ a wall above it.
 inline BoardGrid pictured(const std::string& picture, bool wallBlocksSight = false) {
-    const std::map<char, int> signs{{'i', 11}, {'v', 12}, {'b', 13}, {'[', 14}, {'~', 16}, {'<', 18},
-                                    {'>', 19}, {'^', 20}, {'_', 21}, {'f', 22}, {'s', 25}, {'o', 26}};
+    const std::map<char, int> signs{{'i', 11}, {'v', 12}, {'b', 13}, {'[', 14}, {'~', 16},
+                                    {'<', 18}, {'>', 19}, {'^', 20}, {'_', 21}, {'f', 22},
+                                    {'u', 23}, {'n', 24}, {'s', 25}, {'o', 26}, {'x', 27}};
     std::vector<int> numbers;
     std::vector<int> kinds;
     BoardMode mode{.wallBlocksSight = wallBlocksSight};

@@ -70,6 +70,23 @@ protected:
         }
     }
 
+    // Each card shows what the board's rules hold of its cell.
+    void expectCardsShowTheBoard() const {
+        const BoardGrid grid = board->snapshot();
+        for (int i = 0; const NumberCube* cube : board->getAllCubes(true)) {
+            const IntVec2 cell{i / board->cols(), i % board->cols()};
+            ++i;
+            const GridCard* card = grid.at(cell);
+            ASSERT_EQ(cube != nullptr, card != nullptr) << cell.row << ", " << cell.col;
+            if (!cube) continue;
+            uint8_t sides = 0;
+            for (CubeGlueDirection side : kSearchOrder) sides |= cube->hasGlue(side) ? 1 << int(side) : 0;
+            EXPECT_EQ(std::tuple(cube->getNumber(), cube->getSpecialType(), cube->getBoxStackNum(), sides),
+                      std::tuple(card->number, card->type, int(card->layers), card->glueSides))
+                << cell.row << ", " << cell.col;
+        }
+    }
+
     Ref<GameMapLayer> board;
     std::vector<MergeEndInfo> merges;
 

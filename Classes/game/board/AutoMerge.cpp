@@ -67,7 +67,10 @@ void GameMapLayer::initAutoMergeCards() {
     std::vector<Cubes> pairs = twinsAmong(stuck);
     if (pairs.empty()) pairs = twinsAmong(usable);
     if (pairs.empty()) return;
-    for (NumberCube* cube : pairs[randomInt(0, std::ssize(pairs) - 1)]) cube->setNumber(kAutoMergeNumber);
+    for (NumberCube* cube : pairs[randomInt(0, std::ssize(pairs) - 1)]) {
+        m_board.at(cube->getCell())->number = kAutoMergeNumber;
+        cube->setNumber(kAutoMergeNumber);
+    }
 }
 
 void GameMapLayer::checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int number, bool masterShown) {

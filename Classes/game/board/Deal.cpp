@@ -84,7 +84,7 @@ void GameMapLayer::dealTable() {
     const bool special = model().getIsNewSpecialGamePlay();
     const std::vector<int> numbers = model().getInitTables();
     const std::vector<int> kinds = special ? cellKindsOfTable() : std::vector<int>{};
-    if (special) m_walls.clear();
+    if (special) m_board.clearWalls();
 
     for (int i = 0; i < m_geometry.rows * m_geometry.cols; ++i) {
         const int filler = randomInt(1, 9);
@@ -98,14 +98,12 @@ void GameMapLayer::dealTable() {
 }
 
 void GameMapLayer::applyCellKind(NumberCube* cube, int kind) {
-    const auto [row, col] = cube->getCell();
-    const auto type = static_cast<CubeSpecialType>(kind);
-    if (kind == kCellKindWallLeft) return m_walls.push_back({row, col - 1, row, col});
-    if (kind == kCellKindWallTop) return m_walls.push_back({row - 1, col, row, col});
-    if (type <= CubeSpecialType::Normal) return;
-    cube->addCubeGlueByType(type);
-    cube->setCardSpecialType(type);
-    if (type == CubeSpecialType::BoxStack) cube->setBoxStackNum(kBoxStackLayers, true);
+    m_board.applyKind(cube->getCell(), kind);
+    const GridCard& card = *m_board.at(cube->getCell());
+    if (card.type == CubeSpecialType::Normal) return;
+    cube->addCubeGlueByType(card.type);
+    cube->setCardSpecialType(card.type);
+    if (card.type == CubeSpecialType::BoxStack) cube->setBoxStackNum(card.layers, true);
 }
 
 void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
@@ -156,7 +154,7 @@ void GameMapLayer::showAllSpecialTypeAni() {
         cube->showCardSpecialAni(true, CubeSpecialAniType::Appear);
         if (!sound) sound = appearanceSound(cube);
     }
-    if (!m_walls.empty()) {
+    if (!m_board.walls().empty()) {
         if (!sound) sound = "sound/v14/board_show.mp3";
         initGameMapBoard();
     }

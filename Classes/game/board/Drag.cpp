@@ -1,6 +1,7 @@
 #include "data/GameConstants.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/TutorialSteps.h"
+#include "game/board/rules/Moves.h"
 #include "game/board/rules/SlideReach.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
@@ -165,20 +166,19 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
         cube->showSelect(false);
         model().setError_move_times(model().getError_move_times() + 1);
     } else {
-        commitMove(cell, linkCells);
+        commitMove(cell);
         mergeOrOfferChoice(cube, partners);
     }
     if (isSpecialPlay()) revertAllFlipCard({});
     hideMoveRowColTips();
 }
 
-void GameMapLayer::commitMove(IntVec2 cell, const Cells& linkCells) {
+void GameMapLayer::commitMove(IntVec2 cell) {
     m_drag.movedCells = distanceBetween(selectedCube->getCell(), cell);
-    emptyCell(selectedCube->getCell());
-    for (const NumberCube* link : m_drag.linkCubes) emptyCell(link->getCell());
-
-    putCube(selectedCube, cell);
-    for (size_t i = 0; i < m_drag.linkCubes.size(); ++i) putCube(m_drag.linkCubes[i], linkCells[i]);
+    const std::vector<board_rules::CellMove> slid = board_rules::slide(m_board, selectedCube->getCell(), cell);
+    Cubes moving;
+    for (const auto& [from, to] : slid) moving.push_back(std::exchange(m_grid[from.row][from.col], nullptr));
+    for (size_t i = 0; i < slid.size(); ++i) placeCube(moving[i], slid[i].to);
     sendHome({selectedCube});
     sendHome(m_drag.linkCubes);
 }

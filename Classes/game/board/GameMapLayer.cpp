@@ -40,6 +40,7 @@ void GameMapLayer::fillMapNull() {
     m_geometry.rows = model().getRowCfg();
     m_geometry.cols = model().getColCfg();
     m_grid.assign(m_geometry.rows, std::vector<Ref<NumberCube>>(m_geometry.cols));
+    m_board = BoardGrid(m_geometry.rows, m_geometry.cols, model().getBoardMode());
 }
 
 bool GameMapLayer::init() {
@@ -122,19 +123,25 @@ void GameMapLayer::updateTipShake(float dt) {
 
 void GameMapLayer::restoreZ(NumberCube* cube) const { cube->setZ(kCardZ + m_geometry.cellIndex(cube->getCell())); }
 
-void GameMapLayer::putCube(NumberCube* cube, IntVec2 cell) {
+void GameMapLayer::putCube(NumberCube* cube, IntVec2 cell, const GridCard& card) {
+    m_board.put(cell, card);
+    placeCube(cube, cell);
+}
+
+void GameMapLayer::placeCube(NumberCube* cube, IntVec2 cell) {
     m_grid[cell.row][cell.col] = cube;
     cube->setRowCol(cell.row, cell.col);
 }
 
 void GameMapLayer::emptyCell(IntVec2 cell) {
+    m_board.remove(cell);
     if (contains(cell)) m_grid[cell.row][cell.col] = nullptr;
 }
 
 NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreated) {
     const IntVec2 cell{row, col};
     auto* cube = NumberCube::create(number, NumberCube::kPlayerMaterial, row, col);
-    putCube(cube, cell);
+    putCube(cube, cell, {.number = number});
     cube->setClipToBoard(true);
     if (countCreated) model().setCreateCubeCount(model().getCreateCubeCount() + 1);
     return gridNode->add(cube, {.at = cellCentre(cell), .z = kCardZ + m_geometry.cellIndex(cell)});
@@ -187,6 +194,7 @@ void GameMapLayer::updateAllCubeMat() {
 
 void GameMapLayer::testAllSetOne() {
     for (NumberCube* cube : getAllCubes()) {
+        m_board.at(cube->getCell())->number = 1;
         cube->setNumber(1);
         cube->setEnabled(cube->isEnabled(), false, true);
         cube->showShadow(false);
@@ -198,6 +206,7 @@ void GameMapLayer::testLeft2() {
     int kept = 0;
     for (NumberCube* cube : getAllCubes()) {
         if (kept++ < 2) {
+            m_board.at(cube->getCell())->number = 1;
             cube->setNumber(1);
             cube->setEnabled(true, false, false);
         } else {

@@ -12,12 +12,12 @@
 #include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
 #include "game/board/SlideHint.h"
+#include "game/board/rules/BoardGrid.h"
 #include "game/board/special/GlueLink.h"
 #include "game/board/top/CollectBar.h"
 #include "game/board/top/TopBar.h"
 #include "game/model/GameTypes.h"
 
-class BoardGrid;
 namespace board_rules {
 struct CellMove;
 }
@@ -150,7 +150,7 @@ public:
     Cells getAllGlueCubes() const;
     Cells getAllCubesBySpecialType(CubeSpecialType type) const;
     Cells getRoundCubes(int row, int col) const;
-    std::vector<BoardInfo> getMapBoardInfo() const { return m_walls; }
+    std::vector<BoardInfo> getMapBoardInfo() const { return m_board.walls(); }
     Cells getFireDestroyCubes() const;
     // Appends the world corners of everything that the hammer can break.
     void getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const;
@@ -223,7 +223,8 @@ private:
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
     // Enters the card in the grid and tells it its cell; its node stays where it is.
-    void putCube(NumberCube* cube, IntVec2 cell);
+    void putCube(NumberCube* cube, IntVec2 cell, const GridCard& card);
+    void placeCube(NumberCube* cube, IntVec2 cell);
     void emptyCell(IntVec2 cell);
     // The scale at which something on the board keeps its size on screen.
     float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }
@@ -268,7 +269,7 @@ private:
     Vec2 getLinkCubeNewPos(Vec2 newPos, Vec2 homePos, IntVec2 draggedCell, IntVec2 cell) const;
     Vec2 getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec2 cell) const;
     void releaseDrag(Vec2 finger);
-    void commitMove(IntVec2 cell, const Cells& linkCells);
+    void commitMove(IntVec2 cell);
     void slideBack();
     void abandonDrag();
     void sendHome(const Cubes& cubes);
@@ -369,6 +370,8 @@ private:
     void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);
 
     BoardGeometry m_geometry;
+    // The board as the rules see it, which they and the saved game read, and which the cards show.
+    BoardGrid m_board{0, 0};
     std::vector<std::vector<Ref<NumberCube>>> m_grid;
     Node* gridNode = nullptr;
     Sprite* boardBorder = nullptr;
@@ -397,8 +400,7 @@ private:
     bool guideActive = false;
     float guideIdleTimer = 0;
 
-    std::vector<BoardInfo> m_walls;
-    // Picture i belongs to wall i.
+    // Picture i belongs to wall i of the board.
     std::vector<WallPicture*> m_wallPictures;
     std::vector<GlueLink> m_glueLinks;
     NineSlice* debuffTipsBox = nullptr;

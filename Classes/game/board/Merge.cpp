@@ -1,5 +1,6 @@
 #include "data/GameDataService.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/Moves.h"
 #include "game/model/CurrentGame.h"
 #include "platform/ZPPlugin.h"
 #include "rules/QHUtilities.h"
@@ -10,6 +11,8 @@ void GameMapLayer::checkSelectedMerge() {
         return;
     }
     if (!selectedCube || !partnerCube) return;
+    // Nothing but the pair leaves in normal play, and nothing is drawn.
+    board_rules::match(m_board, selectedCube->getCell(), partnerCube->getCell(), 0, gameRandom());
     const Pair pair = takeSelectedPair();
     burstPair(pair);
     Notifications::post(kNoticeMergeEnd, dismissPair(pair));

@@ -15,16 +15,10 @@ IntVec2 cellOf(const NumberCube* cube) { return cube ? cube->getCell() : kNoCell
 
 }  // namespace
 
+// The rules in force may have changed since the board was made: a restored game brings its own.
 BoardGrid GameMapLayer::snapshot() const {
-    BoardGrid grid(m_geometry.rows, m_geometry.cols, model().getBoardMode());
-    for (const NumberCube* cube : getAllCubes()) {
-        GridCard card{cube->getNumber(), cube->getSpecialType(), static_cast<uint8_t>(cube->getBoxStackNum())};
-        for (CubeGlueDirection side : kSearchOrder) {
-            if (cube->hasGlue(side)) card.addGlue(side);
-        }
-        grid.put(cube->getCell(), card);
-    }
-    for (const BoardInfo& wall : m_walls) grid.addWall(wall);
+    BoardGrid grid = m_board;
+    grid.setMode(model().getBoardMode());
     return grid;
 }
 

@@ -89,21 +89,24 @@ void GameMapLayer::spreadToHomes(const Callback& done) {
 bool GameMapLayer::CalcNewCubePos() {
     const Cubes cubes = getAllCubes();
     std::map<int, Cubes> byNumber;
+    std::map<const NumberCube*, GridCard> cards;
     for (NumberCube* cube : cubes) {
         byNumber[cube->getNumber()].push_back(cube);
+        cards[cube] = *m_board.at(cube->getCell());
         emptyCell(cube->getCell());
     }
+    const auto put = [&](NumberCube* cube, IntVec2 cell) { putCube(cube, cell, cards.at(cube)); };
 
     FreeCells free(m_geometry.rows, m_geometry.cols, std::ssize(cubes) / kCardsPerAlignedPair);
     for (size_t next = 0; next < cubes.size(); next += 2) {
         for (const auto& [number, twins] : byNumber) {
             if (next + 1 >= twins.size()) continue;
-            putCube(twins[next], free.takeAny());
-            putCube(twins[next + 1], free.takeForTwinOf(twins[next]->getCell()));
+            put(twins[next], free.takeAny());
+            put(twins[next + 1], free.takeForTwinOf(twins[next]->getCell()));
         }
     }
     for (const auto& [number, twins] : byNumber) {
-        if (twins.size() % 2 == 1) putCube(twins.back(), free.takeAny());
+        if (twins.size() % 2 == 1) put(twins.back(), free.takeAny());
     }
     return isFairDeal(snapshot());
 }

@@ -25,11 +25,11 @@ Value arrayOf(int count, json::Allocator& allocator, Element element) {
 
 // One array for each row, holding what `describe` writes of each cell's card, which may be null.
 template <class Describe>
-Value tableOf(const GameMapLayer& board, json::Allocator& allocator, Describe describe) {
+Value tableOf(const BoardGrid& board, json::Allocator& allocator, Describe describe) {
     return arrayOf(board.rows(), allocator, [&](int row) {
         return arrayOf(board.cols(), allocator, [&](int col) {
             Value cell(rapidjson::kObjectType);
-            describe(cell, board.cubeAt({row, col}));
+            describe(cell, IntVec2{row, col}, board.at({row, col}));
             return cell;
         });
     });
@@ -81,23 +81,23 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
     put("mapRowCfg", model().getRowCfg());
     put("mapColCfg", model().getColCfg());
     put("mahjongTypes", arrayOf(kMaxCardNumber, allocator, [&](int i) { return model().getMahjongResType(i + 1); }));
-    put("cubeMap", tableOf(*this, allocator, [&](Value& cell, const NumberCube* cube) {
-            cell.AddMember("cubeNum", cube ? cube->getNumber() : 0, allocator);
-            cell.AddMember("cubeEnabled", !cube || cube->isEnabled(), allocator);
+    put("cubeMap", tableOf(m_board, allocator, [&](Value& cell, IntVec2 at, const GridCard* card) {
+            cell.AddMember("cubeNum", card ? card->number : 0, allocator);
+            cell.AddMember("cubeEnabled", !card || cubeAt(at)->isEnabled(), allocator);
         }));
 
     if (model().getIsNewSpecialGamePlay()) {
         put("NewGamePlayType", int(model().getNewGamePlayType()));
         put("roundMergeDebuffTimes", model().getRoundMergeDebuffTimes());
         put("roundDebuffTipsTimes", model().getRoundDebuffTipsTimes());
-        put("AllCubeSpecialType", tableOf(*this, allocator, [&](Value& cell, const NumberCube* cube) {
-                cell.AddMember("specialTypeNum", int(cube ? cube->getSpecialType() : CubeSpecialType::Normal),
-                               allocator);
-                cell.AddMember("specialTypeBoxNum", cube ? cube->getBoxStackNum() : 0, allocator);
+        put("AllCubeSpecialType", tableOf(m_board, allocator, [&](Value& cell, IntVec2, const GridCard* card) {
+                cell.AddMember("specialTypeNum", int(card ? card->type : CubeSpecialType::Normal), allocator);
+                cell.AddMember("specialTypeBoxNum", card ? card->layers : 0, allocator);
             }));
-        put("MapBoardInfo", arrayOf(std::ssize(m_walls), allocator, [&](int i) {
+        const std::vector<BoardInfo>& walls = m_board.walls();
+        put("MapBoardInfo", arrayOf(std::ssize(walls), allocator, [&](int i) {
                 Value wall;
-                for (const auto& [key, field] : kWallMembers) json::put(wall, key, Value(m_walls[i].*field), allocator);
+                for (const auto& [key, field] : kWallMembers) json::put(wall, key, Value(walls[i].*field), allocator);
                 return wall;
             }));
     }
@@ -158,16 +158,20 @@ void GameMapLayer::restoreObstacles(const Value& document) {
     model().setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model().getRoundDebuffTipsTimes()));
 
     for (NumberCube* cube : getAllCubes()) {
-        const CubeSpecialType type = savedType(document, cube->getCell());
-        cube->setCardSpecialType(type);
-        cube->addCubeGlueByType(type);
+        GridCard& card = *m_board.at(cube->getCell());
+        card.setType(savedType(document, cube->getCell()));
+        if (const auto side = glueSideOf(card.type); side != CubeGlueDirection::None) card.addGlue(side);
         const int layers =
             json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
-        cube->setBoxStackNum(std::clamp(layers, 0, kBoxStackLayers), true);
+        card.layers = uint8_t(std::clamp(layers, 0, kBoxStackLayers));
+
+        cube->setCardSpecialType(card.type);
+        cube->addCubeGlueByType(card.type);
+        cube->setBoxStackNum(card.layers, true);
     }
     updateAllMapGlues();
 
-    if (json::member(document, "MapBoardInfo").IsArray()) m_walls.clear();
+    if (json::member(document, "MapBoardInfo").IsArray()) m_board.clearWalls();
     for (const Value& saved : json::items(document, "MapBoardInfo")) {
         constexpr int kAbsent = -2;  // -1 is the first cell of a wall on the board's rim
         BoardInfo wall;
@@ -175,7 +179,7 @@ void GameMapLayer::restoreObstacles(const Value& document) {
         const IntVec2 first{wall.row1, wall.col1}, second{wall.row2, wall.col2};
         if (!contains(second)) continue;
         if (first == stepped(second, CubeMoveDirection::Left) || first == stepped(second, CubeMoveDirection::Up)) {
-            m_walls.push_back(wall);
+            m_board.addWall(wall);
         }
     }
     showAllSpecialTypeAni();

@@ -105,8 +105,9 @@ TEST_F(BoardDeal, OnlyTheFirstBoardOfAGameIsAnnounced) {
 }
 
 TEST_F(BoardDeal, SpecialCardsAndPrizesSurviveASave) {
-    lay("1i 2v 3b 4f / 5s 6> 6< 7[ / 8~ . 9 9");
-    board->cubeAt({0, 2})->setBoxStackNum(1, false);
+    BoardGrid grid = pictured("1i 2v 3b 4f / 5s 6> 6< 7[ / 8~ . 9 9");
+    grid.at({0, 2})->layers = 1;
+    lay(grid);
     board->cubeAt({2, 3})->setCubeType(CubeType::Star);
     const std::string text = saved();
     restore(text);

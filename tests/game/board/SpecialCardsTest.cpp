@@ -76,6 +76,7 @@ TEST_F(SpecialCardsTest, TheBoardPlaysAsTheLevelSolverExpects) {
             settle();
             game.play(*move);
             ASSERT_EQ(described(board->snapshot()), described(game.grid())) << "seed " << seed;
+            expectCardsShowTheBoard();
             ++moves;
         }
         EXPECT_EQ(board->isMapCanMerge(), board->checkMapEmpty());
@@ -105,6 +106,7 @@ TEST_F(SpecialCardsTest, AVineTableIsClearedByItsProofThroughRealTouches) {
         if (board->isForcingMerge()) tapCell(move.partner);
         settle();
         ASSERT_EQ(std::ssize(merges), model.getOperateTimes() + 1);
+        expectCardsShowTheBoard();
         vineSteps += board->getAllCubesBySpecialType(Vine) != vines;
     }
     EXPECT_TRUE(board->checkMapEmpty());
@@ -130,10 +132,7 @@ TEST_F(SpecialCardsTest, VinesMoveOnEveryThirdMergeOfARoundButNeverOntoTwins) {
 }
 
 TEST_F(SpecialCardsTest, BoxesLeaveWithANeighbourAndFlipCardsTurnFirst) {
-    laySpecial("1 1 / 2 3");
-    board->cubeAt({0, 1})->setCardSpecialType(FlipLock);
-    board->cubeAt({1, 0})->setCardSpecialType(Box);
-    board->cubeAt({1, 1})->setCardSpecialType(BoxLock);
+    laySpecial("1 1n / 2o 3x");
     const Ref<NumberCube> flip = board->cubeAt({0, 1});
     tapCell({0, 0});
     wait(0.4f);
@@ -154,9 +153,7 @@ TEST_F(SpecialCardsTest, NoKindPassesForAnotherUntilItIsMadeOrdinary) {
         }
         return pictures;
     };
-    laySpecial("1 1 1 1 1 1f 1s");
-    for (int col = 1; CubeSpecialType type : {Flip, FlipLock, Box, BoxLock})
-        board->cubeAt({0, col++})->setCardSpecialType(type);
+    laySpecial("1 1u 1n 1o 1x 1f 1s");
     const auto distinctLooks = [&] {
         std::set<std::string> seen;
         for (const NumberCube* cube : board->getAllCubes()) seen.insert(looks(cube));
@@ -249,10 +246,9 @@ TEST_F(SpecialCardsTest, RocketsGoWhereTheyHelpMost) {
         EXPECT_EQ(std::ranges::count(choices, board->getFireDestroyCubes()), 1) << picture;
     }
 
-    laySpecial("1 2 1");
-    board->cubeAt({0, 2})->setCardSpecialType(FlipLock);
+    laySpecial("1 2 1n");
     EXPECT_EQ(board->getFireDestroyCubes(), (Cells{{0, 2}, {0, 0}}));
-    board->cubeAt({0, 1})->setCardSpecialType(Flip);
+    laySpecial("1 2u 1n");
     EXPECT_EQ(board->getFireDestroyCubes(), (Cells{{0, 1}}));
 }
 

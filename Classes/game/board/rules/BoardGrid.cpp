@@ -19,16 +19,15 @@ BoardGrid BoardGrid::dealt(int rows, int cols, BoardMode mode, std::span<const i
 }
 
 void BoardGrid::applyKind(IntVec2 cell, int kind) {
+    if (!at(cell)) return;
     if (kind == kCellKindWallLeft) return addWall({cell.row, cell.col - 1, cell.row, cell.col});
     if (kind == kCellKindWallTop) return addWall({cell.row - 1, cell.col, cell.row, cell.col});
     if (kind <= int(CubeSpecialType::Normal)) return;
 
     GridCard& card = slot(cell).card;
-    card.type = CubeSpecialType(kind);
+    card.setType(CubeSpecialType(kind));
     if (const auto side = glueSideOf(card.type); side != CubeGlueDirection::None) card.addGlue(side);
     if (card.type == CubeSpecialType::BoxStack) card.layers = kBoxStackLayers;
-    if (card.type == CubeSpecialType::Firework) card.number = kFireworkNumber;
-    if (card.type == CubeSpecialType::Stone) card.number = 0;
 }
 
 void BoardGrid::put(IntVec2 cell, GridCard card) {
@@ -40,16 +39,29 @@ void BoardGrid::remove(IntVec2 cell) {
 }
 
 void BoardGrid::addWall(BoardInfo wall) {
+    if (std::ranges::count(m_walls, wall) > 0) return;
+    m_walls.push_back(wall);
     (wall.isHorizontal() ? m_wallsBelow : m_wallsRightOf).insert({wall.row1, wall.col1});
+}
+
+void BoardGrid::removeWall(BoardInfo wall) {
+    std::erase(m_walls, wall);
+    (wall.isHorizontal() ? m_wallsBelow : m_wallsRightOf).erase({wall.row1, wall.col1});
 }
 
 void BoardGrid::removeWall(IntVec2 cell, CubeMoveDirection side) {
     switch (side) {
-        case CubeMoveDirection::Right: return m_wallsRightOf.erase(cell);
-        case CubeMoveDirection::Down: return m_wallsBelow.erase(cell);
+        case CubeMoveDirection::Right: return removeWall({cell.row, cell.col, cell.row, cell.col + 1});
+        case CubeMoveDirection::Down: return removeWall({cell.row, cell.col, cell.row + 1, cell.col});
         case CubeMoveDirection::None: return;
         default: return removeWall(stepped(cell, side), opposite(side));
     }
+}
+
+void BoardGrid::clearWalls() {
+    m_walls.clear();
+    m_wallsRightOf = {};
+    m_wallsBelow = {};
 }
 
 bool BoardGrid::hasWall(IntVec2 cell, CubeMoveDirection side) const {

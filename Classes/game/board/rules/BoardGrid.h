@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "game/board/rules/BoardTypes.h"
 
@@ -45,6 +46,12 @@ struct GridCard {
     bool hasGlue(CubeGlueDirection side) const { return glueSides & (1 << int(side)); }
     void addGlue(CubeGlueDirection side) { glueSides |= uint8_t(1 << int(side)); }
     void removeGlue(CubeGlueDirection side) { glueSides &= uint8_t(~(1 << int(side))); }
+    // A firework carries its own number, and a stone none.
+    void setType(CubeSpecialType kind) {
+        type = kind;
+        if (kind == CubeSpecialType::Firework) number = kFireworkNumber;
+        if (kind == CubeSpecialType::Stone) number = 0;
+    }
 };
 
 // Which rules are in force; the game model has a switch for each.
@@ -69,6 +76,7 @@ public:
     int rows() const { return m_rows; }
     int cols() const { return m_cols; }
     const BoardMode& mode() const { return m_mode; }
+    void setMode(const BoardMode& mode) { m_mode = mode; }
     bool contains(IntVec2 cell) const {
         return unsigned(cell.row) < unsigned(m_rows) && unsigned(cell.col) < unsigned(m_cols);
     }
@@ -78,9 +86,16 @@ public:
     GridCard* at(IntVec2 cell) { return contains(cell) && slot(cell).filled ? &slot(cell).card : nullptr; }
     void put(IntVec2 cell, GridCard card);
     void remove(IntVec2 cell);
+    // What a level table's cell kind does to the card on the cell: a wall beside it, or a special kind.
+    void applyKind(IntVec2 cell, int kind);
 
+    // In the order they were put up. One on the board's rim stops nothing but is a wall all the same.
+    const std::vector<BoardInfo>& walls() const { return m_walls; }
+    // A wall on an edge that has one already is not put up twice.
     void addWall(BoardInfo wall);
+    void removeWall(BoardInfo wall);
     void removeWall(IntVec2 cell, CubeMoveDirection side);
+    void clearWalls();
     bool hasWall(IntVec2 cell, CubeMoveDirection side) const;
 
     // Whether the card on the cell moves as one with its neighbour on that side. Glue on either of the two is enough.
@@ -97,12 +112,12 @@ private:
 
     const Slot& slot(IntVec2 cell) const { return m_slots[size_t(cell.row * kMaxCols + cell.col)]; }
     Slot& slot(IntVec2 cell) { return m_slots[size_t(cell.row * kMaxCols + cell.col)]; }
-    void applyKind(IntVec2 cell, int kind);
 
     int m_rows;
     int m_cols;
     BoardMode m_mode;
     std::array<Slot, kMaxRows * kMaxCols> m_slots{};
+    std::vector<BoardInfo> m_walls;
     CellSet m_wallsRightOf;
     CellSet m_wallsBelow;
 };

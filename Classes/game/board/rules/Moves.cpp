@@ -245,6 +245,12 @@ MoveOutcome play(BoardGrid& grid, const Move& move, int merge, engine::Random& c
     return outcome;
 }
 
+std::vector<IntVec2> loosen(BoardGrid& grid, IntVec2 cell) {
+    MatchOutcome outcome;
+    if (GridCard* card = grid.at(cell)) unglue(grid, cell, *card, outcome);
+    return outcome.unglued;
+}
+
 std::vector<IntVec2> fireworkTargets(const BoardGrid& grid, engine::Random& chance) {
     for (auto* find : {obstacle, flipCardAndTwin, interlockedOnBorder, twinsOnBorder, twinsInLine, anyTwins}) {
         if (std::vector<IntVec2> targets = find(grid, chance); !targets.empty()) return targets;

@@ -69,6 +69,9 @@ MatchOutcome match(BoardGrid& grid, IntVec2 first, IntVec2 second, int merge, en
 
 MoveOutcome play(BoardGrid& grid, const Move& move, int merge, engine::Random& chance);
 
+// The card on `cell` loses its glue, and its neighbours the sides that it was glued to. Answers those neighbours.
+std::vector<IntVec2> loosen(BoardGrid& grid, IntVec2 cell);
+
 // Where a firework pair's rockets go: an obstacle, else a pair that blocks itself, else any two twins. None when
 // nothing fits.
 std::vector<IntVec2> fireworkTargets(const BoardGrid& grid, engine::Random& chance);

@@ -102,8 +102,8 @@ WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMo
     const Vec2 leader = position + (run.empty() ? Vec2{} : homeOf(run.back()) - cellCentre(home));
     WallPicture *within = nullptr, *reached = nullptr;
 
-    for (size_t i = 0; i < m_walls.size(); ++i) {
-        const BoardInfo& wall = m_walls[i];
+    for (size_t i = 0; i < m_board.walls().size(); ++i) {
+        const BoardInfo& wall = m_board.walls()[i];
         WallPicture* picture = wallPicture(i);
         const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col
                                                  : !wall.isHorizontal() && wall.row1 == home.row;

@@ -22,8 +22,9 @@ constexpr Praise kApplause{"spines/v14/spine_guzhang.json", "animation_2", "soun
 
 Cells GameMapLayer::getAllCubesBySpecialType(CubeSpecialType type) const {
     Cells cells;
-    for (const NumberCube* cube : getAllCubes()) {
-        if (cube->getSpecialType() == type) cells.push_back(cube->getCell());
+    for (int i = 0; i < rows() * cols(); ++i) {
+        const IntVec2 cell{i / cols(), i % cols()};
+        if (const GridCard* card = m_board.at(cell); card && card->type == type) cells.push_back(cell);
     }
     return cells;
 }
@@ -34,12 +35,13 @@ Cells GameMapLayer::getRoundCubes(int row, int col) const {
     return cells;
 }
 
-// Glued cards count through their links.
+// Glued cards count through their links. What the cards show is counted: while a merge is shown, a card that its
+// rocket will free still counts.
 int GameMapLayer::getMapAllDebuffCount() const {
     const auto isObstacle = [](const NumberCube* cube) {
         return cube->getSpecialType() != Normal && !cube->isGlueType();
     };
-    return std::ranges::count_if(getAllCubes(), isObstacle) + std::ssize(m_walls) + std::ssize(m_glueLinks);
+    return std::ranges::count_if(getAllCubes(), isObstacle) + std::ssize(m_board.walls()) + std::ssize(m_glueLinks);
 }
 
 void GameMapLayer::showMergeDebuffAni(const std::vector<Vec2>& positions, int remaining) {
@@ -60,7 +62,7 @@ void GameMapLayer::removeMapAllDebuff() {
     clearMapSelect();
     bool heard = false;
     for (NumberCube* cube : getAllCubes()) {
-        const CubeSpecialType type = cube->getSpecialType();
+        const CubeSpecialType type = m_board.at(cube->getCell())->type;
         if (type == Normal) continue;
         if (type == BoxStack) {
             cube->setBoxStackNum(0, true);
@@ -70,6 +72,10 @@ void GameMapLayer::removeMapAllDebuff() {
         }
         if (!std::exchange(heard, true))
             NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, 1);
+        GridCard& card = *m_board.at(cube->getCell());
+        card.type = Normal;
+        card.glueSides = 0;
+        if (type == BoxStack) card.layers = 0;
         cube->setCardSpecialType(Normal);
         cube->deleteAllGlue();
 
@@ -80,7 +86,7 @@ void GameMapLayer::removeMapAllDebuff() {
     }
 
     m_glueLinks.clear();
-    m_walls.clear();
+    m_board.clearWalls();
     for (WallPicture* picture : std::exchange(m_wallPictures, {}))
         picture->run(sequence(scaleTo(0.3f, 0), removeSelf()));
 }

@@ -4,8 +4,10 @@ using enum CubeMoveDirection;
 
 Cells GameMapLayer::getAllGlueCubes() const {
     Cells cells;
-    for (const NumberCube* cube : getAllCubes()) {
-        if (cube->isGlueType()) cells.push_back(cube->getCell());
+    for (int i = 0; i < rows() * cols(); ++i) {
+        const IntVec2 cell{i / cols(), i % cols()};
+        const GridCard* card = m_board.at(cell);
+        if (card && glueSideOf(card->type) != CubeGlueDirection::None) cells.push_back(cell);
     }
     return cells;
 }

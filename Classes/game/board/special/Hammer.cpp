@@ -1,4 +1,5 @@
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/Moves.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
@@ -71,6 +72,8 @@ void GameMapLayer::breakObstacle(NumberCube* cube) {
         cube->setBoxStackNum(1, true);
         return smashBox(cube);
     }
+    board_rules::loosen(m_board, cube->getCell());
+    m_board.at(cube->getCell())->type = Normal;
     cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
     removeGlueConnections(cube, 0);
     cube->setCardSpecialType(Normal);

@@ -56,6 +56,8 @@ bool GameMapLayer::checkSelectedMerge_2() {
     hitNeighbourBoxes(merge);
     markObstaclesOfPair(merge);
     breakWallsBetween(merge);
+    // The walls' pictures follow the board's list, and so the board takes the rule's answer only now.
+    m_board = grid;
 
     const auto turnUp = [cubes = merge.cubes()] {
         for (NumberCube* cube : cubes) {
@@ -107,8 +109,8 @@ void GameMapLayer::markObstaclesOfPair(SpecialMerge& merge) const {
 
 void GameMapLayer::breakWallsBetween(SpecialMerge& merge) {
     bool audible = merge.ownSounds;
-    for (size_t i = 0; i < m_walls.size();) {
-        if (std::ranges::count(merge.outcome.wallsBroken, m_walls[i]) == 0) {
+    for (size_t i = 0; i < m_board.walls().size();) {
+        if (std::ranges::count(merge.outcome.wallsBroken, m_board.walls()[i]) == 0) {
             ++i;
         } else if (WallPicture* picture = takeWall(i)) {
             merge.praisePositions.push_back(picture->getPosition());

@@ -5,7 +5,7 @@
 
 void GameMapLayer::initGameMapBoard() {
     for (WallPicture* picture : std::exchange(m_wallPictures, {})) picture->removeFromParent();
-    for (const BoardInfo& wall : m_walls) {
+    for (const BoardInfo& wall : m_board.walls()) {
         const Vec2 edge =
             wall.isHorizontal() ? Vec2{0, -m_geometry.cellSize.height / 2} : Vec2{m_geometry.cellSize.width / 2, 3};
         m_wallPictures.push_back(gridNode->add(WallPicture::create(wall.isHorizontal()),
@@ -16,7 +16,7 @@ void GameMapLayer::initGameMapBoard() {
 WallPicture* GameMapLayer::takeWall(size_t index) {
     WallPicture* picture = wallPicture(index);
     if (picture) m_wallPictures.erase(m_wallPictures.begin() + index);
-    if (index < m_walls.size()) m_walls.erase(m_walls.begin() + index);
+    if (index < m_board.walls().size()) m_board.removeWall(m_board.walls()[index]);
     return picture;
 }
 
@@ -43,9 +43,10 @@ void GameMapLayer::checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell) {
     if (!sideways && std::abs(way.y) <= 1) return;
 
     const bool rightOrDown = sideways ? way.x > 0 : way.y < 0;
-    const auto wall = std::ranges::find(m_walls, cell, [rightOrDown](const BoardInfo& each) {
+    const std::vector<BoardInfo>& walls = m_board.walls();
+    const auto wall = std::ranges::find(walls, cell, [rightOrDown](const BoardInfo& each) {
         return rightOrDown ? IntVec2{each.row1, each.col1} : IntVec2{each.row2, each.col2};
     });
-    WallPicture* picture = wall == m_walls.end() ? nullptr : wallPicture(wall - m_walls.begin());
+    WallPicture* picture = wall == walls.end() ? nullptr : wallPicture(wall - walls.begin());
     if (picture && picture->isHorizontal() != sideways) picture->shake();
 }
