@@ -222,9 +222,11 @@ private:
     void updateTipShake(float dt);
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
-    // Enters the card in the grid and tells it its cell; its node stays where it is.
+    // Enters the card in the grid and the board, and tells it its cell; its node stays where it is.
     void putCube(NumberCube* cube, IntVec2 cell, const GridCard& card);
+    // The same for a card that the board has there already.
     void placeCube(NumberCube* cube, IntVec2 cell);
+    // Of both the card and the board.
     void emptyCell(IntVec2 cell);
     // The scale at which something on the board keeps its size on screen.
     float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }

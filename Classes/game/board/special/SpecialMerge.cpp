@@ -149,10 +149,12 @@ void GameMapLayer::finishSpecialMerge(const SpecialMerge& merge) {
 void GameMapLayer::moveVine(const std::vector<board_rules::CellMove>& vines) {
     if (vines.empty()) return;
     for (const auto& [from, to] : vines) {
-        cubeAt(to)->setCardSpecialType(Vine);
-        cubeAt(to)->showCardSpecialAni(true, Appear);
-        cubeAt(from)->showCardSpecialAni(true, VineMove);
-        cubeAt(from)->setCardSpecialType(Normal);
+        NumberCube *left = cubeAt(from), *taken = cubeAt(to);
+        if (!left || !taken) continue;
+        taken->setCardSpecialType(Vine);
+        taken->showCardSpecialAni(true, Appear);
+        left->showCardSpecialAni(true, VineMove);
+        left->setCardSpecialType(Normal);
     }
     NewGamePlayManager::getInstance()->playTypeAniSound(Vine, VineMove, 0);
 }
