@@ -175,6 +175,8 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
 
 void GameMapLayer::commitMove(IntVec2 cell) {
     m_drag.movedCells = distanceBetween(selectedCube->getCell(), cell);
+    // A restored game may have brought rules of its own since the board was made.
+    m_board.setMode(model().getBoardMode());
     const std::vector<board_rules::CellMove> slid = board_rules::slide(m_board, selectedCube->getCell(), cell);
     Cubes moving;
     for (const auto& [from, to] : slid) moving.push_back(std::exchange(m_grid[from.row][from.col], nullptr));

@@ -43,7 +43,9 @@ void unglue(BoardGrid& grid, IntVec2 cell, GridCard& card, MatchOutcome& outcome
         loseGlue(*neighbour, opposite(side));
         outcome.unglued.push_back(stepped(cell, side));
     }
-    for (CubeGlueDirection side : {Up, Right, Down, Left}) loseGlue(card, side);
+    for (CubeGlueDirection side : {Up, Right, Down, Left}) {
+        if (card.hasGlue(side)) loseGlue(card, side);
+    }
 }
 
 // Two vines never land on twins, which could pin both for good.
