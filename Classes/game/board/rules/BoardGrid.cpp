@@ -39,23 +39,26 @@ void BoardGrid::remove(IntVec2 cell) {
 }
 
 void BoardGrid::addWall(BoardInfo wall) {
-    if (std::ranges::count(m_walls, wall) > 0) return;
     m_walls.push_back(wall);
     (wall.isHorizontal() ? m_wallsBelow : m_wallsRightOf).insert({wall.row1, wall.col1});
 }
 
 void BoardGrid::removeWall(BoardInfo wall) {
-    std::erase(m_walls, wall);
-    (wall.isHorizontal() ? m_wallsBelow : m_wallsRightOf).erase({wall.row1, wall.col1});
+    const auto standing = std::ranges::find(m_walls, wall);
+    if (standing == m_walls.end()) return;
+    m_walls.erase(standing);
+    if (std::ranges::count(m_walls, wall) == 0) {
+        (wall.isHorizontal() ? m_wallsBelow : m_wallsRightOf).erase({wall.row1, wall.col1});
+    }
 }
 
 void BoardGrid::removeWall(IntVec2 cell, CubeMoveDirection side) {
-    switch (side) {
-        case CubeMoveDirection::Right: return removeWall({cell.row, cell.col, cell.row, cell.col + 1});
-        case CubeMoveDirection::Down: return removeWall({cell.row, cell.col, cell.row + 1, cell.col});
-        case CubeMoveDirection::None: return;
-        default: return removeWall(stepped(cell, side), opposite(side));
-    }
+    using enum CubeMoveDirection;
+    if (side == None) return;
+    if (side == Up || side == Left) return removeWall(stepped(cell, side), opposite(side));
+    const IntVec2 beyond = stepped(cell, side);
+    std::erase(m_walls, BoardInfo{cell.row, cell.col, beyond.row, beyond.col});
+    (side == Right ? m_wallsRightOf : m_wallsBelow).erase(cell);
 }
 
 void BoardGrid::clearWalls() {

@@ -91,9 +91,10 @@ public:
 
     // In the order they were put up. One on the board's rim stops nothing but is a wall all the same.
     const std::vector<BoardInfo>& walls() const { return m_walls; }
-    // A wall on an edge that has one already is not put up twice.
     void addWall(BoardInfo wall);
+    // Takes down one such wall; its edge stays walled while another stands on it.
     void removeWall(BoardInfo wall);
+    // Takes down every wall on that side of the cell.
     void removeWall(IntVec2 cell, CubeMoveDirection side);
     void clearWalls();
     bool hasWall(IntVec2 cell, CubeMoveDirection side) const;
