@@ -29,12 +29,13 @@ NineSlice* makeDialogFrame(const FrameLook& look) {
     auto* frame = stretched(look.picture, look.size);
     frame->setPosition(kSizeDevice.centre());
     if (!look.title.empty()) {
-        frame->add(makeTitle(look.title, frame->width() * 0.7f),
-                   {.at = frame->point(0.5f, 1) - Vec2{0, kTitleDepth}, .z = 2, .name = "title"});
+        frame->add(makeTitle(look.title, frame->width() * 0.7f), {.at = titlePlace(frame), .z = 2, .name = "title"});
     }
     if (look.onClose) frame->add(makeCloseButton(look.onClose), {.at = frame->topRight() + UI_POS_CLOSE_DIFF, .z = 2});
     return frame;
 }
+
+Vec2 titlePlace(const Node* frame) { return frame->point(0.5f, 1) - Vec2{0, kTitleDepth}; }
 
 Label* makeTitle(const std::string& key, float width) {
     return UIResMgr::creatLabel(key, Title_FontSize, title_color_1, width);

@@ -22,6 +22,8 @@ struct FrameLook {
 NineSlice* makeDialogFrame(const FrameLook& look);
 // A dialog's title, shrunk to `width`.
 Label* makeTitle(const std::string& key, float width = 350);
+// The middle of a frame's title band, where its title stands.
+Vec2 titlePlace(const Node* frame);
 // A text that wraps inside a box, and shrinks if it must.
 Label* makeParagraph(const std::string& key, float size, Color color, Size box, Align align = Align::Centre);
 // Named "close". It belongs at frame->topRight() + UI_POS_CLOSE_DIFF.

@@ -7,6 +7,8 @@ def big_sale(rig):
     poster = rig.group()
     velvet = box(604, 762, 42, gradient("#8a56d8", "#552d96", "#3a1a6e"), FINISHES["gold"].lip, 2)
     rig.part(raised(640, 808, 54, "gold", velvet, lip=10), 640, 808, at=(0, -22), parent=poster)
+    # The clock's own plate is not drawn: this darker one keeps the lilac countdown readable on the velvet.
+    rig.part(pill(280, 58, "#1c0a36", .88), 280, 58, at=(6, -335), parent=poster)
     light = rig.part(rays(400), 400, at=(0, 180), parent=poster, additive=True)
     heaps = [rig.part(coin_pile(170, 5), 170, at=(x, 118), parent=poster) for x in (-118, 130)]
     hint = rig.part(bulb(120), 120, at=(180, 246), parent=poster, turn=-16)

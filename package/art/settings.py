@@ -18,8 +18,8 @@ def knob(size, on):
 
 @picture("UI/setting/small_frame_hasShare.png", 620, 640)
 def rows_ground(w, h):
-    """A tray for the social buttons; the rows above it lie on the dialog itself."""
-    return at(0, h / 2 - 89, well(w - 10, 92, PAPER, 32))
+    """A tray for the social buttons and their names; the rows above it lie on the dialog itself."""
+    return at(0, h / 2 - 77, well(w - 10, 114, PAPER, 34))
 
 
 picture("UI/setting/line_xu.png", 590, 6, row(20, *[box(11, 3, 1.5, "#dfbd88")] * 29))
@@ -47,9 +47,9 @@ picture("UI/setting/iconlianxi.png", 120, 60, button(120, 60, "wood", symbol("ma
 picture("UI/setting/iconpaihang.png", 62, 62, round_button(62, "wood", "chart"))
 
 # Our own signs, not the networks' marks: friends, photographs, films and music.
-for name, finish, mark in (("facebook", "blue", illustration("thumbs-up", 44)), ("instagram", "pink", illustration("camera", 48)),
-                           ("youtube", "red", illustration("clapper-board", 44)), ("tiktok", "teal", illustration("headphone", 44))):
-    picture(f"UI/setting/{name}.png", 96, 80, raised(96, 80, 24, finish, mark, lip=5, shadow=3))
+for name, finish, mark in (("facebook", "blue", illustration("thumbs-up", 40)), ("instagram", "pink", illustration("camera", 44)),
+                           ("youtube", "red", illustration("clapper-board", 40)), ("tiktok", "teal", illustration("headphone", 40))):
+    picture(f"UI/setting/{name}.png", 90, 70, raised(90, 70, 22, finish, mark, lip=5, shadow=3))
 
 surface("UI/settinglanguage/tiao.png", 640, 120, lambda w, h: raised(w - 12, h - 4, 28, "cream", box(w - 30, h - 28, 24, gradient("#fffefa", "#fff9ea")), lip=5))
 picture("UI/settinglanguage/tiao_title.png", 640, 68, "")

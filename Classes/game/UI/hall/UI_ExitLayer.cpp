@@ -53,13 +53,19 @@ void UI_ExitLayer::addQuestion() {
         add(UIResMgr::creatFontLabel("exit_exitgame", language == "es" || language == "de" ? 36 : 42,
                                      std::floor(width() * 0.8f), {125, 59, 34}, {}, Shadow{shadow_color, {0, -1}}));
     title->setPosition(point(0.5f, (788 + 281) / 1334.0f) + Vec2{0, title->height() / 2 + 25});
+    // A plaque gives the question the weight of a dialog's title on the open landscape.
+    auto* plaque = NineSlice::create("UI/common/biaotikuang.png");
+    plaque->setContentSize({std::max(title->width() + 100, 360.0f), title->height() + 48});
+    add(plaque, {.at = title->getPosition() - Vec2{0, 3}, .z = -1, .name = "plaque"});
     add(makeLogo(), {.at = point(0.5f, 788 / 1334.0f), .z = 1});
 
+    // As large as the two can stand side by side: the only choice on the screen.
+    const Size buttonSize{330, 120};
     add(makeButton("button_continue", [this] { toContinueMenuItem(); },
-                   {.picture = UI_BUTTON_GREEN_SHORT, .fontSize = 38, .outline = kOnGreen}),
+                   {.picture = UI_BUTTON_GREEN_SHORT, .size = buttonSize, .fontSize = 38, .outline = kOnGreen}),
         {.at = point(0.26f, 312 / 1334.0f)});
     add(makeButton("button_exit", [this] { toExitMenuItem(); },
-                   {.picture = UI_BUTTON_YELLOW, .fontSize = 38, .outline = kOnGold}),
+                   {.picture = UI_BUTTON_YELLOW, .size = buttonSize, .fontSize = 38, .outline = kOnGold}),
         {.at = point(0.74f, 312 / 1334.0f)});
 }
 

@@ -13,17 +13,18 @@ bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
     addModalBackdrop(this);
     auto* frame = add(makeDialogFrame({.size = {600, 560}}), {.z = 1});
     const int level = GameDataService::getGameInstance()->getPlayerLevel();
-    frame->add(UIResMgr::creatStringLabel(fmt::format("{} {}", localized("upgrade_LEVEL"), level), 50, 0, white_color,
-                                          {outline_color_b1, 2}),
-               {.at = frame->point(0.5f, 0.9f), .name = "title"});
+    frame->add(UIResMgr::creatStringLabel(fmt::format("{} {}", localized("upgrade_LEVEL"), level), Title_FontSize,
+                                          frame->width() * 0.7f, title_color_1),
+               {.at = titlePlace(frame), .z = 2, .name = "title"});
     addBadges(frame, level);
 
     auto* experience = frame->add(Sprite::create("UI/start/exp.png"), {.at = frame->point(0.42f, 0.36f)});
-    frame->add(UIResMgr::creatStringLabel(localized("exp_gained", GameDataService::getGameInstance()->getExperNum()),
-                                          40, 0, title_color_1),
-               {.at = experience->getPosition() + Vec2{experience->width() / 2 + 10, 0},
-                .anchor = anchor::kLeft,
-                .name = "experience"});
+    frame->add(
+        UIResMgr::creatStringLabel(localized("levelup_experience", GameDataService::getGameInstance()->getExperNum()),
+                                   40, 0, title_color_1),
+        {.at = experience->getPosition() + Vec2{experience->width() / 2 + 10, 0},
+         .anchor = anchor::kLeft,
+         .name = "experience"});
     frame->add(makeButton("button_ok", [this] { toCloseMenuItem(); }), {.at = frame->point(0.5f, 0.15f), .name = "ok"});
     QHUtilities::playEffect("sound/bonus.mp3");
     QHUtilities::DoPopDialogAnim(this);
@@ -34,7 +35,7 @@ void UI_LevelUpDialog::addBadges(Node* frame, int level) {
     const float y = frame->height() * 0.62f;
     if (auto* before = UIResMgr::createBadge(std::max(1, level - 1), kBadgeScale * 0.8f))
         frame->add(before, {.at = Vec2{frame->width() * 0.25f, y}, .name = "badgeBefore"});
-    frame->add(UIResMgr::creatStringLabel(">", 60, 0, title_color_1), {.at = Vec2{frame->width() / 2, y}});
+    frame->add(Sprite::create("UI/badge/arrow.png"), {.at = Vec2{frame->width() / 2, y}, .name = "arrow"});
     if (auto* after = UIResMgr::createBadge(level, kBadgeScale)) {
         frame->add(after, {.at = Vec2{frame->width() * 0.75f, y}, .name = "badgeAfter"});
         after->run(sequence(delay(0.3f), scaleTo(0.15f, kBadgeScale * 1.2f), scaleTo(0.15f, kBadgeScale)));

@@ -92,19 +92,27 @@ void UI_SettingDialog::addRows() {
 }
 
 void UI_SettingDialog::addSocialRow(float y) {
-    const std::array buttons{
-        Button::create(picture("facebook"), unlessClosing(&UI_SettingDialog::toFaceBookMenuItem)),
-        Button::create(picture("instagram"), unlessClosing(&UI_SettingDialog::toInstagramMenuItem)),
-        Button::create(picture("youtube"), unlessClosing(&UI_SettingDialog::toYoutubeMenuItem)),
-        Button::create(picture("tiktok"), unlessClosing(&UI_SettingDialog::toTikTokMenuItem)),
+    // Our own signs stand on the buttons, not the networks' marks, so each carries the network's name beneath it.
+    const struct {
+        Button* button;
+        const char* network;
+    } links[] = {
+        {Button::create(picture("facebook"), unlessClosing(&UI_SettingDialog::toFaceBookMenuItem)), "Facebook"},
+        {Button::create(picture("instagram"), unlessClosing(&UI_SettingDialog::toInstagramMenuItem)), "Instagram"},
+        {Button::create(picture("youtube"), unlessClosing(&UI_SettingDialog::toYoutubeMenuItem)), "YouTube"},
+        {Button::create(picture("tiktok"), unlessClosing(&UI_SettingDialog::toTikTokMenuItem)), "TikTok"},
     };
     float spare = m_rows->width();
-    for (const Button* button : buttons) spare -= button->width();
+    for (const auto& link : links) spare -= link.button->width();
+    const float gap = spare / (std::size(links) + 1);
     float x = 0;
-    for (Button* button : buttons) {
-        x += spare / (buttons.size() + 1);
-        m_rows->add(button, {.at = Vec2{x + button->width() / 2, y}, .z = 2});
-        x += button->width();
+    for (const auto& link : links) {
+        x += gap;
+        const Vec2 at{x + link.button->width() / 2, y};
+        m_rows->add(link.button, {.at = at, .z = 2});
+        m_rows->add(UIResMgr::creatStringLabel(link.network, 22, link.button->width() + gap * 0.8f, title_color_1),
+                    {.at = at - Vec2{0, link.button->height() / 2 + 14}, .z = 2});
+        x += link.button->width();
     }
 }
 
