@@ -60,6 +60,13 @@ Label* addCaption(Node* button, const std::string& key, const ButtonLook& look) 
     return button->add(caption, {.at = button->point(0.5f, textInbuttonPty_A), .name = "caption"});
 }
 
+void shrinkAlike(std::span<Label* const> captions) {
+    float scale = 1;
+    for (const Label* caption : captions) scale = std::min(scale, caption->getShrinkScale());
+    if (scale == 1) return;
+    for (Label* caption : captions) caption->setFontSize(caption->getFontSize() * scale);
+}
+
 Button* makeButton(const std::string& key, Callback tapped, const ButtonLook& look) {
     auto* button = Button::create(stretched(look.picture, look.size), std::move(tapped));
     addCaption(button, key, look);

@@ -1,6 +1,8 @@
 // The pieces from which most dialogs are put together.
 #pragma once
 
+#include <span>
+
 #include "Prelude.h"
 #include "common/UIConstants.h"
 
@@ -43,6 +45,9 @@ struct ButtonLook {
     // How much of the button's width the caption may take.
     float captionShare = 0.8f;
 };
+
+// Brings captions that each shrank to fit their own box down to the smallest of them, so that a row reads as one.
+void shrinkAlike(std::span<Label* const> captions);
 
 // Gives any button a caption, its child "caption", on the raised part of its face.
 Label* addCaption(Node* button, const std::string& key, const ButtonLook& look = {});

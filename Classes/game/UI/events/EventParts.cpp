@@ -13,8 +13,10 @@ Sprite* mountPicture(Node* frame, const std::string& picture) {
 }
 
 Label* addClockFace(Sprite* plate, float iconX, float textShift, float textWidth) {
-    plate->add(Sprite::create("UI/iapnewshop/clock.png"), {.at = Vec2{iconX, plate->height() / 2}});
-    return plate->add(UIResMgr::creatLabel("0h0m0s", 30, {255, 238, 195}, textWidth),
+    auto* clock = plate->add(Sprite::create("UI/iapnewshop/clock.png"), {.at = Vec2{iconX, plate->height() / 2}});
+    // A long time text, as days and hours in some languages, shrinks before it reaches the clock.
+    const float clear = 2 * (plate->width() / 2 + textShift - iconX - clock->width() / 2 - 6);
+    return plate->add(UIResMgr::creatLabel("0h0m0s", 30, {255, 238, 195}, textWidth > 0 ? textWidth : clear),
                       {.at = plate->centre() + Vec2{textShift, 0}, .z = 1, .name = "timeLeft"});
 }
 

@@ -16,7 +16,8 @@ std::string postcardPath(int resId, int number);
 // Puts a picture into a card frame, and hands it back.
 Sprite* mountPicture(Node* frame, const std::string& picture);
 
-// Puts a clock and a label named "timeLeft" on a plate, and answers the label.
+// Puts a clock and a label named "timeLeft" on a plate, and answers the label. A width of 0 keeps the text clear of
+// the clock.
 Label* addClockFace(Sprite* plate, float iconX, float textShift = -5, float textWidth = 0);
 // Hangs a clock plate from `top`, and answers its label.
 Label* addClockPlate(Node* parent, Vec2 top, float iconX);

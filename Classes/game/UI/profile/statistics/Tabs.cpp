@@ -23,13 +23,15 @@ void showSelected(MenuItem* item, bool selected, const std::string& picture) {
 void UI_StatisticsNewDialog::addTopTabs(Node* bar) {
     const std::array keys{"DataTitle", "challenge_title", "activity_title0"};
     const std::array handlers{&Page::toStatisticsMenuItem, &Page::toChallengeMenuItem, &Page::toActivityMenuItem};
+    std::array<Label*, kTabCount> captions{};
     for (int tab = 0; tab < kTabCount; ++tab) {
         auto* item = MenuItem::create(kSelectedTab, kSelectedTab, std::bind_front(handlers[tab], this));
         m_tabs[tab] = bar->add(item, {.at = bar->centre() + Vec2{(tab - 1) * item->width(), 10}});
-        item->add(UIResMgr::creatTTFLabel(keys[tab], 42, kCaptionBrown, 190, 0, true, {},
-                                          Shadow{{236, 186, 125, 255}, {2, -2}}),
-                  {.at = item->centre() + Vec2{0, 8}, .z = 1});
+        captions[tab] = item->add(UIResMgr::creatTTFLabel(keys[tab], 42, kCaptionBrown, 190, 0, true, {},
+                                                          Shadow{{236, 186, 125, 255}, {2, -2}}),
+                                  {.at = item->centre() + Vec2{0, 8}, .z = 1});
     }
+    shrinkAlike(captions);
     const auto addDot = [](Node* item) {
         return item->add(Sprite::create(kRedDot), {.at = Vec2{item->width() * 0.9f, 93}, .z = 1});
     };
@@ -57,14 +59,18 @@ void UI_StatisticsNewDialog::addSubTabs() {
     const std::array handlers{&Page::toEasyMenuItem, &Page::toNormalMenuItem, &Page::toHardMenuItem,
                               &Page::toTrickyMenuItem};
     const float middle = m_fourSubTabs ? 1.5f : 1;
+    std::vector<Label*> captions;
     for (int subTab = 0; subTab < std::ssize(keys); ++subTab) {
         auto* item =
             MenuItem::create(subTabPicture(false), subTabPicture(false), std::bind_front(handlers[subTab], this));
         const Vec2 offset{(subTab - middle) * (item->width() + kSubTabGap), -item->height() / 2};
         m_subTabs[subTab] = m_content->add(item, {.at = m_content->point(0.5f, 1) + offset});
-        item->add(UIResMgr::creatLabel(keys[subTab], 42, kOtherSubTabText, m_fourSubTabs ? 150 : 160),
-                  {.at = item->centre() + Vec2{0, 1}, .z = 1, .name = "caption"});
+        auto* caption = item->add(UIResMgr::creatLabel(keys[subTab], 42, kOtherSubTabText, m_fourSubTabs ? 150 : 160),
+                                  {.at = item->centre() + Vec2{0, 1}, .z = 1, .name = "caption"});
+        // The tricky tab shows only with the fourth mode, and then shrinks with the others.
+        if (m_fourSubTabs || subTab != kPlayModelSpecial) captions.push_back(caption);
     }
+    shrinkAlike(captions);
 }
 
 void UI_StatisticsNewDialog::refreshUI(bool clear) {
