@@ -26,6 +26,18 @@ def awning(w, h):
     return board + shadowed(row(100, *stripes))
 
 
+@picture(SHOP + "wares.png", 750, 260)
+def wares(w, h):
+    """A lower shelf of the stall's own goods, hung under the packs when no bundle takes the top of the wall."""
+    board = at(0, 96, shadowed(box(w + 40, 24, 0, paint("wood"))) + at(0, -9, box(w, 6, 0, FINISHES["wood"].light)))
+    tiles = at(-292, 44, tile(45), scale=.5, turn=-7) + at(-228, 42, tile(46), scale=.5) + at(-164, 44, tile(47), scale=.5, turn=7)
+    goods = (at(-20, 22, gift(128, "red")) + at(96, 46, illustration("bellhop-bell", 78)) + at(228, 44, coin_pile(120, 4))
+             + at(318, 50, illustration("gem-stone", 58)))
+    string = stroke("M0 -130V-100", "#8f5426", 3)
+    lantern = string + at(0, -58, illustration("red-paper-lantern", 92))
+    return at(-300, 0, lantern) + at(300, 0, lantern) + board + shadowed(tiles + goods)
+
+
 @picture(SHOP + "heng1.png", 750, 40)
 def shelf(w, h):
     return at(0, -3, shadowed(box(w + 40, 24, 0, paint("wood"))) + at(0, -9, box(w, 6, 0, FINISHES["wood"].light)))

@@ -74,12 +74,15 @@ void UI_IAPNewShopDialog::refreshAll(bool refresh) {
         m_bundle.panel->setVisible(false);
         m_bundle.shelf->setVisible(false);
     }
-    const float firstRowY = m_bundle.panel && offerRuns ? 718 : 982;
+    const bool bundleShown = m_bundle.panel && offerRuns;
+    const float firstRowY = bundleShown ? 718 : 982;
     for (int i = 0; i < std::ssize(m_cards); ++i) {
         const Vec2 at{m_wall->width() / 2 + 235 * (i % kColumns - 1), firstRowY - 302 * (i / kColumns)};
         m_cards[i]->setPosition(at);
         m_shelves[i / kColumns]->setPositionY(at.y - m_cards[i]->height() / 2 - 12);
     }
+    m_wares->setVisible(!bundleShown);
+    m_wares->setPositionY(m_shelves.back()->getPositionY() - 10);
 }
 
 void UI_IAPNewShopDialog::addHeader() {
@@ -103,6 +106,8 @@ void UI_IAPNewShopDialog::addHeader() {
 }
 
 Node* UI_IAPNewShopDialog::addShelf() {
+    if (!m_wares)
+        m_wares = m_wall->add(picture("wares"), {.at = m_wall->point(0.5f, 0), .z = -2, .anchor = anchor::kTop});
     auto* shelf = m_wall->add(picture("heng1"), {.at = m_wall->point(0.5f, 0), .z = -1, .anchor = anchor::kBottom});
     shelf->setContentSize({width(), shelf->height()});
     return shelf;

@@ -65,6 +65,8 @@ private:
     Node *m_wall = nullptr, *m_titleBar = nullptr, *m_coinIcon = nullptr, *m_closeButton = nullptr;
     Label* m_coinLabel = nullptr;
     std::vector<Node*> m_cards, m_shelves;
+    // Fills the wall under the packs when no bundle pushes them down.
+    Node* m_wares = nullptr;
     std::map<int, Node*> m_buyButtons;
     Bundle m_bundle;
 };
