@@ -31,11 +31,13 @@ bool UI_FaceShopScene::init() {
     m_skins.atOpening = m_skins.current = rules::player().getBlockMatID();
 
     addModalBackdrop(this);
-    auto* frame = add(makeDialogFrame({.title = "start_package", .onClose = [this] { toBcakMenuItem(); }}));
-    m_inner = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_4),
+    // As tall as the two rows of themes need, the taller of the two tabs.
+    auto* frame =
+        add(makeDialogFrame({.size = {0, 860}, .title = "start_package", .onClose = [this] { toBcakMenuItem(); }}));
+    m_inner = frame->add(NineSlice::create(UI_RES_DIALOG_INNER_FRAME_WHITE_4, {650, 640}),
                          {.at = frame->point(0.5f, 1) - Vec2{0, 130}, .anchor = anchor::kTop});
-    m_inner->add(Sprite::create("UI/FaceShop/ban.png"),
-                 {.at = m_inner->point(0.5f, 0.85f) + Vec2{0, 6}, .anchor = anchor::kTop});
+    m_ground = m_inner->add(NineSlice::create("UI/FaceShop/ban.png"),
+                            {.at = m_inner->point(0.5f, 0.85f) + Vec2{0, 6}, .anchor = anchor::kTop});
     addTab(m_skins, "faceshop_material_1", -1, 60);
     addTab(m_themes, "faceshop_themes_1", 1, 72);
     RefreshShopSign();
@@ -89,6 +91,8 @@ void UI_FaceShopScene::initScrollInfo() {
         cell->SetData(row);
         return cell;
     };
+    // The ground holds the rows that the tab has, and no empty shelf below them.
+    m_ground->setContentSize({kListSize.width, m_tab->rows() * m_tab->cell.height + 20});
     if (m_table) m_table->removeFromParent();
     m_table = TableView::create(kListSize, {.rowCount = [this] { return m_tab->rows(); },
                                             .rowSize = [this](int) { return m_tab->cell; },

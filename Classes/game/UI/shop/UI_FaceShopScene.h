@@ -75,7 +75,7 @@ private:
 
     Tab m_themes{kThemesPerRow, {650, 250}}, m_skins{1, {650, 215}};
     Tab* m_tab = &m_skins;
-    Node* m_inner = nullptr;
+    Node *m_inner = nullptr, *m_ground = nullptr;
     TableView* m_table = nullptr;
     Flight m_flight;
 };
