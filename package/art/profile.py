@@ -6,9 +6,9 @@ BLOSSOM = around(5, 9, disc(7, "#e8c48a")) + disc(4, CREAM)
 
 @picture("UI/head/innerBg.png", 660, 680)
 def inner_ground(w, h):
-    """The card at the top, and an ornament that the price bar covers."""
+    """The card at the top, and an ornament under the hint, both of which the price bar covers."""
     rule = at(120, 0, box(180, 3, 1.5, gradient(("#e8c48a", 1), ("#e8c48a", 0), across=True)))
-    return at(0, -h * .32 + 4, card(636, 196, "paper")) + at(0, h / 2 - 30, BLOSSOM, rule, mirrored(rule))
+    return at(0, -h * .32 + 4, card(636, 196, "paper")) + at(0, h / 2 - 14, BLOSSOM, rule, mirrored(rule))
 
 
 picture("UI/head/nameDibanTouch.png", 640, 200, "")

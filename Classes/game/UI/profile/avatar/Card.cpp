@@ -29,6 +29,9 @@ bool UI_HeadSculptureDialog::init() {
 void UI_HeadSculptureDialog::initBg() {
     addFrame({.title = "badge_chenlie"});
     m_inner = m_frame->add(Sprite::create("UI/head/innerBg.png"), {.at = m_frame->centre(), .z = 3});
+    // Where the price of a locked avatar shows; it covers this until the player picks a free one.
+    m_inner->add(UIResMgr::creatLabel("avatar_choose_tip", 30, kLightBrown, m_inner->width() * 0.8f),
+                 {.at = Vec2{m_inner->width() / 2, 64}, .name = "chooseTip"});
 }
 
 void UI_HeadSculptureDialog::initTopUI() {
