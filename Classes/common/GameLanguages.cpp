@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "common/LocalizedMgr.h"
+#include "engine/storage/Files.h"
+#include "engine/text/Fonts.h"
 
 void setUpLanguages() {
     // English is not listed: it is the default.
@@ -22,5 +24,9 @@ void setUpLanguages() {
     };
     for (const auto& [file, codes] : fonts) {
         for (const char* code : codes) LocalizedMgr::setFont(code, file);
+    }
+    // Numbers keep the display font's look in every script.
+    if (constexpr char kNumbers[] = "fonts/numbers.ttf"; Files::exists(kNumbers)) {
+        engine::Fonts::shared().setDigitFont(kNumbers);
     }
 }

@@ -7,11 +7,15 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr const char* kFallbackFamilies = "Noto Sans,sans-serif";
+// The digit font is registered under this name, with only the characters that it lends.
+constexpr const char* kDigitFamily = "Lent Digits";
+constexpr std::u32string_view kLentCharacters = U"0123456789:.,%+-/";
 constexpr int kMeasuringSize = 100;
 // Some scripts' fonts reserve twice their size for stacked marks, which no screen has room for.
 constexpr float kMaxLineHeight = 1.3f;
@@ -24,6 +28,28 @@ FontDescription describe(const std::string& family, int weight) {
     pango_font_description_set_family(description.get(), (family + "," + kFallbackFamilies).c_str());
     pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(weight));
     return description;
+}
+
+void lendOnlyDigits(FcPattern* face) {
+    FcCharSet* all = nullptr;
+    FcCharSet* digits = FcCharSetCreate();
+    if (FcPatternGetCharSet(face, FC_CHARSET, 0, &all) == FcResultMatch) {
+        for (const char32_t character : kLentCharacters) {
+            if (FcCharSetHasChar(all, character)) FcCharSetAddChar(digits, character);
+        }
+    }
+    FcPatternDel(face, FC_CHARSET);
+    FcPatternAddCharSet(face, FC_CHARSET, digits);
+    FcCharSetDestroy(digits);
+    // Known by no other name, it never stands for the whole font.
+    for (const char* name : {FC_LANG, FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_POSTSCRIPT_NAME,
+                             FC_STYLE, FC_STYLELANG}) {
+        FcPatternDel(face, name);
+    }
+    FcPatternAddString(face, FC_FAMILY, reinterpret_cast<const FcChar8*>(kDigitFamily));
+    // Asked for as bold as the text around them, they are never thickened artificially.
+    FcPatternDel(face, FC_WEIGHT);
+    FcPatternAddInteger(face, FC_WEIGHT, FC_WEIGHT_BLACK);
 }
 
 FontDescription describeSystemFont(const std::string& name) {
@@ -56,9 +82,37 @@ const Fonts::Font& Fonts::find(const std::string& name) {
     auto known = m_fonts.find(name);
     if (known == m_fonts.end()) {
         const bool isFile = name.ends_with(".ttf") || name.ends_with(".otf");
-        known = m_fonts.emplace(name, measure(isFile ? describeFile(name) : describeSystemFont(name))).first;
+        // Lines are measured by the file's own font, whose script sets their height, before any digits are lent.
+        Font font = measure(isFile ? describeFile(name) : describeSystemFont(name));
+        if (isFile) lendDigits(font.description.get());
+        known = m_fonts.emplace(name, std::move(font)).first;
     }
     return known->second;
+}
+
+void Fonts::setDigitFont(const std::string& name) {
+    if (!m_digitSource.empty()) return;
+    const std::string path = Files::resolve(name);
+    const FcFontSet* known = FcConfigGetFonts(nullptr, FcSetApplication);
+    const int first = known ? known->nfont : 0;
+    FcFontSet* added = nullptr;
+    FcChar8* family = nullptr;
+    if (path.empty() || !FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str())) ||
+        !(added = FcConfigGetFonts(nullptr, FcSetApplication)) || added->nfont == first ||
+        FcPatternGetString(added->fonts[first], FC_FAMILY, 0, &family) != FcResultMatch) {
+        reportMissing(name);
+        return;
+    }
+    m_digitSource = reinterpret_cast<const char*>(family);
+    // The file's faces are changed where they were registered, so that nothing knows them with all their glyphs.
+    for (int face = first; face < added->nfont; ++face) lendOnlyDigits(added->fonts[face]);
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(m_map));
+}
+
+void Fonts::lendDigits(PangoFontDescription* description) const {
+    const std::string families = pango_font_description_get_family(description);
+    if (m_digitSource.empty() || families.starts_with(m_digitSource + ",")) return;
+    pango_font_description_set_family(description, (kDigitFamily + std::string(",") + families).c_str());
 }
 
 FontDescription Fonts::describeFile(const std::string& name) {

@@ -31,6 +31,10 @@ public:
     PangoContext* context() const { return m_context; }
     /// A missing or damaged font file is reported, and the system font stands in.
     const Font& find(const std::string& name);
+    /// Digits, and the marks written among them, come from this font file in the text of every other family, so that
+    /// numbers look alike in every language. No text may name the file, which is known by what it lends alone. Only
+    /// the first call counts, and it belongs before the first text; a missing file is reported and changes nothing.
+    void setDigitFont(const std::string& name);
     /// Stays valid for good.
     cairo_font_face_t* faceOf(PangoFont* font);
 
@@ -39,10 +43,13 @@ private:
 
     FontDescription describeFile(const std::string& name);
     Font measure(FontDescription description) const;
+    void lendDigits(PangoFontDescription* description) const;
 
     PangoFontMap* m_map;
     PangoContext* m_context;
     std::map<std::string, Font> m_fonts;
+    /// The family of the digit font's file, whose own text needs no digits lent; empty without a digit font.
+    std::string m_digitSource;
     std::set<cairo_font_face_t*> m_faces;
 };
 

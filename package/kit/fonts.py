@@ -10,7 +10,8 @@ NOTO = Path("/usr/share/fonts/truetype/noto")
 NOTO_CJK = Path("/usr/share/fonts/opentype/noto")
 KOREAN_FACE, CHINESE_FACE = 1, 2
 
-DISPLAY_FONTS = ("PoetsenOne.ttf", "Mikado.ttf")
+# The last lends its digits to the other scripts, from a file of its own, since a font file has one repertoire.
+DISPLAY_FONTS = ("PoetsenOne.ttf", "Mikado.ttf", "numbers.ttf")
 NOTO_FONTS = {
     "vistaBold.ttf": (NOTO_CJK / "NotoSansCJK-Bold.ttc", CHINESE_FACE),
     "SourceHanSansKR-Bold.ttf": (NOTO_CJK / "NotoSansCJK-Bold.ttc", KOREAN_FACE),

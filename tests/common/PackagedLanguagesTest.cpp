@@ -2,8 +2,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <map>
 
 #include "common/LocalizedJsonChecker.h"
+#include "engine/text/TextLayout.h"
 #include "support/KitTest.h"
 
 namespace {
@@ -56,6 +58,27 @@ TEST_F(PackagedLanguages, NeedNoGlyphThatTheirFontsLack) {
                     << fmt::format("{}: U+{:04X} in {}", code, uint32_t(character), key.GetString());
             }
         }
+    }
+}
+
+TEST_F(PackagedLanguages, WriteTheirNumbersInOneFontWhateverTheScript) {
+    // The font of each glyph, by the code point that it stands for.
+    const auto facesOf = [](const std::string& text, const std::string& font) {
+        const auto layout = TextLayout::of({{text, {.font = font, .size = 40}}}, {});
+        std::map<int, _cairo_font_face*> faces;
+        for (const TextLayout::Glyph& glyph : layout->glyphs) faces[glyph.letter] = glyph.face;
+        return faces;
+    };
+    const auto* lent = facesOf("ก1", "fonts/tahomabd.ttf").at(1);
+    EXPECT_NE(lent, facesOf("1", "Helvetica-Bold").at(0));
+    const struct {
+        const char *font, *letter;
+    } scripts[] = {{"fonts/tahomabd.ttf", "ก"}, {"fonts/NotoSansArabic-Bold.ttf", "ب"}, {"fonts/vistaBold.ttf", "日"}};
+    for (const auto& [font, letter] : scripts) {
+        const auto faces = facesOf(std::string(letter) + "1:2", font);
+        ASSERT_EQ(faces.size(), 4u) << font;
+        EXPECT_NE(faces.at(0), lent) << font;
+        for (const int digit : {1, 2, 3}) EXPECT_EQ(faces.at(digit), lent) << font << " " << digit;
     }
 }
 
