@@ -21,7 +21,7 @@ picture("UI/head/exp.png", 64, 64, rosette(62, "blue"))
 picture("UI/head/tishi.png", 52, 54, round_button(52, "gold", "help", roundness=.5))
 surface("UI/head/tishi_di.png", 380, 190, bubble, "dark", "up", 80)
 # One line of warning, its middle 12 above the picture's, under the dialog's title and pointing at the name.
-picture("UI/head/nameTishi.png", 380, 80, at(0, -4, bubble(380, 72, "red", "down", -80)))
+picture("UI/head/nameTishi.png", 380, 80, at(0, -4, bubble(380, 62, "red", "down", -80)))
 surface("UI/head/biaoqian.png", 240, 64, raised, 20, "wood", lip=4, shadow=2)
 surface("UI/head/biaoqian1.png", 240, 64, raised, 20, "paper", lip=4, shadow=2)
 picture("UI/head/scrollBg.png", 652, 340, well(630, 340, PAPER, 22))
