@@ -70,6 +70,25 @@ TEST_F(Widgets, AnIconReplaysWithinFiveSeconds) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(Widgets, CaptionsInARowShrinkToTheSmallestAndStillFit) {
+    const auto caption = [](const char* text) {
+        return Label::create(text, {.size = 40},
+                             {.size = {160, 0}, .align = Align::Centre, .wrap = false, .shrink = true});
+    };
+    const auto shownSize = [](const Label* label) { return label->getFontSize() * label->getShrinkScale(); };
+    std::array row{caption("Easy"), caption("A caption far too long for its tab"), caption("Hard")};
+    const float smallest = shownSize(row[1]);
+    shrinkAlike(row);
+    for (const Label* one : row) {
+        EXPECT_NEAR(shownSize(one), smallest, 0.5f);
+        EXPECT_TRUE(one->fitsBox());
+    }
+
+    std::array fitting{caption("Easy"), caption("Hard")};
+    shrinkAlike(fitting);
+    EXPECT_EQ(shownSize(fitting[0]), 40);
+}
+
 TEST_F(Widgets, MakersAnswerNullForMissingFiles) {
     EXPECT_FALSE(QHBgLayer::layerWithFile("absent.jpg"));
     EXPECT_FALSE(QHUtilities::createParticle("absent.plist"));
