@@ -332,6 +332,8 @@ private:
     // special/SpecialMerge.cpp
     struct SpecialMerge;
     bool checkSelectedMerge_2();
+    // The boxes and box stacks beside a cell, up, down, left, right.
+    Cells getAllRoundBox(int row, int col) const;
     void hitNeighbourBoxes(SpecialMerge& merge);
     void markObstaclesOfPair(SpecialMerge& merge) const;
     void breakWallsBetween(SpecialMerge& merge);

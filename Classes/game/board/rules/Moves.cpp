@@ -64,11 +64,8 @@ void moveVines(BoardGrid& grid, MatchOutcome& outcome, engine::Random& chance) {
 }
 
 void hitBoxesBeside(BoardGrid& grid, IntVec2 cell, MatchOutcome& outcome) {
-    using enum CubeMoveDirection;
-    for (CubeMoveDirection side : {Up, Down, Left, Right}) {
-        const IntVec2 beside = stepped(cell, side);
+    for (IntVec2 beside : boxesBeside(grid, cell)) {
         GridCard* card = grid.at(beside);
-        if (!card || (card->type != Box && card->type != BoxStack)) continue;
         if (card->type == BoxStack && card->layers > 1) {
             outcome.boxes.push_back({beside, --card->layers});
             continue;
@@ -215,6 +212,16 @@ std::vector<CellMove> slide(BoardGrid& grid, IntVec2 from, IntVec2 to) {
     }
     for (size_t i = 0; i < moved.size(); ++i) grid.put(moved[i].to, lifted[i]);
     return moved;
+}
+
+std::vector<IntVec2> boxesBeside(const BoardGrid& grid, IntVec2 cell) {
+    using enum CubeMoveDirection;
+    std::vector<IntVec2> boxes;
+    for (CubeMoveDirection side : {Up, Down, Left, Right}) {
+        const GridCard* card = grid.at(stepped(cell, side));
+        if (card && (card->type == Box || card->type == BoxStack)) boxes.push_back(stepped(cell, side));
+    }
+    return boxes;
 }
 
 MatchOutcome match(BoardGrid& grid, IntVec2 first, IntVec2 second, int merge, engine::Random& chance) {

@@ -69,6 +69,9 @@ MatchOutcome match(BoardGrid& grid, IntVec2 first, IntVec2 second, int merge, en
 
 MoveOutcome play(BoardGrid& grid, const Move& move, int merge, engine::Random& chance);
 
+// The cells beside `cell` that hold a box or a box stack, in the order up, down, left, right.
+std::vector<IntVec2> boxesBeside(const BoardGrid& grid, IntVec2 cell);
+
 // The card on `cell` loses its glue, and its neighbours the sides that it was glued to. Answers those neighbours.
 std::vector<IntVec2> loosen(BoardGrid& grid, IntVec2 cell);
 

@@ -73,6 +73,8 @@ bool GameMapLayer::checkSelectedMerge_2() {
     return true;
 }
 
+Cells GameMapLayer::getAllRoundBox(int row, int col) const { return board_rules::boxesBeside(m_board, {row, col}); }
+
 void GameMapLayer::hitNeighbourBoxes(SpecialMerge& merge) {
     int leastLayers = INT_MAX;
     for (const auto& [cell, layersLeft] : merge.outcome.boxes) {
