@@ -1,15 +1,11 @@
 #include "game/board/GameMapLayer.h"
 
 #include "data/GameConstants.h"
-#include "data/GameDataService.h"
 #include "game/board/TutorialSteps.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
-
-constexpr float kTipShakeIdleSeconds = 12;
-constexpr int kMostTipShakes = 3;
 
 std::string rowLineName(int index) { return fmt::format("line_h_{}", index); }
 std::string columnLineName(int index) { return fmt::format("line_v_{}", index); }
@@ -105,20 +101,7 @@ void GameMapLayer::update(float dt) {
     m_animations.endCancelled();
     if (m_animations.hasQueued()) doMapAnimates();
     updateGuideIdle(dt);
-    updateTipShake(dt);
-}
-
-void GameMapLayer::updateTipShake(float dt) {
-    if (model().getIsTiping() || model().getShouldGuide() || (m_tipShakeHeld && m_tipShakeHeld())) {
-        tipShakeTimer = 0;
-        return;
-    }
-    tipShakeTimer += dt;
-    if (tipShakeTimer < kTipShakeIdleSeconds) return;
-    tipShakeTimer = 0;
-    if (tipShakePosted || GameDataService::getGameInstance()->getBtnTipsShakeTimes() >= kMostTipShakes) return;
-    tipShakePosted = true;
-    Notifications::post(kNoticeShakeTips, true);
+    m_tipShake.update(dt);
 }
 
 void GameMapLayer::restoreZ(NumberCube* cube) const { cube->setZ(kCardZ + m_geometry.cellIndex(cube->getCell())); }

@@ -12,6 +12,7 @@
 #include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
 #include "game/board/SlideHint.h"
+#include "game/board/TipShake.h"
 #include "game/board/rules/BoardGrid.h"
 #include "game/board/special/GlueLink.h"
 #include "game/board/top/CollectBar.h"
@@ -106,10 +107,9 @@ public:
     bool isForcingMerge() const { return !forcedMergeCells.empty(); }
     void clearHintAnimate();
     void clearMapSelect();
-    void resetBtnTipShake();
+    void resetBtnTipShake() { m_tipShake.reset(); }
     void setTouingDelayTime(int64_t milliseconds) { m_touchDelayTime = milliseconds; }
-    // While this answers true, as it does for a screen over the game, the hint button does not shake.
-    void holdTipShakeWhile(std::function<bool()> held) { m_tipShakeHeld = std::move(held); }
+    void holdTipShakeWhile(std::function<bool()> held) { m_tipShake.holdWhile(std::move(held)); }
 
     // ---- The rules, asked of the cards as they stand (Queries.cpp) ----
 
@@ -219,7 +219,6 @@ private:
     void fillMapNull();
     void addGridLines();
     void addTouchEvents();
-    void updateTipShake(float dt);
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
     // Enters the card in the grid and the board, and tells it its cell; its node stays where it is.
@@ -383,9 +382,7 @@ private:
     WeakRef<Node> aniLayer;
 
     AnimationQueue m_animations;
-    float tipShakeTimer = 0;
-    std::function<bool()> m_tipShakeHeld;
-    bool tipShakePosted = false;
+    TipShake m_tipShake;
 
     // A selection outlives a failed tap or drag, unlit.
     Ref<NumberCube> selectedCube, partnerCube;

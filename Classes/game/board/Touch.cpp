@@ -169,9 +169,3 @@ void GameMapLayer::clearMapSelect() {
     // Without its card a choice could never be made, and its veil would stay.
     if (isForcingMerge()) closeChoice();
 }
-
-void GameMapLayer::resetBtnTipShake() {
-    tipShakeTimer = 0;
-    tipShakePosted = false;
-    Notifications::post(kNoticeShakeTips, false);
-}
