@@ -1,4 +1,5 @@
 #include "common/UIResMgr.h"
+#include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/MatchRule.h"
 #include "game/model/CurrentGame.h"
@@ -44,6 +45,68 @@ std::vector<Node*> makeShattering() {
     return {pieces};
 }
 
+// The pair that the board takes, once it has left the grid.
+struct TakenPair {
+    Ref<NumberCube> first, second;
+};
+
+// The nearest pair that the player could match, and whose loss does not end the game.
+std::optional<TakenPair> findAutoMergePair(const GameMapLayer& board, IntVec2 near) {
+    Cubes cubes = board.getAllCubes();
+    std::ranges::stable_sort(cubes, {}, [from = board.cellCentre(near)](const NumberCube* cube) {
+        return cube->getPosition().distanceTo(from);
+    });
+    for (NumberCube* cube : cubes) {
+        Cells targets, partnerCells;
+        if (!isEligible(cube) || !board.canCubeMerge(cube->getCell(), targets, partnerCells, false)) continue;
+        const auto [row, col] = targets.front();
+        for (NumberCube* partner :
+             board.getAllCanMergeCubes(row, col, cube->getNumber(), {cube->getCell()}, {}, CubeSpecialType::Normal)) {
+            BoardGrid after = board.snapshot();
+            after.remove(cube->getCell());
+            after.remove(partner->getCell());
+            if (board_rules::hasMoveLeft(after)) return TakenPair{cube, partner};
+        }
+    }
+    return {};
+}
+
+void showAutoMergeBanner(Node* aniLayer, int banner, Vec2 world) {
+    if (!aniLayer) return;
+    const std::string file = fmt::format("spines/v15/autoMerge/teshu_{}", banner);
+    auto* skeleton = aniLayer->add(Skeleton::create(file + ".json", file + ".atlas"), {.at = aniLayer->toLocal(world)});
+    skeleton->play("animation");
+    skeleton->onComplete([skeleton](const std::string&) { skeleton->removeFromParent(); });
+    if (Node* slot = skeleton->getSlotNode("zi")) {
+        const auto [key, room] = banner == kAnnouncementBanner ? std::pair{"special_chanllenge1", 520.0f}
+                                                               : std::pair{"special_chanllenge2", 230.0f};
+        auto* text = slot->add(UIResMgr::creatFontLabel(key, 36, 0, {255, 254, 227}, {{149, 77, 45}, 2}));
+        text->setScale(std::min(room / text->width(), 1.0f));
+    }
+}
+
+// Over the cards as they go, and the banner of a rescue in the grid's top right corner.
+void showAutoMergeAni(Node* grid, Node* aniLayer, const std::vector<Vec2>& positions, int kind) {
+    if (kind == kLastPairRescue)
+        showAutoMergeBanner(aniLayer, kRescueBanner, grid->toWorld(grid->topRight() - Vec2{200, 100}));
+    if (kind != kAfterAutoMergeCards) return;
+    for (Vec2 position : positions) {
+        // At the size that it has on screen whatever the board's scale.
+        const float scale = grid->getParent()->getScale();
+        playOnceOn(grid, "spines/v14/spine_dianzan1.json", "animation", position)->setScale(scale > 0 ? 1 / scale : 1);
+        QHUtilities::playEffect("sound/v14/debuff_1.mp3");
+    }
+}
+
+void showAutoMergeParticles(Node* aniLayer, Vec2 fromWorld, Vec2 toWorld) {
+    if (!aniLayer) return;
+    auto* streak = aniLayer->add(
+        MotionStreak::create("plexory/v15/tuowei.png", {.fadeSeconds = 0.3f, .minSegment = 3, .width = 200}),
+        {.at = aniLayer->toLocal(fromWorld)});
+    const float seconds = std::clamp(fromWorld.distanceTo(toWorld) / 1000, 0.2f, 0.6f);
+    if (streak) streak->run(sequence(easeIn(moveTo(seconds, aniLayer->toLocal(toWorld)), 1.5f), removeSelf()));
+}
+
 }  // namespace
 
 void GameMapLayer::dealAutoMergeCards() {
@@ -86,40 +149,20 @@ void GameMapLayer::checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int 
         if (!masterShown) mergeAutomatically(firstCell, secondCell, announced);
     } else if (getAllCubes().size() >= kFewestCardsForRescue && getMapCanMergeCount(2) == 1) {
         model().setNextAutoMergeIndex(kLastPairRescue);
-        showAutoMergeBanner(kAnnouncementBanner, winSize().centre() + Vec2{0, 100});
+        showAutoMergeBanner(aniLayer, kAnnouncementBanner, winSize().centre() + Vec2{0, 100});
     }
-}
-
-// The nearest pair that the player could match, and whose loss does not end the game.
-std::optional<GameMapLayer::Pair> GameMapLayer::findAutoMergePair(IntVec2 near) const {
-    Cubes cubes = getAllCubes();
-    std::ranges::stable_sort(
-        cubes, {}, [from = cellCentre(near)](const NumberCube* cube) { return cube->getPosition().distanceTo(from); });
-    for (NumberCube* cube : cubes) {
-        Cells targets, partnerCells;
-        if (!isEligible(cube) || !canCubeMerge(cube->getCell(), targets, partnerCells, false)) continue;
-        const auto [row, col] = targets.front();
-        for (NumberCube* partner :
-             getAllCanMergeCubes(row, col, cube->getNumber(), {cube->getCell()}, {}, CubeSpecialType::Normal)) {
-            BoardGrid after = snapshot();
-            after.remove(cube->getCell());
-            after.remove(partner->getCell());
-            if (board_rules::hasMoveLeft(after)) return Pair{cube, partner};
-        }
-    }
-    return {};
 }
 
 void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind) {
-    const std::optional<Pair> pair = findAutoMergePair(firstCell);
+    const std::optional<TakenPair> pair = findAutoMergePair(*this, firstCell);
     if (!pair) return;
     const IntVec2 first = pair->first->getCell(), second = pair->second->getCell();
     const auto world = [this](IntVec2 cell) { return getGridWorldPos(cell.row, cell.col); };
     emptyCell(first);
     emptyCell(second);
-    showAutoMergeAni({cellCentre(firstCell), cellCentre(secondCell)}, kind);
-    showAutoMergeParticles(world(firstCell), world(first));
-    showAutoMergeParticles(world(secondCell), world(second));
+    showAutoMergeAni(gridNode, aniLayer, {cellCentre(firstCell), cellCentre(secondCell)}, kind);
+    showAutoMergeParticles(aniLayer, world(firstCell), world(first));
+    showAutoMergeParticles(aniLayer, world(secondCell), world(second));
 
     model().setAutoMergeTimes(kind, model().getAutoMergeTimes(kind) + 1);
     const MergeEndInfo info{.firstPos = world(first),
@@ -139,39 +182,6 @@ void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int
     };
     model().addBreakTouchCount();
     run(sequence(delay(0.5f), call(shatter), delay(0.2f), call(announce)));
-}
-
-void GameMapLayer::showAutoMergeBanner(int banner, Vec2 world) {
-    if (!aniLayer) return;
-    const std::string file = fmt::format("spines/v15/autoMerge/teshu_{}", banner);
-    auto* skeleton = aniLayer->add(Skeleton::create(file + ".json", file + ".atlas"), {.at = aniLayer->toLocal(world)});
-    skeleton->play("animation");
-    skeleton->onComplete([skeleton](const std::string&) { skeleton->removeFromParent(); });
-    if (Node* slot = skeleton->getSlotNode("zi")) {
-        const auto [key, room] = banner == kAnnouncementBanner ? std::pair{"special_chanllenge1", 520.0f}
-                                                               : std::pair{"special_chanllenge2", 230.0f};
-        auto* text = slot->add(UIResMgr::creatFontLabel(key, 36, 0, {255, 254, 227}, {{149, 77, 45}, 2}));
-        text->setScale(std::min(room / text->width(), 1.0f));
-    }
-}
-
-void GameMapLayer::showAutoMergeAni(const std::vector<Vec2>& positions, int kind) {
-    if (kind == kLastPairRescue)
-        showAutoMergeBanner(kRescueBanner, gridNode->toWorld(gridNode->topRight() - Vec2{200, 100}));
-    if (kind != kAfterAutoMergeCards) return;
-    for (Vec2 position : positions) {
-        playOnce("spines/v14/spine_dianzan1.json", "animation", position)->setScale(counterScale());
-        QHUtilities::playEffect("sound/v14/debuff_1.mp3");
-    }
-}
-
-void GameMapLayer::showAutoMergeParticles(Vec2 fromWorld, Vec2 toWorld, const Action& arrived) {
-    if (!aniLayer) return;
-    auto* streak = aniLayer->add(
-        MotionStreak::create("plexory/v15/tuowei.png", {.fadeSeconds = 0.3f, .minSegment = 3, .width = 200}),
-        {.at = aniLayer->toLocal(fromWorld)});
-    const float seconds = std::clamp(fromWorld.distanceTo(toWorld) / 1000, 0.2f, 0.6f);
-    if (streak) streak->run(sequence(easeIn(moveTo(seconds, aniLayer->toLocal(toWorld)), 1.5f), arrived, removeSelf()));
 }
 
 void GameMapLayer::showCubeFragmentAni(NumberCube* cube) {

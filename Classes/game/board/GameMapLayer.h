@@ -355,10 +355,6 @@ private:
     // AutoMerge.cpp. The first schedules the cards, and places those that are due on this board.
     void dealAutoMergeCards();
     void mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind);
-    std::optional<Pair> findAutoMergePair(IntVec2 near) const;
-    void showAutoMergeBanner(int banner, Vec2 world);
-    void showAutoMergeAni(const std::vector<Vec2>& positions, int kind);
-    void showAutoMergeParticles(Vec2 fromWorld, Vec2 toWorld, const Action& arrived = {});
 
     // top/TopBar.cpp
     void initTopLabels();
