@@ -11,17 +11,10 @@ namespace {
 using enum CubeMoveDirection;
 
 constexpr float kDragThreshold = 30;
-// Positions closer than this count as one.
-constexpr float kSame = 0.1f;
+constexpr float kSame = DragState::kSame;
 
 bool isSpecialPlay() { return model().getIsNewSpecialGamePlay(); }
 bool isInDeadZone(Vec2 travel) { return std::abs(travel.x) < kDragThreshold && std::abs(travel.y) < kDragThreshold; }
-bool isUpright(Vec2 travel) { return std::abs(travel.y) > std::abs(travel.x); }
-
-CubeMoveDirection directionOf(Vec2 travel) {
-    if (isUpright(travel)) return travel.y > 0 ? Up : Down;
-    return travel.x > 0 ? Right : Left;
-}
 
 // A card that has come home bounces off its place twice, towards where it came from.
 Action wobble(Vec2 home, Vec2 swing) {
@@ -59,11 +52,11 @@ void GameMapLayer::onTouchMoved(const Touch& touch) {
     if (isInDeadZone(finger - start)) return;
 
     m_drag.isCubeMoved = true;
-    chooseCourse(start, finger);
+    sendHome(m_drag.chooseCourse(m_geometry, selectedCube, start, finger));
     const Vec2 target = m_drag.target(homeOf(selectedCube), finger);
     if (isSpecialPlay())
         checkShowShakeAni(selectedCube, target, m_drag.moveDirection, m_drag.linkCubes, m_drag.moveRect);
-    placeRun(target);
+    m_drag.placeRun(m_geometry, selectedCube, target);
     showMoveRowColTips(getRowColByPos(target));
 }
 
@@ -85,68 +78,17 @@ bool GameMapLayer::resistsDrag(Vec2 start, Vec2 finger) {
     return true;
 }
 
-// The course may change only while the card is still in its own cell and the finger near it.
-void GameMapLayer::chooseCourse(Vec2 start, Vec2 finger) {
-    const Vec2 stray = finger - homeOf(selectedCube);
-    const bool nearHome = getRowColByPos(selectedCube->getPosition()) == selectedCube->getCell() &&
-                          std::abs(stray.x) <= 1.5f * m_geometry.cellSize.width &&
-                          std::abs(stray.y) <= 1.5f * m_geometry.cellSize.height;
-    if (nearHome || m_drag.moveAxis == MoveAxis::None) {
-        m_drag.moveAxis = isUpright(finger - start) ? MoveAxis::Vertical : MoveAxis::Horizontal;
-    }
-
-    if (isSpecialPlay() && (nearHome || m_drag.moveDirection == None) &&
-        directionOf(finger - start) != m_drag.moveDirection) {
-        sendHome(m_drag.linkCubes);
-        m_drag.moveDirection = directionOf(finger - start);
-        m_drag.linkCubes = m_drag.directionLinkCubes[m_drag.moveDirection];
-        m_drag.moveRect = m_drag.directionMoveRects[m_drag.moveDirection];
-    }
-
-    if (m_drag.moveRect.maxX - m_drag.moveRect.minX < kSame) {
-        m_drag.moveAxis = MoveAxis::Vertical;
-    } else if (m_drag.moveRect.maxY - m_drag.moveRect.minY < kSame) {
-        m_drag.moveAxis = MoveAxis::Horizontal;
-    }
-
-    if (!model().getShouldGuide()) return;
-    m_drag.moveAxis = model().getGuideStep() == kGuideStepDragUp ? MoveAxis::Vertical : MoveAxis::Horizontal;
-    if (m_drag.moveAxis == MoveAxis::Vertical) m_drag.moveRect.minY = cellCentre({kTutorialRows - 1, 0}).y;
-}
-
-void GameMapLayer::placeRun(Vec2 target) {
-    const auto place = [this](NumberCube* cube, Vec2 position) {
-        cube->setPosition(position);
-        cube->setZ(kCardZ + m_geometry.cellIndex(getRowColByPos(position)));
-    };
-    place(selectedCube, target);
-    for (NumberCube* cube : m_drag.linkCubes) {
-        place(cube, getLinkCubeNewPos(target, homeOf(selectedCube), selectedCube->getCell(), cube->getCell()));
-    }
-}
-
-// In normal play the linked cards lie on all four sides, and only those ahead of the dragged card go along.
-Vec2 GameMapLayer::getLinkCubeNewPos(Vec2 newPos, Vec2 homePos, IntVec2 draggedCell, IntVec2 cell) const {
-    const bool pushed = isSpecialPlay() || directionBetween(draggedCell, cell) == directionOf(newPos - homePos);
-    return pushed ? getLinkCubeNewPosNew(newPos, draggedCell, cell) : cellCentre(cell);
-}
-
-Vec2 GameMapLayer::getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec2 cell) const {
-    if (!contains(draggedCell) || !contains(cell)) return cellCentre(cell);
-    return newPos + (cellCentre(cell) - cellCentre(draggedCell));
-}
-
 void GameMapLayer::releaseDrag(Vec2 finger) {
     model().setRoundMoveTimes(model().getRoundMoveTimes() + 1);
     NumberCube* cube = selectedCube;
     const Vec2 target = m_drag.target(homeOf(selectedCube), finger);
-    placeRun(target);
+    m_drag.placeRun(m_geometry, selectedCube, target);
 
     const IntVec2 cell = getRowColByPos(target);
     Cells linkCells;
     for (const NumberCube* link : m_drag.linkCubes) {
-        linkCells.push_back(
-            getRowColByPos(getLinkCubeNewPos(cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
+        linkCells.push_back(getRowColByPos(
+            m_drag.getLinkCubeNewPos(m_geometry, cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
     }
     // A drag that ends with the card back in its own cell has moved nothing, so it finds what a tap would: a finger
     // that slips past the threshold on a small board must still match the card's neighbour.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Prelude.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/rules/BoardTypes.h"
 
 class NumberCube;
@@ -23,7 +24,14 @@ struct CubeMovePosRect {
 
 enum class MoveAxis { None, Horizontal, Vertical };
 
+bool isUpright(Vec2 travel);
+// The way that a movement mostly goes.
+CubeMoveDirection directionOf(Vec2 travel);
+
 struct DragState {
+    // Positions closer than this count as one.
+    static constexpr float kSame = 0.1f;
+
     std::vector<NumberCube*> linkCubes;
     CubeMovePosRect moveRect;
     MoveAxis moveAxis = MoveAxis::None;
@@ -37,4 +45,12 @@ struct DragState {
 
     // The card's centre follows the finger itself, wherever on the card that first came down.
     Vec2 target(Vec2 home, Vec2 finger) const;
+    // Settles the axis and, among special cards, the direction with its run and range. Answers the run that a change
+    // of direction leaves behind, which the caller sends home.
+    std::vector<NumberCube*> chooseCourse(const BoardGeometry& at, const NumberCube* dragged, Vec2 start, Vec2 finger);
+    // The dragged card stands at `target` and its run goes along, each above the cell that it is over.
+    void placeRun(const BoardGeometry& at, NumberCube* dragged, Vec2 target) const;
+    // Where a card of the run, in `cell`, stands while the dragged card, at home at `homePos` in `draggedCell`,
+    // stands at `newPos`.
+    Vec2 getLinkCubeNewPos(const BoardGeometry& at, Vec2 newPos, Vec2 homePos, IntVec2 draggedCell, IntVec2 cell) const;
 };

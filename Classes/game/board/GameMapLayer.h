@@ -265,10 +265,6 @@ private:
     void prepareMoveRange();
     void onTouchMoved(const Touch& touch);
     bool resistsDrag(Vec2 start, Vec2 finger);
-    void chooseCourse(Vec2 start, Vec2 finger);
-    void placeRun(Vec2 target);
-    Vec2 getLinkCubeNewPos(Vec2 newPos, Vec2 homePos, IntVec2 draggedCell, IntVec2 cell) const;
-    Vec2 getLinkCubeNewPosNew(Vec2 newPos, IntVec2 draggedCell, IntVec2 cell) const;
     void releaseDrag(Vec2 finger);
     void commitMove(IntVec2 cell);
     void slideBack();
