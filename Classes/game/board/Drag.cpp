@@ -57,7 +57,7 @@ void GameMapLayer::onTouchMoved(const Touch& touch) {
     if (isSpecialPlay())
         checkShowShakeAni(selectedCube, target, m_drag.moveDirection, m_drag.linkCubes, m_drag.moveRect);
     m_drag.placeRun(m_geometry, selectedCube, target);
-    showMoveRowColTips(getRowColByPos(target));
+    m_rowColTips.showMoveRowColTips(gridNode, m_geometry, getRowColByPos(target));
 }
 
 // Ice and vines also say so, when they are pulled towards room that they would otherwise have.
@@ -112,7 +112,7 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
         mergeOrOfferChoice(cube, partners);
     }
     if (isSpecialPlay()) revertAllFlipCard({});
-    hideMoveRowColTips();
+    m_rowColTips.hideMoveRowColTips();
 }
 
 void GameMapLayer::commitMove(IntVec2 cell) {
@@ -157,7 +157,7 @@ void GameMapLayer::abandonDrag() {
     if (!selectedCube) return;
     sendHome({selectedCube});
     sendHome(m_drag.linkCubes);
-    hideMoveRowColTips();
+    m_rowColTips.hideMoveRowColTips();
 }
 
 void GameMapLayer::sendHome(const Cubes& cubes) {
@@ -165,22 +165,4 @@ void GameMapLayer::sendHome(const Cubes& cubes) {
         cube->setPosition(homeOf(cube));
         restoreZ(cube);
     }
-}
-
-void GameMapLayer::showMoveRowColTips(IntVec2 cell) {
-    while (std::ssize(rowColTips) < m_geometry.rows + m_geometry.cols - 1) {
-        rowColTips.push_back(gridNode->add(Sprite::create(kAssetRoot + "rowColTips.png"), {.z = kEffectZ}));
-        rowColTips.back()->setContentSize(m_geometry.cellSize);
-    }
-    auto marker = rowColTips.begin();
-    for (int i = 0; i < m_geometry.rows * m_geometry.cols; ++i) {
-        const IntVec2 marked{i / m_geometry.cols, i % m_geometry.cols};
-        if (marked.row != cell.row && marked.col != cell.col) continue;
-        (*marker)->setPosition(cellCentre(marked));
-        (*marker++)->setVisible(true);
-    }
-}
-
-void GameMapLayer::hideMoveRowColTips() {
-    for (Sprite* marker : rowColTips) marker->setVisible(false);
 }

@@ -11,6 +11,7 @@
 #include "game/board/DragState.h"
 #include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
+#include "game/board/RowColTips.h"
 #include "game/board/SlideHint.h"
 #include "game/board/TipShake.h"
 #include "game/board/rules/BoardGrid.h"
@@ -270,8 +271,6 @@ private:
     void slideBack();
     void abandonDrag();
     void sendHome(const Cubes& cubes);
-    void showMoveRowColTips(IntVec2 cell);
-    void hideMoveRowColTips();
 
     // Merge.cpp. The last three are the stages that every kind of merge goes through.
     void checkSelectedMerge();
@@ -380,7 +379,7 @@ private:
     Ref<NumberCube> selectedCube, partnerCube;
     bool isTouching = false;
     DragState m_drag;
-    std::vector<Sprite*> rowColTips;
+    RowColTips m_rowColTips;
     int64_t m_touchDelayTime = 0;
 
     Cells forcedMergeCells;
