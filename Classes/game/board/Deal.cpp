@@ -48,6 +48,24 @@ bool isFirstRateOfferDue() {
            !model().isPostCardActivity() && player->getEndStageLevelTimes() > 3;
 }
 
+// A stack comes in as its lower box; the upper one drops on it once the deal is over.
+void showAllBoxStackCubeInitAni(const Cubes& cubes) {
+    for (NumberCube* cube : cubes) {
+        if (cube->getSpecialType() != CubeSpecialType::BoxStack) continue;
+        const int layers = cube->getBoxStackNum();
+        cube->setBoxStackNum(1, false);
+        cube->showCardSpecialAni(true, CubeSpecialAniType::Appear);
+        cube->setBoxStackNum(layers, false);
+    }
+}
+
+bool offerRateDialog(GameMapLayer& board) {
+    if (!QHUtilities::IsABTestV1_B()) return false;
+    if (!(QHUtilities::IsABTestV6_D() ? isFirstRateOfferDue() : board.checkCanShowRateUsDialog())) return false;
+    GameDataService::getGameInstance()->setRateUsIsTriggerInGame(true);
+    return runningScene()->add(UI_Creator::createRateDialog(&board, false), {.z = kRateDialogZ}) != nullptr;
+}
+
 }  // namespace
 
 void GameMapLayer::initMap(int mode) {
@@ -125,27 +143,16 @@ void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
                                      call([cube] { cube->setCascadeOpacity(false); }),
                                      cube == *last ? call([this, checkRate] { finishInitAni(checkRate); }) : Action()));
     }
-    if (model().getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni();
+    if (model().getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni(getAllCubes());
 }
 
 void GameMapLayer::finishInitAni(bool checkRate) {
-    const bool rating = checkRate && offerRateDialog();
+    const bool rating = checkRate && offerRateDialog(*this);
     if (checkRate && (model().getNeedGuideFlower() || model().getNeedGuideSeason())) showGuideFlowerOrSeason();
     if (!model().getIsNewSpecialGamePlay()) return;
     showAllSpecialTypeAni();
     // Otherwise the explanation follows the rate dialog, instead of opening under it.
     if (!rating) checkShowNewGamePlayDisDialog(1);
-}
-
-// A stack comes in as its lower box; the upper one drops on it once the deal is over.
-void GameMapLayer::showAllBoxStackCubeInitAni() {
-    for (NumberCube* cube : getAllCubes()) {
-        if (cube->getSpecialType() != CubeSpecialType::BoxStack) continue;
-        const int layers = cube->getBoxStackNum();
-        cube->setBoxStackNum(1, false);
-        cube->showCardSpecialAni(true, CubeSpecialAniType::Appear);
-        cube->setBoxStackNum(layers, false);
-    }
 }
 
 void GameMapLayer::showAllSpecialTypeAni() {
@@ -159,13 +166,6 @@ void GameMapLayer::showAllSpecialTypeAni() {
         initGameMapBoard();
     }
     if (sound) QHUtilities::playEffect(sound);
-}
-
-bool GameMapLayer::offerRateDialog() {
-    if (!QHUtilities::IsABTestV1_B()) return false;
-    if (!(QHUtilities::IsABTestV6_D() ? isFirstRateOfferDue() : checkCanShowRateUsDialog())) return false;
-    GameDataService::getGameInstance()->setRateUsIsTriggerInGame(true);
-    return runningScene()->add(UI_Creator::createRateDialog(this, false), {.z = kRateDialogZ}) != nullptr;
 }
 
 bool GameMapLayer::checkCanShowRateUsDialog() const {

@@ -28,6 +28,18 @@ void layOutColumnLine(Sprite* line, const BoardGeometry& at, int index, float le
     line->setContentSize({line->width(), length - 2 * at.preY});
 }
 
+void addGridLines(Node* grid, const BoardGeometry& at) {
+    const bool tutorial = model().getShouldGuide();
+    for (int i = 1; i < at.rows && !(tutorial && i > kTutorialRows); ++i) {
+        layOutRowLine(grid->add(Sprite::create(kAssetRoot + "mapline_h.png"), {.name = rowLineName(i)}), at, i);
+    }
+    const float length = tutorial ? kTutorialRows * (at.mapSize.height / at.rows) - 40 : at.gridSize.height;
+    for (int i = 1; i < at.cols; ++i) {
+        auto* line = grid->add(Sprite::create(kAssetRoot + "mapline_v.png"), {.name = columnLineName(i)});
+        layOutColumnLine(line, at, i, length);
+    }
+}
+
 }  // namespace
 
 GameMapLayer::GameMapLayer() { fillMapNull(); }
@@ -61,24 +73,11 @@ bool GameMapLayer::init() {
     bgMask->setVisible(false);
 
     initTopLabels();
-    addGridLines();
+    addGridLines(gridNode, m_geometry);
     boardBorder = add(Sprite::create(kAssetRoot + "mapBoarder.png"), {.at = centre(), .z = -1, .name = "boardBorder"});
     boardBorder->setContentSize(at.mapSize);
     addTouchEvents();
     return true;
-}
-
-void GameMapLayer::addGridLines() {
-    const BoardGeometry& at = m_geometry;
-    const bool tutorial = model().getShouldGuide();
-    for (int i = 1; i < at.rows && !(tutorial && i > kTutorialRows); ++i) {
-        layOutRowLine(gridNode->add(Sprite::create(kAssetRoot + "mapline_h.png"), {.name = rowLineName(i)}), at, i);
-    }
-    const float length = tutorial ? kTutorialRows * (at.mapSize.height / at.rows) - 40 : at.gridSize.height;
-    for (int i = 1; i < at.cols; ++i) {
-        auto* line = gridNode->add(Sprite::create(kAssetRoot + "mapline_v.png"), {.name = columnLineName(i)});
-        layOutColumnLine(line, at, i, length);
-    }
 }
 
 void GameMapLayer::addTouchEvents() {

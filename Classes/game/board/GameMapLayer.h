@@ -218,7 +218,6 @@ private:
 
     // GameMapLayer.cpp
     void fillMapNull();
-    void addGridLines();
     void addTouchEvents();
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
@@ -236,8 +235,6 @@ private:
     void dealTable();
     void applyCellKind(NumberCube* cube, int kind);
     void finishInitAni(bool checkRate);
-    bool offerRateDialog();
-    void showAllBoxStackCubeInitAni();
     void showAllSpecialTypeAni();
 
     // Saving.cpp
@@ -286,7 +283,6 @@ private:
 
     // Hints.cpp
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
-    bool checkAllLastCubes();
 
     // Choice.cpp
     void showGuideMultipleSelectLayer(const Cells& cells, bool showTip);
@@ -341,7 +337,6 @@ private:
 
     // special/Hammer.cpp
     void strikeWall(size_t index);
-    void swingHammerAt(Vec2 target);
     void breakObstacle(NumberCube* cube);
 
     // special/Debuffs.cpp
@@ -360,7 +355,6 @@ private:
     // top/CollectCards.cpp and top/CollectBar.cpp
     void initMapCollectCardTypes();
     void updateMapCollectCardColor();
-    void updateAllMapCollectTypes();
     void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);
 
     BoardGeometry m_geometry;

@@ -52,17 +52,3 @@ void GameMapLayer::clearMoveMergeTips() {
     bgMask->setVisible(false);
     for (NumberCube* cube : getAllCubes()) restoreZ(cube);
 }
-
-// Two equal cards tapped in vain, A, B, A, B: the player is shown how to bring them together.
-bool GameMapLayer::checkAllLastCubes() {
-    if (lastErrorCells.size() != 4) return false;
-    const IntVec2 a = lastErrorCells[0], b = lastErrorCells[1];
-    if (lastErrorCells[2] != a || lastErrorCells[3] != b) return false;
-    if (!cubeAt(a) || !cubeAt(b) || cubeAt(a)->getNumber() != cubeAt(b)->getNumber()) return false;
-    if (!showMergeTips(a, b, false) && !showMergeTips(b, a, false)) return false;
-
-    model().setIsTiping(true);
-    auto* player = GameDataService::getGameInstance();
-    player->setErrorAutoTipsTimes(player->getErrorAutoTipsTimes() + 1);
-    return true;
-}

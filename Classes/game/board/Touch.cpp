@@ -24,6 +24,21 @@ bool mayExplainFailedTaps() {
     return model().getStageLevel() == 1 && player->getPlayTimes() == 0 && player->getErrorAutoTipsTimes() <= 1;
 }
 
+// Two equal cards tapped in vain, A, B, A, B: the player is shown how to bring them together.
+bool checkAllLastCubes(GameMapLayer& board, const Cells& lastErrorCells) {
+    if (lastErrorCells.size() != 4) return false;
+    const IntVec2 a = lastErrorCells[0], b = lastErrorCells[1];
+    if (lastErrorCells[2] != a || lastErrorCells[3] != b) return false;
+    if (!board.cubeAt(a) || !board.cubeAt(b) || board.cubeAt(a)->getNumber() != board.cubeAt(b)->getNumber())
+        return false;
+    if (!board.showMergeTips(a, b, false) && !board.showMergeTips(b, a, false)) return false;
+
+    model().setIsTiping(true);
+    auto* player = GameDataService::getGameInstance();
+    player->setErrorAutoTipsTimes(player->getErrorAutoTipsTimes() + 1);
+    return true;
+}
+
 }  // namespace
 
 bool GameMapLayer::onTouchBegan(const Touch& touch) {
@@ -113,7 +128,7 @@ void GameMapLayer::failTap(NumberCube* cube) {
     if (!mayExplainFailedTaps()) return;
     lastErrorCells.push_back(cube->getCell());
     if (lastErrorCells.size() > kFailedTapsKept) lastErrorCells.erase(lastErrorCells.begin());
-    if (checkAllLastCubes()) lastErrorCells.clear();
+    if (checkAllLastCubes(*this, lastErrorCells)) lastErrorCells.clear();
 }
 
 void GameMapLayer::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {

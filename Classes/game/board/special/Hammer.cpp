@@ -16,6 +16,13 @@ bool isHammerTarget(const NumberCube* cube) {
     return type == Ice || type == Vine || type == BoxStack;
 }
 
+// Takes a count of the input lock, which the blow gives back.
+void swingHammerAt(const Node* grid, Vec2 target) {
+    model().setIsHammerSelecting(false);
+    Notifications::post(kNoticeHammerMove, grid->toWorld(target + Vec2{40, 40}));
+    model().addBreakTouchCount();
+}
+
 }  // namespace
 
 void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const {
@@ -33,16 +40,9 @@ void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vect
     }
 }
 
-// Takes a count of the input lock, which the blow gives back.
-void GameMapLayer::swingHammerAt(Vec2 target) {
-    model().setIsHammerSelecting(false);
-    Notifications::post(kNoticeHammerMove, gridNode->toWorld(target + Vec2{40, 40}));
-    model().addBreakTouchCount();
-}
-
 void GameMapLayer::strikeWall(size_t index) {
     WallPicture* wall = takeWall(index);
-    swingHammerAt(wall->getPosition());
+    swingHammerAt(gridNode, wall->getPosition());
     wall->run(sequence(delay(kSwingSeconds), call([wall] {
                            wall->crumble([] {
                                model().subBreakTouchCount();
@@ -56,7 +56,7 @@ void GameMapLayer::strikeCell(IntVec2 cell) {
     // No hammer is spent on nothing: it goes on waiting for its target.
     if (!cube || !(isHammerTarget(cube) || cube->isGlueType())) return;
     clearMapSelect();
-    swingHammerAt(cube->getPosition());
+    swingHammerAt(gridNode, cube->getPosition());
     addMapAnimate(this, sequence(delay(kSwingSeconds), call([this, card = Ref<NumberCube>(cube)] {
                                      model().subBreakTouchCount();
                                      breakObstacle(card);

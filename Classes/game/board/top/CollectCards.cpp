@@ -64,6 +64,12 @@ std::set<int> busyNumbers(const GameMapLayer& board) {
     return numbers;
 }
 
+// Each card takes the face that its number now has, and so does each slot of the bar.
+void updateAllMapCollectTypes(const GameMapLayer& board, CollectBar& bar) {
+    for (NumberCube* cube : board.getAllCubes()) cube->setNumber(cube->getNumber());
+    bar.numberSlots();
+}
+
 }  // namespace
 
 Cells GameMapLayer::getCubeRoundRC(IntVec2 cell) const {
@@ -103,13 +109,8 @@ void GameMapLayer::initMapCollectCardTypes() {
         model().setMahjongResType(number, targets[i].resType);
     }
     model().updateCollectDatas(std::move(targets));
-    updateAllMapCollectTypes();
+    updateAllMapCollectTypes(*this, m_collectBar);
     updateMapCollectCardColor();
-}
-
-void GameMapLayer::updateAllMapCollectTypes() {
-    for (NumberCube* cube : getAllCubes()) cube->setNumber(cube->getNumber());
-    m_collectBar.numberSlots();
 }
 
 void GameMapLayer::updateMapCollectCardColor() {
