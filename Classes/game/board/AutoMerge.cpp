@@ -45,6 +45,18 @@ std::vector<Node*> makeShattering() {
     return {pieces};
 }
 
+// The card breaks into pieces where it stands.
+void showCubeFragmentAni(NumberCube* cube) {
+    if (!cube) return;
+    cube->showNumber(false);
+    cube->showSelect(false);
+    cube->showGuideTips(false);
+    cube->showCollectCardMask(false);
+    for (Node* effect : makeShattering()) cube->add(effect, {.at = cube->centre() - Vec2{0, 10}, .z = 60});
+    cube->setZ(GameMapLayer::kEffectZ);
+    cube->run(sequence(delay(5), removeSelf()));
+}
+
 // The pair that the board takes, once it has left the grid.
 struct TakenPair {
     Ref<NumberCube> first, second;
@@ -172,7 +184,7 @@ void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int
                             .firstCell = first,
                             .secondCell = second,
                             .cardNumber = pair->first->getNumber()};
-    const auto shatter = [this, pair] {
+    const auto shatter = [pair] {
         showCubeFragmentAni(pair->first);
         showCubeFragmentAni(pair->second);
     };
@@ -182,15 +194,4 @@ void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int
     };
     model().addBreakTouchCount();
     run(sequence(delay(0.5f), call(shatter), delay(0.2f), call(announce)));
-}
-
-void GameMapLayer::showCubeFragmentAni(NumberCube* cube) {
-    if (!cube) return;
-    cube->showNumber(false);
-    cube->showSelect(false);
-    cube->showGuideTips(false);
-    cube->showCollectCardMask(false);
-    for (Node* effect : makeShattering()) cube->add(effect, {.at = cube->centre() - Vec2{0, 10}, .z = 60});
-    cube->setZ(kEffectZ);
-    cube->run(sequence(delay(5), removeSelf()));
 }

@@ -59,9 +59,23 @@ void showAllBoxStackCubeInitAni(const Cubes& cubes) {
     }
 }
 
+// The rule of the other test groups: from a stage that depends on the play model.
+bool checkCanShowRateUsDialog() {
+    if (!QHUtilities::canShowRateDialog()) return false;
+    if (model().getIsChallenge() || model().isPostCardActivity()) return true;
+    const int stage = model().getStageLevel();
+    switch (model().getGamePlayModel()) {
+        case kPlayModelEasy: return stage >= 4;
+        case kPlayModelHard: return stage >= 3;
+        case kPlayModelExpert: return stage >= 2;
+        case kPlayModelSpecial: return stage >= 2 && model().getIsNewSpecialGamePlay();
+        default: return false;
+    }
+}
+
 bool offerRateDialog(GameMapLayer& board) {
     if (!QHUtilities::IsABTestV1_B()) return false;
-    if (!(QHUtilities::IsABTestV6_D() ? isFirstRateOfferDue() : board.checkCanShowRateUsDialog())) return false;
+    if (!(QHUtilities::IsABTestV6_D() ? isFirstRateOfferDue() : checkCanShowRateUsDialog())) return false;
     GameDataService::getGameInstance()->setRateUsIsTriggerInGame(true);
     return runningScene()->add(UI_Creator::createRateDialog(&board, false), {.z = kRateDialogZ}) != nullptr;
 }
@@ -166,19 +180,6 @@ void GameMapLayer::showAllSpecialTypeAni() {
         initGameMapBoard();
     }
     if (sound) QHUtilities::playEffect(sound);
-}
-
-bool GameMapLayer::checkCanShowRateUsDialog() const {
-    if (!QHUtilities::canShowRateDialog()) return false;
-    if (model().getIsChallenge() || model().isPostCardActivity()) return true;
-    const int stage = model().getStageLevel();
-    switch (model().getGamePlayModel()) {
-        case kPlayModelEasy: return stage >= 4;
-        case kPlayModelHard: return stage >= 3;
-        case kPlayModelExpert: return stage >= 2;
-        case kPlayModelSpecial: return stage >= 2 && model().getIsNewSpecialGamePlay();
-        default: return false;
-    }
 }
 
 void GameMapLayer::UI_RateCloseCall() {

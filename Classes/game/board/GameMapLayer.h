@@ -78,7 +78,6 @@ public:
     void initMap(int mode);
     void showInitAni(const Cubes& cubes, float wait, bool checkRate);
     bool checkMapEmpty() const;
-    bool checkCanShowRateUsDialog() const;
     void UI_RateCloseCall() override;
 
     // ---- The board's part of the saved game (Saving.cpp) ----
@@ -165,7 +164,6 @@ public:
 
     void initAutoMergeCards();
     void checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int number, bool masterShown);
-    void showCubeFragmentAni(NumberCube* cube);
 
     // ---- The top bar (top/TopBar.cpp) ----
 
@@ -195,8 +193,6 @@ public:
 
     // ---- Collect cards (top/CollectCards.cpp, top/CollectBar.cpp) ----
 
-    // The up to eight cells round a cell, row by row.
-    Cells getCubeRoundRC(IntVec2 cell) const;
     Cubes getAllCubesByNumber(int number) const;
     Cubes getAllCubesByType(int face) const;
     void showTargetCards();

@@ -50,6 +50,16 @@ private:
     std::vector<int> m_nearest, m_farthest, m_all;
 };
 
+// The up to eight cells round a cell, row by row.
+Cells getCubeRoundRC(const GameMapLayer& board, IntVec2 cell) {
+    Cells ring;
+    for (int i = 0; i < 9 && board.contains(cell); ++i) {
+        const IntVec2 other{cell.row - 1 + i / 3, cell.col - 1 + i % 3};
+        if (other != cell && board.contains(other)) ring.push_back(other);
+    }
+    return ring;
+}
+
 // The numbers of the cards that can be matched at once, and of those round them.
 std::set<int> busyNumbers(const GameMapLayer& board) {
     std::set<int> numbers;
@@ -57,7 +67,7 @@ std::set<int> busyNumbers(const GameMapLayer& board) {
     for (const NumberCube* cube : board.getAllCubes()) {
         if (Cells targets, partners; !board.canCubeMerge(cube->getCell(), targets, partners, false)) continue;
         note(cube->getCell());
-        for (IntVec2 cell : board.getCubeRoundRC(cube->getCell())) {
+        for (IntVec2 cell : getCubeRoundRC(board, cube->getCell())) {
             if (board.cubeAt(cell)) note(cell);
         }
     }
@@ -71,15 +81,6 @@ void updateAllMapCollectTypes(const GameMapLayer& board, CollectBar& bar) {
 }
 
 }  // namespace
-
-Cells GameMapLayer::getCubeRoundRC(IntVec2 cell) const {
-    Cells ring;
-    for (int i = 0; i < 9 && contains(cell); ++i) {
-        const IntVec2 other{cell.row - 1 + i / 3, cell.col - 1 + i % 3};
-        if (other != cell && contains(other)) ring.push_back(other);
-    }
-    return ring;
-}
 
 Cubes GameMapLayer::getAllCubesByNumber(int number) const {
     Cubes cubes = getAllCubes();
