@@ -12,6 +12,14 @@ std::string picture(std::string_view name) { return fmt::format("UI/setting/{}.p
 
 float buttonsTop(const Node* panel) { return std::trunc(panel->height() * 0.34f); }
 
+// The settings' captions sit a shade higher on the button's face than the kit's.
+Button* settingsButton(const std::string& key, const std::string& face, float fontSize, Callback tapped,
+                       Color color = white_color) {
+    auto* button = captionedButton(key, face, fontSize, std::move(tapped), color);
+    button->getChildByName<Label>("caption")->setPositionY(button->height() * textInbuttonPty_B);
+    return button;
+}
+
 }  // namespace
 
 UI_SettingDialog::~UI_SettingDialog() {
@@ -71,8 +79,8 @@ void UI_SettingDialog::addRows() {
         float labelWidth;
         Handler handler;
     } rows[] = {
-        {"yuyan", "start_language", "set_button2", 300, &UI_SettingDialog::toSetLanguageMenuItem},
-        {"ruhewan", "guide_title1_0", "set_button3", 300, &UI_SettingDialog::toGuideMenuItem},
+        {"yuyan", "start_language", "set_button2", 200, &UI_SettingDialog::toSetLanguageMenuItem},
+        {"ruhewan", "guide_title1_0", "set_button3", 200, &UI_SettingDialog::toGuideMenuItem},
         {"theme", "button_thems", nullptr, m_rows->width() * 0.6f, &UI_SettingDialog::toBagMenuItem},
         {"fenxiang", "set_share_btn", nullptr, m_rows->width() * 0.6f, &UI_SettingDialog::toShareMenuItem},
     };
@@ -82,7 +90,7 @@ void UI_SettingDialog::addRows() {
         m_rows->add(Sprite::create(picture("line_xu")), {.at = Vec2{middle, y + kRowPitch / 2}, .z = 2});
         m_rows->add(Sprite::create(picture(row.icon)), {.at = Vec2{middle - 263, y}, .z = 2});
         m_rows->add(leftLabel(row.label, 44, title_color_1, row.labelWidth), {.at = Vec2{106, y}, .z = 2});
-        auto* button = row.caption ? captionedButton(row.caption, picture("anniu"), 36, {}, {255, 235, 194, 255})
+        auto* button = row.caption ? settingsButton(row.caption, picture("anniu"), 36, {}, {255, 235, 194, 255})
                                    : Button::create(picture("btn_goto"));
         button->onTap(unlessClosing(row.handler));
         m_rows->add(button, {.at = Vec2{middle + 205, y}, .z = 2, .name = row.icon});
@@ -117,9 +125,9 @@ void UI_SettingDialog::addSocialRow(float y) {
 }
 
 void UI_SettingDialog::addBottomButtons() {
-    const Vec2 foot = m_panel->point(0.5f, 0.066f);
+    const Vec2 foot = m_panel->point(0.5f, 0.06f);
     const auto addButton = [&](const char* key, const char* face, Handler handler) {
-        return m_panel->add(captionedButton(key, face, 44, unlessClosing(handler)), {.at = foot, .z = 2});
+        return m_panel->add(settingsButton(key, face, 44, unlessClosing(handler)), {.at = foot, .z = 2});
     };
     m_rateButton = addButton("button_rateus", UI_SETTING_BUTTON_HUANG, &UI_SettingDialog::toRateMenuItem);
     m_replayButton = addButton("button_replay", UI_SETTING_BUTTON_GREEN, &UI_SettingDialog::toReplayMenuItem);
