@@ -46,10 +46,13 @@ def combo_master(rig):
 
 # ---- Collect goals ----
 
-# A tray for the cards still to collect. It is sized for one card and its count; the game widens it for more.
-surface("plexory/collect/di.png", 270, 132, lambda w, h: at(0, 4, panel(w, h - 4, radius=34, border=7)))
-# The hollow where a card to collect will land, in the card's own size.
-picture("plexory/collect/kong.png", 140, 150, at(0, -6, well(128, 130, "#f1dcae", radius=18)))
+# A tray for the cards still to collect, sized for one small card with its count or tick at the corner; the game
+# widens it for more.
+surface("plexory/collect/di.png", 180, 140, lambda w, h: at(0, 4, panel(w, h - 4, radius=34, border=7)))
+# The hollow where a card to collect will land, in the card's own size: a recess with a stitched rim, so that it reads
+# as a place waiting for its card.
+picture("plexory/collect/kong.png", 140, 150, at(0, -6, well(128, 130, "#ecd2a0", radius=18),
+                                                   box(112, 114, 12, "none", "#c49a5c", 4).replace("/>", ' stroke-dasharray="12 9"/>')))
 picture("plexory/collect/duihao.png", 72, 72, badge(72, "green", symbol("tick", 44, WHITE, FINISHES["green"].lip)))
 particles("particles/shouji_tuowei.plist", sparkle(64), 64, count=70, duration=ENDLESS, life=(.4, .12), speed=(40, 30), area=(8, 8), size=(70, 24), end_size=10,
           colour="#fff3b0", end_colour="#ffa030")

@@ -25,6 +25,7 @@ picture("plexory/guide/fangkuang_di.png", 604, 146,
                 *(at(side * 262, -36, faded(.5, around(5, 13, disc(10, WHITE)), disc(6, "#f5a623"))) for side in (-1, 1))))
 surface("plexory/v14/frame_1.png", 700, 880, dialog)
 
-# The cards to collect are shown on it at a level's start and end: sized for one, widened by the game for more.
-surface("plexory/collect/di_2.png", 290, 190, lambda w, h: at(0, 4, panel(w, h - 8, radius=44, border=12)))
+# The cards to collect are shown on it at a level's start and end: sized for one card with its count or tick at the
+# corner, widened by the game for more.
+surface("plexory/collect/di_2.png", 200, 170, lambda w, h: at(0, 4, panel(w, h - 8, radius=44, border=12)))
 picture("plexory/v15/collectResBg.png", 150, 64, raised(150, 64, 20, "dark", lip=4, shadow=2))

@@ -12,8 +12,8 @@ NumberCube* makeSlot(const CollectItemData& target) {
     auto* slot = NumberCube::create(target.cubeNumber);
     slot->setVisible(false);
     slot->showCollectCardMask(true);
-    slot->add(UIResMgr::creatFontLabel(std::to_string(target.targetNum), 54, 0, kWhite, {{99, 35, 9}, 4}),
-              {.at = Vec2{slot->width() + 8, 30}, .z = 60, .scale = 1 / kSlotScale, .name = kCountName});
+    slot->add(UIResMgr::creatFontLabel(std::to_string(target.targetNum), 40, 0, kWhite, {{99, 35, 9}, 3}),
+              {.at = Vec2{slot->width(), 20}, .z = 60, .scale = 1 / kSlotScale, .name = kCountName});
     slot->add(Sprite::create(kAssetRoot + "collect/duihao.png"),
               {.at = Vec2{slot->width() + 5, 20}, .z = 60, .scale = 0.6f / kSlotScale, .name = kTickName})
         ->setVisible(false);

@@ -6,8 +6,9 @@ using namespace in_round;
 
 namespace {
 
-constexpr float kCardWidth = 112, kCardGap = 40;
-constexpr float kCardScale = kCardWidth / 140;
+// On the panel a card is 80 wide (4/7 of its size on the board), with 40 between cards.
+constexpr float kCardWidth = 80, kCardGap = 40;
+constexpr float kCardScale = 4.0f / 7;
 
 Node* makePanel(float rowWidth, float widthLimit) {
     auto* panel = NineSlice::create(kAssetRoot + "collect/di_2.png");
