@@ -207,6 +207,35 @@ TEST_F(TopBarTest, SurplusTargetsTakeNoCardsFace) {
     EXPECT_TRUE(board->getAllCubesByType(0).empty());
 }
 
+// Four targets need 440 of the bar: it widens to 550 and the slots stand 120 apart, each with its count at its corner.
+TEST_F(TopBarTest, FourTargetsWidenTheBarAndStandEvenlyInIt) {
+    model.setCollectType(GameCollectType::Cards);
+    model.updateCollectDatas({{.cubeNumber = 1, .targetNum = 2},
+                              {.cubeNumber = 2, .targetNum = 4},
+                              {.cubeNumber = 3, .targetNum = 6},
+                              {.cubeNumber = 4, .targetNum = 8}});
+    lay("1 1 2 2 3 3 4 4");
+    Node* bar = board->getChildByName("collectBarBg");
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->width(), 550, 0.01);
+
+    std::vector<Node*> slots;
+    for (Node* child : bar->getChildren()) {
+        if (child->getChildByName("LabelNum")) slots.push_back(child);
+    }
+    ASSERT_EQ(slots.size(), 4u);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_NEAR(slots[i]->getPositionX(), 95 + 120 * i, 0.01) << i;
+        EXPECT_NEAR(slots[i]->getPositionY(), bar->height() / 2, 0.01) << i;
+        auto* count = slots[i]->getChildByName<Label>("LabelNum");
+        EXPECT_EQ(count->getText(), std::to_string(2 * (i + 1)));
+        EXPECT_EQ(count->getFontSize(), 40);
+        EXPECT_EQ(count->getStyle().outline.width, 3);
+        EXPECT_NEAR(count->getPositionX(), slots[i]->width(), 0.01);
+        EXPECT_NEAR(count->getPositionY(), 20, 0.01);
+    }
+}
+
 TEST_F(TopBarTest, ACollectedTargetIsTickedAndTheBarMayLeave) {
     model.setCollectType(GameCollectType::Cards);
     model.updateCollectDatas({{.cubeNumber = 1, .resType = 45, .targetNum = 2}});
