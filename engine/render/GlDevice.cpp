@@ -1,7 +1,9 @@
 #include "engine/render/GlDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Damage.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -85,6 +87,20 @@ void clearStencil(uint8_t bit) {
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
+// Only what counts within the part is cleared.
+void clearStencil(uint8_t bit, const PixelRect& part) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x, part.y, part.width, part.height);
+    glStencilMask(bit);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+PixelRect overlap(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
+}
+
 void pointAtQuad(size_t index) {
     const auto field = [index](size_t offset) { return reinterpret_cast<const void*>(index * sizeof(Quad) + offset); };
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, position)));
@@ -165,13 +181,17 @@ void GlDevice::use(const Material& material, Size designSize) const {
     useStencil(material.stencil);
 }
 
-void GlDevice::draw(const DrawList& list, Color background) {
-    glDisable(GL_SCISSOR_TEST);
+void GlDevice::start(const DrawList& list, Color background) const {
     useStencil({});
     glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
     glViewport(list.viewport.x, list.viewport.y, list.viewport.width, list.viewport.height);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::draw(const DrawList& list, Color background) {
+    start(list, background);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
 
     size_t firstQuad = 0;
     for (const Batch& batch : list.batches) {
@@ -184,6 +204,42 @@ void GlDevice::draw(const DrawList& list, Color background) {
         pointAtQuad(firstQuad);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
         firstQuad += batch.quadCount;
+    }
+}
+
+void GlDevice::drawParts(const DrawList& list, Color background, const std::vector<PixelRect>& parts) {
+    start(list, background);
+    for (const PixelRect& part : parts) {
+        useStencil({});
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part.x, part.y, part.width, part.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        size_t firstQuad = 0;
+        for (const Batch& batch : list.batches) {
+            if (batch.clearedStencilBit != 0) {
+                clearStencil(batch.clearedStencilBit, part);
+                continue;
+            }
+            const size_t end = firstQuad + batch.quadCount;
+            const PixelRect scissor = overlap(batch.material.scissor, part);
+            // The quads of the batch from the first to the last that reach into the part: one call, as in a whole
+            // frame, and those between are cut away by the scissor.
+            size_t first = end, last = firstQuad;
+            for (size_t quad = firstQuad; quad < end && scissor.width > 0 && scissor.height > 0; ++quad) {
+                const PixelRect touched = pixelsTouched(list, list.quads[quad], scissor);
+                if (touched.width <= 0 || touched.height <= 0) continue;
+                first = std::min(first, quad);
+                last = quad + 1;
+            }
+            if (first < last) {
+                Material material = batch.material;
+                material.scissor = scissor;
+                use(material, list.designSize);
+                pointAtQuad(first);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_SHORT, nullptr);
+            }
+            firstQuad = end;
+        }
     }
 }
 

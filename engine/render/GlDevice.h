@@ -18,6 +18,9 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
 
     void draw(const DrawList& list, Color background);
+    /// Draws again only the parts given, in pixels of the surface, over what the surface holds from the last frame:
+    /// within each, what `draw` would leave there.
+    void drawParts(const DrawList& list, Color background, const std::vector<PixelRect>& parts);
     Image drawOffscreen(const DrawList& list);
     /// Into a transparent texture the size of the list's viewport: the one given, if any, or a new one.
     GLuint drawIntoTexture(const DrawList& list, GLuint texture);
@@ -35,6 +38,7 @@ private:
 
     static Program link(const char* fragmentBody);
     void use(const Material& material, Size designSize) const;
+    void start(const DrawList& list, Color background) const;
 
     std::array<Program, 4> m_programs;  // by Shader
     GLuint m_vertexBuffer = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Damage.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
@@ -27,6 +28,8 @@ constexpr int kSameFramesForAPicture = 2;
 constexpr size_t kFewestQuadsForAPicture = 16;
 // One not drawn for so many frames goes.
 constexpr int kFramesToKeepAPicture = 60;
+// A frame that changes more than this share of the viewport is drawn whole, which costs no more.
+constexpr float kMostDrawnInParts = 0.6f;
 
 int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
@@ -88,6 +91,12 @@ public:
         if (m_holes.empty()) return m_list;
         cutHoles();
         return m_uncovered;
+    }
+    /// Hands over what `uncovered` answered, if that was not the list itself.
+    bool giveUncovered(DrawList& into) {
+        if (m_holes.empty()) return false;
+        std::swap(into, m_uncovered);
+        return true;
     }
     float pixelsPerPoint() const { return m_scale.y; }
     const StencilState& stencil() const { return m_stencils.back(); }
@@ -363,9 +372,28 @@ struct Renderer::State {
     std::unordered_map<const void*, Picture> pictures;
     GLuint spareTexture = 0;
     DrawList shown;
+    // As handed to GL, when that was not `shown` itself.
+    DrawList shownUncovered;
+    bool shownWasCut = false;
     bool mustDraw = true;
+    // Whether the surface still holds the last frame drawn on it, so that only what changed need be drawn again.
+    bool surfaceKept = false;
+    uint64_t shownOverwrites = 0;  // of the atlas, when `shown` was drawn
     int drawCalls = 0;
     int quadsDrawn = 0;
+    long pixelsDrawn = 0;
+
+    // Where the frame differs from the one on the surface; empty when all of it must be drawn. Both as handed to GL:
+    // where a quad is cut other than before, the parts that are left may round a pixel otherwise.
+    std::vector<PixelRect> changedParts(const DrawList& drawn, bool whole) const {
+        if (whole || !surfaceKept || drawn.viewport != shown.viewport) return {};
+        std::vector<PixelRect> parts = damageBetween(shownWasCut ? shownUncovered : shown, drawn);
+        long changed = 0;
+        for (const PixelRect& part : parts) changed += long(part.width) * part.height;
+        const long all = long(viewport.width) * viewport.height;
+        if (parts.empty() || changed > long(kMostDrawnInParts * float(all))) return {};
+        return parts;
+    }
 
     // Those not met for a while go, and those of subtrees that are gone once a frame has not met them. All pictures'
     // textures have the viewport's size, so that one let go serves the next: the memory that holds them then neither
@@ -468,25 +496,54 @@ bool Renderer::endFrame() {
 
     // The frame is compared as recorded, so that an unchanged one costs no cutting.
     DrawList& list = state.recording.list();
-    if (state.gpu->atlas.takeChanged()) invalidate();
+    // Where the atlas has put other pixels under coordinates that were drawn, the same quads show something else.
+    const uint64_t overwrites = state.gpu->atlas.overwrites();
+    // On a surface that keeps its pixels, pictures that only arrived change nothing that was drawn before.
+    const bool uploaded = state.gpu->atlas.takeChanged();
+    if (state.surfaceKept ? overwrites != state.shownOverwrites : uploaded) invalidate();
     state.dropUnmetPictures();
     // Even when this frame is not drawn: the next one then is, from the picture, and whether a still subtree has one
     // does not depend on what else moved.
     state.drawWantedPictures();
-    if (!std::exchange(state.mustDraw, false) && list.drawsSameAs(state.shown)) return false;
+    const bool whole = std::exchange(state.mustDraw, false);
+    if (!whole && list.drawsSameAs(state.shown)) return false;
 
     const DrawList& drawn = state.recording.uncovered();
+    const std::vector<PixelRect> parts = state.changedParts(drawn, whole);
     state.drawCalls =
         static_cast<int>(std::ranges::count_if(drawn.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
     state.quadsDrawn = static_cast<int>(drawn.quads.size());
-    state.gpu->device.draw(drawn, kLetterbox);
+    if (parts.empty()) {
+        state.gpu->device.draw(drawn, kLetterbox);
+        state.pixelsDrawn = long(state.viewport.width) * state.viewport.height;
+    } else {
+        state.gpu->device.drawParts(drawn, kLetterbox, parts);
+        state.pixelsDrawn = 0;
+        for (const PixelRect& part : parts) state.pixelsDrawn += long(part.width) * part.height;
+    }
+    state.shownOverwrites = overwrites;
+    state.shownWasCut = state.recording.giveUncovered(state.shownUncovered);
     std::swap(list, state.shown);
     return true;
 }
 
 void Renderer::invalidate() { m_state->mustDraw = true; }
 
+void Renderer::setSurfaceKept(bool kept) {
+    m_state->surfaceKept = kept;
+    invalidate();
+}
+
+long Renderer::pixelsDrawn() const { return m_state->pixelsDrawn; }
+
 Image Renderer::readFrame() { return hasContext() ? GlDevice::read(m_state->viewport) : Image(); }
+
+Image Renderer::readWholeFrame() {
+    State& state = *m_state;
+    if (!state.gpu) return {};
+    state.gpu->device.draw(state.shownWasCut ? state.shownUncovered : state.shown, kLetterbox);
+    return readFrame();
+}
 
 Image Renderer::drawOffscreen(Size size, const std::function<void()>& draw) {
     const PixelRect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};

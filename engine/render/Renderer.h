@@ -24,10 +24,16 @@ public:
     /// False when nothing was drawn, so there is nothing to swap: the frame equals the last one, or
     /// there is no GL context.
     bool endFrame();
-    /// The next frame is drawn even if unchanged: the window was uncovered, or is about to be read.
+    /// The next frame is drawn whole, even if unchanged: the window was uncovered, or is about to be read.
     void invalidate();
+    /// Whether the surface still holds the last frame when the next is drawn on it. Then only the parts that changed
+    /// are drawn again, over the rest.
+    void setSurfaceKept(bool kept);
     /// The design area of the frame just ended. Call it before swapping.
     Image readFrame();
+    /// The same, once the frame just ended has been drawn again whole over what it left: what drawing only the parts
+    /// that changed must have left too.
+    Image readWholeFrame();
     /// Draws into a transparent picture of its own, one pixel to the point.
     Image drawOffscreen(Size size, const std::function<void()>& draw);
     /// Frees everything on the GPU. Call it while the context is still current.
@@ -36,9 +42,11 @@ public:
     bool hasContext() const;
     /// Whether some copy of the picture is on the GPU.
     bool holds(const Texture& texture) const;
-    /// Of the last frame drawn.
+    /// Of the last frame drawn, as a whole.
     int drawCalls() const;
     int quadsDrawn() const;
+    /// How many of its pixels were drawn again: all of the viewport's, or those of the parts that changed.
+    long pixelsDrawn() const;
 
     void drawQuad(const Texture& texture, const Quad& quad, Paint paint = {});
     /// Without a picture: only the corners' positions and colours count.

@@ -73,6 +73,7 @@ Host::Host(const Options& options, const Profile& profile)
     Foreground& foreground = *this;
     m_services = std::make_unique<Services>(m_env, ServiceOptions{home(), m_package, m_settings, m_driven}, foreground);
     if (!m_driven) m_window.setIcon(m_package + "icon.png");
+    Renderer::shared().setSurfaceKept(m_window.keepsPixels());
     windowResized();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace shell {
 namespace {
@@ -95,5 +96,15 @@ void Window::present() {
 }
 
 void Window::finish() { glFinish(); }
+
+bool Window::keepsPixels() const {
+    // Off screen nothing is swapped. Mesa's software rasteriser shows a frame on X11 by copying it to the window, and
+    // draws the next over the same buffer. Elsewhere buffers may take turns, so each frame is drawn whole.
+    if (m_offscreen) return true;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver == "x11" && (name.starts_with("llvmpipe") || name.starts_with("softpipe"));
+}
 
 }  // namespace shell

@@ -33,6 +33,8 @@ public:
     void present();
     // Waits until the drawing is done.
     void finish();
+    // Whether what was drawn is still there to draw over once it is shown, so that a frame need only draw what changed.
+    bool keepsPixels() const;
 
 private:
     SDL_Window* m_window = nullptr;

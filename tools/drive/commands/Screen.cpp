@@ -3,7 +3,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <fstream>
 
 #include "data/GameDataService.h"
@@ -134,6 +136,48 @@ void drawing(Session& session, Arguments& arguments, Answer&) {
     });
 }
 
+// The first pixel where the two differ by more than `tolerance` in any channel, as a text.
+std::optional<std::string> firstDifference(const engine::Image& a, const engine::Image& b, int tolerance) {
+    if (a.width() != b.width() || a.height() != b.height()) return "the sizes differ";
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const engine::Color p = a.at(x, y), q = b.at(x, y);
+            const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+            if (most > tolerance) {
+                return fmt::format("at ({}, {}) from the top left: {} {} {} {} drawn in parts, {} {} {} {} whole", x, y, p.r,
+                                   p.g, p.b, p.a, q.r, q.g, q.b, q.a);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Each frame is drawn as in play, only where it changed over the last, and then whole, which must look the same.
+void redraws(Session& session, Arguments& arguments, Answer& answer) {
+    shell::Host& host = session.host;
+    engine::Renderer& renderer = engine::Renderer::shared();
+    const long frames = std::lround(arguments.number() * shell::Host::kFramesPerSecond);
+    host.draw(true);
+    long inParts = 0;
+    double shareDrawn = 0;
+    for (long frame = 1; frame <= frames && !host.hasQuit(); ++frame) {
+        host.step();
+        if (!host.draw()) continue;
+        const engine::Image drawn = renderer.readFrame();
+        const double share = double(renderer.pixelsDrawn()) / (double(drawn.width()) * drawn.height());
+        const engine::Image whole = renderer.readWholeFrame();
+        if (const auto difference = firstDifference(drawn, whole, 0)) {
+            throw Failure(fmt::format("frame {} differs {}", frame, *difference));
+        }
+        if (share < 1) {
+            ++inParts;
+            shareDrawn += share;
+        }
+    }
+    answer.add("inParts", inParts);
+    answer.add("shareDrawn", inParts ? std::round(shareDrawn / double(inParts) * 1000) / 1000 : 1.0);
+}
+
 double residentMegabytes() {
     long size = 0, pages = 0;
     std::ifstream("/proc/self/statm") >> size >> pages;
@@ -176,6 +220,10 @@ const Commands kCommands = {
     {"find", "TARGET", "those of them that it names", find},
     {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments, once loading is over", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
+    {"redraws", "SECONDS",
+     "runs frames, each drawn where it changed and then whole, and fails where the two differ; answers how many were "
+     "drawn in parts, and the share of the screen that they drew",
+     redraws},
     {"drawing", "EVERY", "from now on records every frame and rasterises one in EVERY; 0 stops", drawing},
     {"memory", "", "live nodes and memory, drawing nothing itself", memory},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
