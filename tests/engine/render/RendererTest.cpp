@@ -2,6 +2,7 @@
 #include "support/PixelTest.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -362,3 +363,60 @@ TEST_F(RendererTest, ATargetCutsAPictureToAMaskAndSavesIt) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsTheWholeFrameWould) {
+    Renderer& renderer = Renderer::shared();
+    // Letterboxed, so that the parts lie off the surface's origin.
+    renderer.setSurface(320, 300, {300, 300});
+    put(Sprite::create(std::make_shared<Texture>(painted(300, 300, [](int x, int y) {
+        return Color{x % 256, y % 256, 90};
+    }))));
+    const auto soft = std::make_shared<Texture>(painted(40, 40, [](int x, int y) {
+        const int edge = std::min({x, y, 39 - x, 39 - y});
+        return Color{uint8_t(edge * 10), 0, 0, uint8_t(std::min(255, edge * 25))};
+    }));
+
+    auto* board = put(Node::create(), {20, 150});
+    board->setKeptAsPicture(true);
+    std::vector<Sprite*> tiles;
+    for (int i = 0; i < 20; ++i) {
+        tiles.push_back(board->add(Sprite::create(soft), {.at = Vec2{10.5f + 25 * (i % 10), 10.25f + 45 * (i / 10)}}));
+    }
+    auto* mask = Sprite::create(soft);
+    auto* clipped = put(ClippingNode::create(mask), {200, 60});
+    clipped->setAlphaThreshold(0.5f);
+    auto* inside = clipped->add(Sprite::create(plain(30, 30, kGreen)));
+    auto* glow = put(Sprite::create(soft), {100, 60});
+    glow->setBlend(Blend::Additive);
+    auto* front = put(Sprite::create(plain(25, 25, kBlue)), {60, 40});
+    auto* behind = put(Sprite::create(plain(25, 25, kRed)), {70, 50});
+
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            inside->setPosition(inside->getPosition() + Vec2{3.3f, 1.7f});
+        },
+        [&] { glow->setOpacity(120); },
+        [&] { front->setZ(5); },
+        [&] { tiles[13]->setPositionX(tiles[13]->getPositionX() + 0.4f); },
+        [&] { mask->setScale(1.3f); },
+        [&] { behind->setVisible(false); },
+        [&] { glow->setRotation(30); },
+        [&] { clipped->setInverted(true); },
+        [&] { behind->setVisible(true); },
+        [] {},
+    };
+    int inParts = 0;
+    const int all = 300 * 300;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t change = 0; change < changes.size(); ++change) {
+            changes[change]();
+            if (!drawFrame()) continue;
+            const Image drawn = renderer.readFrame();
+            if (renderer.pixelsDrawn() < all) ++inParts;
+            const Image whole = renderer.readWholeFrame();
+            ASSERT_EQ(std::memcmp(drawn.data(), whole.data(), drawn.byteCount()), 0)
+                << "change " << change << " of round " << round;
+        }
+    }
+    EXPECT_GT(inParts, 15);
+}

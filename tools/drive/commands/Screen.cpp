@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <fstream>
+#include <optional>
 
 #include "data/GameDataService.h"
 #include "engine/core/Log.h"
@@ -142,10 +142,11 @@ std::optional<std::string> firstDifference(const engine::Image& a, const engine:
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const engine::Color p = a.at(x, y), q = b.at(x, y);
-            const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+            const int most =
+                std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
             if (most > tolerance) {
-                return fmt::format("at ({}, {}) from the top left: {} {} {} {} drawn in parts, {} {} {} {} whole", x, y, p.r,
-                                   p.g, p.b, p.a, q.r, q.g, q.b, q.a);
+                return fmt::format("at ({}, {}) from the top left: {} {} {} {} drawn in parts, {} {} {} {} whole", x, y,
+                                   p.r, p.g, p.b, p.a, q.r, q.g, q.b, q.a);
             }
         }
     }
