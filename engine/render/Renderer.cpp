@@ -6,6 +6,7 @@
 #include "engine/render/TextureAtlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -73,6 +74,15 @@ struct Picture {
 class Recording {
 public:
     void restart(const PixelRect& viewport, Size designSize) {
+        // What covered the frames before counts only if they were recorded, on the same surface.
+        const bool recorded = !m_list.quads.empty() && m_list.viewport == viewport &&
+                              m_list.designSize.width == designSize.width &&
+                              m_list.designSize.height == designSize.height;
+        m_coversBefore[1] = recorded && m_coversBefore[0];
+        m_coversBefore[0] = recorded;
+        std::swap(m_coversEarlier[1], m_coversEarlier[0]);
+        std::swap(m_coversEarlier[0], m_covers);
+        m_covers.clear();
         m_list.viewport = viewport;
         m_list.designSize = designSize;
         m_list.quads.clear();
@@ -294,8 +304,31 @@ private:
         Box box;
     };
 
+    static bool sameBox(const Box& a, const Box& b) {
+        return a.low.x == b.low.x && a.low.y == b.low.y && a.high.x == b.high.x && a.high.y == b.high.y;
+    }
+
+    // Whether one of the two frames before had it too, or there is no frame before to ask. Two, so that frames that
+    // take turns with others, as a benchmark's do, still cut. They mostly come in the same order.
+    bool coveredBefore(const Box& covered) const {
+        if (!m_coversBefore[0]) return true;
+        const size_t at = m_covers.size();
+        for (size_t frame = 0; frame < 2 && m_coversBefore[frame]; ++frame) {
+            const std::vector<Box>& before = m_coversEarlier[frame];
+            if (at < before.size() && sameBox(before[at], covered)) return true;
+            if (std::ranges::any_of(before, [&](const Box& box) { return sameBox(box, covered); })) return true;
+        }
+        return false;
+    }
+
     void cover(const Box& covered) {
         if (m_pictureDepth > 0 && covered.area() > m_picture.opaque.area()) m_picture.opaque = covered;
+        // Something that moves or flickers would cut the quads beneath otherwise from frame to frame, and a quad cut
+        // otherwise must be drawn again all over, since its parts round some pixels otherwise. It cuts once it stood
+        // still.
+        const bool still = coveredBefore(covered);
+        m_covers.push_back(covered);
+        if (!still) return;
         for (uint32_t i = 0; i < m_cuttable.size(); ++i) {
             Cuttable& cuttable = m_cuttable[i];
             const Box hole = covered.within(boundsOf(m_list.quads[cuttable.quad]));
@@ -347,6 +380,9 @@ private:
     DrawList m_uncovered;
     std::vector<Cuttable> m_cuttable;
     std::vector<Hole> m_holes;
+    std::vector<Box> m_covers;
+    std::array<std::vector<Box>, 2> m_coversEarlier;  // of the last frame and the one before it
+    std::array<bool, 2> m_coversBefore{};
     std::vector<PixelRect> m_scissors{1};
     std::vector<StencilState> m_stencils{1};
     Vec2 m_scale{1, 1};
