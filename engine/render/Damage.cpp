@@ -22,12 +22,6 @@ PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
-PixelRect intersectionOf(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
-}
-
 // What one quad, or one clearing of the stencil, does to the frame.
 struct Step {
     const Quad* quad;  // null where the stencil is cleared

@@ -3,6 +3,7 @@
 
 #include "engine/render/Paint.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,14 @@ struct PixelRect {
 
     bool operator==(const PixelRect&) const = default;
 };
+
+/// Where both lie: of no width or height where they do not meet.
+inline PixelRect intersectionOf(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
+}
 
 enum class Shader : uint8_t { Picture, Grey, Cutout, Flat };
 

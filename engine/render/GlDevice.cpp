@@ -95,12 +95,6 @@ void clearStencil(uint8_t bit, const PixelRect& part) {
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-PixelRect overlap(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
-}
-
 void pointAtQuad(size_t index) {
     const auto field = [index](size_t offset) { return reinterpret_cast<const void*>(index * sizeof(Quad) + offset); };
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, position)));
@@ -221,7 +215,7 @@ void GlDevice::drawParts(const DrawList& list, Color background, const std::vect
                 continue;
             }
             const size_t end = firstQuad + batch.quadCount;
-            const PixelRect scissor = overlap(batch.material.scissor, part);
+            const PixelRect scissor = intersectionOf(batch.material.scissor, part);
             // The quads of the batch from the first to the last that reach into the part: one call, as in a whole
             // frame, and those between are cut away by the scissor.
             size_t first = end, last = firstQuad;

@@ -34,13 +34,6 @@ constexpr float kMostDrawnInParts = 0.6f;
 
 int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x);
-    const int bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
-}
-
 // How many points one of the picture's pixels covers, along the edge where that is most.
 float pointsPerTexel(const Texture& texture, const Quad& quad) {
     float most = 0;
@@ -164,7 +157,7 @@ public:
         const Vec2 high = toSurface({area.right(), area.top()});
         const PixelRect pixels{rounded(low.x), rounded(low.y), rounded(high.x) - rounded(low.x),
                                rounded(high.y) - rounded(low.y)};
-        m_scissors.push_back(intersection(pixels, m_scissors.back()));
+        m_scissors.push_back(intersectionOf(pixels, m_scissors.back()));
     }
     void popScissor() { m_scissors.pop_back(); }
 
@@ -234,7 +227,7 @@ public:
         const PixelRect around{rounded(std::floor(first.x)), rounded(std::floor(first.y)),
                                rounded(std::ceil(last.x)) - rounded(std::floor(first.x)),
                                rounded(std::ceil(last.y)) - rounded(std::floor(first.y))};
-        return intersection(around, m_list.viewport);
+        return intersectionOf(around, m_list.viewport);
     }
 
     /// The picture's quads as drawn on their own into a texture the size of the viewport, where they lie in it.
