@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -414,14 +415,20 @@ struct Renderer::State {
 
     // Where the frame differs from the one on the surface; empty when all of it must be drawn. Both as handed to GL:
     // where a quad is cut other than before, the parts that are left may round a pixel otherwise.
-    std::vector<PixelRect> changedParts(const DrawList& drawn, bool whole) const {
-        if (whole || !surfaceKept || drawn.viewport != shown.viewport) return {};
+    std::optional<std::vector<PixelRect>> changedParts(const DrawList& drawn, bool whole) const {
+        if (whole || !surfaceKept || drawn.viewport != shown.viewport) return std::nullopt;
         std::vector<PixelRect> parts = damageBetween(shownWasCut ? shownUncovered : shown, drawn);
         long changed = 0;
         for (const PixelRect& part : parts) changed += long(part.width) * part.height;
         const long all = long(viewport.width) * viewport.height;
-        if (parts.empty() || changed > long(kMostDrawnInParts * float(all))) return {};
+        if (changed > long(kMostDrawnInParts * float(all))) return std::nullopt;
         return parts;
+    }
+
+    // Whatever is drawn next is compared with this.
+    void keepAsShown(DrawList& list) {
+        shownWasCut = recording.giveUncovered(shownUncovered);
+        std::swap(list, shown);
     }
 
     // Those not met for a while go, and those of subtrees that are gone once a frame has not met them. All pictures'
@@ -538,21 +545,25 @@ bool Renderer::endFrame() {
     if (!whole && list.drawsSameAs(state.shown)) return false;
 
     const DrawList& drawn = state.recording.uncovered();
-    const std::vector<PixelRect> parts = state.changedParts(drawn, whole);
+    const auto parts = state.changedParts(drawn, whole);
+    // What changed lies off the surface, or beneath what was cut away.
+    if (parts && parts->empty()) {
+        state.keepAsShown(list);
+        return false;
+    }
     state.drawCalls =
         static_cast<int>(std::ranges::count_if(drawn.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
     state.quadsDrawn = static_cast<int>(drawn.quads.size());
-    if (parts.empty()) {
+    if (!parts) {
         state.gpu->device.draw(drawn, kLetterbox);
         state.pixelsDrawn = long(state.viewport.width) * state.viewport.height;
     } else {
-        state.gpu->device.drawParts(drawn, kLetterbox, parts);
+        state.gpu->device.drawParts(drawn, kLetterbox, *parts);
         state.pixelsDrawn = 0;
-        for (const PixelRect& part : parts) state.pixelsDrawn += long(part.width) * part.height;
+        for (const PixelRect& part : *parts) state.pixelsDrawn += long(part.width) * part.height;
     }
     state.shownOverwrites = overwrites;
-    state.shownWasCut = state.recording.giveUncovered(state.shownUncovered);
-    std::swap(list, state.shown);
+    state.keepAsShown(list);
     return true;
 }
 
