@@ -413,8 +413,8 @@ struct Renderer::State {
     int quadsDrawn = 0;
     long pixelsDrawn = 0;
 
-    // Where the frame differs from the one on the surface; empty when all of it must be drawn. Both as handed to GL:
-    // where a quad is cut other than before, the parts that are left may round a pixel otherwise.
+    // Where the frame differs from the one on the surface: none when it must be drawn whole, and no part when nothing
+    // shown changed. Both as handed to GL, since where a quad is cut otherwise its parts may round a pixel otherwise.
     std::optional<std::vector<PixelRect>> changedParts(const DrawList& drawn, bool whole) const {
         if (whole || !surfaceKept || drawn.viewport != shown.viewport) return std::nullopt;
         std::vector<PixelRect> parts = damageBetween(shownWasCut ? shownUncovered : shown, drawn);
