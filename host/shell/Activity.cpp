@@ -14,8 +14,10 @@ Activity::Activity(JNIEnv* env) : m_env(env) {
     }
     m_class = static_cast<jclass>(env->NewGlobalRef(found));
     env->DeleteLocalRef(found);
-    call("load", paths::library());
+    call("prepare");
 }
+
+void Activity::load() { call("load", paths::library()); }
 
 jvalue Activity::convert(const std::string& value) {
     const auto length = static_cast<jsize>(value.size());

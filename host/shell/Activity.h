@@ -10,8 +10,12 @@ namespace shell {
 
 class Activity {
 public:
-    // Has Java load the library. Here and in every call, what Java throws becomes a std::runtime_error.
+    // Finds the class, which starts readying the host's other classes. Here and in every call, what Java throws becomes
+    // a std::runtime_error.
     explicit Activity(JNIEnv* env);
+
+    // Has Java load the library.
+    void load();
 
     // Arguments are ints, floats, bools and strings (which Java gets as bytes); the result is void or bool.
     template <class Result = void, class... Arguments>

@@ -58,9 +58,13 @@ Host::Host(const Options& options, const Profile& profile)
       m_package(findPackage()),
       m_settings(profile.hostSettings()),
       m_home(options.home),
-      m_window(options.driven, options.size),
+      m_window(options.driven),
       m_env(startJvm(paths::javaClasses(), options.checkJni)),
       m_activity(m_env) {
+    // The window's library has been loading meanwhile. The window opens before the game's library loads, so that the
+    // game never runs without one.
+    m_window.open(options.size);
+    m_activity.load();
     // The library is loaded only once, so each host hands it the VM again: the game reaches a host only while one runs.
     JavaVM* vm = nullptr;
     m_env->GetJavaVM(&vm);

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <clocale>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -39,6 +40,25 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+// The window takes the locale that it is made in for its title's encoding and its input context. It is made after the
+// Java VM has set the user's locale, but in the one that the program starts in, as it always was.
+class StartingLocale {
+public:
+    StartingLocale() : m_current(std::setlocale(LC_ALL, nullptr)) { std::setlocale(LC_ALL, "C"); }
+    ~StartingLocale() { std::setlocale(LC_ALL, m_current.c_str()); }
+    StartingLocale(const StartingLocale&) = delete;
+    StartingLocale& operator=(const StartingLocale&) = delete;
+
+private:
+    std::string m_current;
+};
+
+SDL_Window* createWindow(PixelSize size) {
+    const StartingLocale locale;
+    return SDL_CreateWindow("Varnisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
 PixelSize sizeThatFitsDesktop() {
     SDL_Rect desktop{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -48,26 +68,33 @@ PixelSize sizeThatFitsDesktop() {
 
 }  // namespace
 
-Window::Window(bool offscreen, std::optional<PixelSize> size) : m_offscreen(offscreen) {
+Window::Window(bool offscreen) : m_offscreen(offscreen) {
     startVideo(offscreen);
     askForContext();
-    // Held for good: what an unloaded driver leaves behind looks like a leak of ours.
-    SDL_GL_LoadLibrary(nullptr);
-    if (!size) size = offscreen ? kPhoneSize : sizeThatFitsDesktop();
+    // Held for good: what an unloaded driver leaves behind looks like a leak of ours. Should it fail, the window
+    // tries again, and says why. SDL keeps its error text for each thread, and lets go of it only when asked.
+    m_libraryLoading = std::async(std::launch::async, [] {
+        SDL_GL_LoadLibrary(nullptr);
+        SDL_TLSCleanup();
+    });
+}
 
-    m_window = SDL_CreateWindow("Varnisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->width, size->height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+void Window::open(std::optional<PixelSize> size) {
+    m_libraryLoading.get();
+    if (!size) size = m_offscreen ? kPhoneSize : sizeThatFitsDesktop();
+    m_window = createWindow(*size);
     if (!m_window) fail("no OpenGL ES 2 window could be opened");
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) fail("no OpenGL ES 2 context could be made");
-    if (offscreen) return;
+    if (m_offscreen) return;
     SDL_SetWindowMinimumSize(m_window, kPhoneSize.width / 5, kPhoneSize.height / 5);
     SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() {
-    SDL_GL_DeleteContext(m_context);
-    SDL_DestroyWindow(m_window);
+    if (m_libraryLoading.valid()) m_libraryLoading.wait();
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
 }
 
 PixelSize Window::pixels() const {

@@ -1,6 +1,7 @@
 // The window and its OpenGL ES 2 context: on the desktop for play, or off screen for the driver and the tests.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,17 @@ inline constexpr PixelSize kPhoneSize{750, 1334};
 
 class Window {
 public:
-    // Without a size, it takes a phone's shape. Throws std::runtime_error when there is no display or no context.
-    Window(bool offscreen, std::optional<PixelSize> size);
+    // Finds the display, and starts loading the OpenGL library on a thread of its own: that takes longer than anything
+    // else before the first frame, so the caller goes on meanwhile, and `open` waits for it. Throws
+    // std::runtime_error when there is no display.
+    explicit Window(bool offscreen);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    // Opens the window, without a size in a phone's shape, and makes its context current on the calling thread, where
+    // every later call must come from. Throws std::runtime_error when there is no window or no context.
+    void open(std::optional<PixelSize> size);
 
     PixelSize pixels() const;
     // Pixels for each unit of the mouse's position: more than 1 on a dense screen.
@@ -37,6 +44,7 @@ public:
     bool keepsPixels() const;
 
 private:
+    std::future<void> m_libraryLoading;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_offscreen;

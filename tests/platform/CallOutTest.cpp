@@ -89,21 +89,29 @@ TEST_F(CallOutTest, TextsCrossIntactAndWhatIsMalformedIsReplaced) {
     EXPECT_EQ(describeArray({"a", "😀"}), "[a, 😀]");
 }
 
+constexpr jlong kCallingThread = 1;
+
+// Those of the calling thread: the host's other threads hold references of their own while they run.
 int countLocalReferences() {
     jvmtiEnv* tools = nullptr;
     jni::javaVM()->GetEnv(reinterpret_cast<void**>(&tools), JVMTI_VERSION_1_2);
     jvmtiCapabilities wanted{};
     wanted.can_tag_objects = 1;
     tools->AddCapabilities(&wanted);
+    jthread self = nullptr;
+    tools->GetCurrentThread(&self);
+    tools->SetTag(self, kCallingThread);
     jvmtiHeapCallbacks callbacks{};
-    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong,
-                                           jlong, jlong*, jlong*, jint, void* count) -> jint {
-        *static_cast<int*>(count) += kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL;
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo* info, jlong,
+                                           jlong, jlong, jlong*, jlong*, jint, void* count) -> jint {
+        *static_cast<int*>(count) +=
+            kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL && info->jni_local.thread_tag == kCallingThread;
         return 0;
     };
     int count = 0;
     tools->FollowReferences(0, nullptr, nullptr, &callbacks, &count);
     tools->DisposeEnvironment();
+    jni::env()->DeleteLocalRef(self);
     return count;
 }
 

@@ -43,7 +43,9 @@ open_game() {
     game=$!
     started+=("$game")
     eventually test -f "$scratch/data/varnisk/store.db"
-    window=$(xdotool search --onlyvisible --name '^Varnisk$') || complain "there is no window named Varnisk"
+    # The window may still be on its way to the screen.
+    eventually xdotool search --onlyvisible --name '^Varnisk$'
+    window=$(xdotool search --onlyvisible --name '^Varnisk$')
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 

@@ -1,6 +1,13 @@
 package com.orvan;
 
+import java.io.IOException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Collections;
+import java.util.UUID;
+import java.util.jar.JarFile;
+import java.util.stream.Stream;
 
 /**
  * The host's way into the library: it loads it, and hands it the window, the frames, the input and the lifecycle.
@@ -10,8 +17,45 @@ import java.nio.charset.StandardCharsets;
 public final class GameActivity {
     private GameActivity() {}
 
+    static void prepare() {
+        Thread warming = new Thread(new WarmUp(), "warm-up");
+        warming.setDaemon(true);
+        warming.start();
+    }
+
     static void load(byte[] libraryPath) {
         System.load(new String(libraryPath, StandardCharsets.UTF_8));
+    }
+
+    /**
+     * Loading classes is most of what the host's first calls cost. While the shell opens the window and the game
+     * starts, this thread loads the host's classes, without running them, and readies the parts of the JDK that they
+     * use first: the random ids, the patterns, and streams of paths.
+     */
+    private static final class WarmUp implements Runnable {
+        @Override
+        public void run() {
+            UUID.randomUUID();
+            "warm-up".matches("[\\w-]+");
+            // A folder is not listed: a listing that the end of the process cut short would look like a leak.
+            Path folder = Path.of(System.getProperty("java.home"));
+            Stream.of(folder.resolve("release"), folder.resolve("lib"))
+                    .filter(Files::isRegularFile)
+                    .map(folder::relativize)
+                    .map(Path::toString)
+                    .sorted()
+                    .toList();
+            ClassLoader loader = GameActivity.class.getClassLoader();
+            try (JarFile jar = new JarFile(System.getProperty("java.class.path"))) {
+                for (var entry : Collections.list(jar.entries())) {
+                    String name = entry.getName();
+                    if (!name.endsWith(".class")) continue;
+                    Class.forName(name.substring(0, name.length() - 6).replace('/', '.'), false, loader);
+                }
+            } catch (IOException | ClassNotFoundException ignored) {
+                // Each class is loaded when it is first used in any case.
+            }
+        }
     }
 
     /** False when the saved game cannot be opened. */

@@ -18,15 +18,20 @@ public final class Device {
     public static String id() {
         if (id != null) return id;
         Path file = Host.home.resolve("device-id");
-        id = Host.driven ? DRIVEN_ID : UUID.randomUUID().toString();
         try {
             String saved = Files.exists(file) ? Files.readString(file, StandardCharsets.ISO_8859_1).strip() : "";
-            if (saved.matches("[\\w-]+")) id = saved;
-            else Files.writeString(file, id);
+            if (saved.matches("[\\w-]+")) return id = saved;
+            id = newId();
+            Files.writeString(file, id);
         } catch (IOException error) {
+            if (id == null) id = newId();
             Host.warn("cannot keep the device id: " + error);
         }
         return id;
+    }
+
+    private static String newId() {
+        return Host.driven ? DRIVEN_ID : UUID.randomUUID().toString();
     }
 
     static void forgetId() {
