@@ -24,6 +24,7 @@ using shell::Host;
 
 constexpr int kPairsOnBoard = kMaxRows * kMaxCols / 2;
 constexpr int kTimedFrames = 100, kTimedMatches = 15, kSlowFramesListed = 8, kMostTurns = 10;
+constexpr int kHallTurns = 10, kFramesPerHallTurn = 10;
 // The rasteriser's share is not counted, so most frames can do without it.
 constexpr size_t kFramesPerRasterised = 30;
 constexpr double kPatience = 30;
@@ -50,6 +51,7 @@ public:
         startExpertGame();
         timeFullBoard();
         playRound();
+        timeHall();
         startExpertGame();
         timeMatches();
         timePlayWithoutDrawing();
@@ -94,12 +96,10 @@ private:
     // The two kinds of frame take turns, so that the machine's other work weighs on both alike.
     void timeFullBoard() {
         m_host.watch(nullptr);
-        const Ref<Sprite> quad = Sprite::create(std::make_shared<Texture>(Image(750, 1334, {90, 140, 200, 255})));
-        quad->setPosition(winCentre());
-        const clockid_t allThreads = m_clock == CLOCK_MONOTONIC ? m_clock : CLOCK_PROCESS_CPUTIME_ID;
+        const Ref<Sprite> quad = fullScreenQuad();
         std::vector<double> beforeGl, whole, quadAlone;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
-            whole.push_back(timed(allThreads, [&] {
+            whole.push_back(timed(allThreads(), [&] {
                 beforeGl.push_back(timed(m_clock, [&] {
                     m_host.step();
                     m_host.record();
@@ -107,16 +107,53 @@ private:
                 rasterise();
             }));
             m_figures["draw_calls"] = std::max<double>(m_figures["draw_calls"], Renderer::shared().drawCalls());
-            quadAlone.push_back(timed(allThreads, [&] {
-                Renderer::shared().beginFrame();
-                quad->visit(Renderer::shared(), {});
-                rasterise();
-            }));
+            quadAlone.push_back(timed(allThreads(), [&] { drawAlone(*quad); }));
         }
         m_figures["frame_cpu_ms"] = median(beforeGl);
         m_figures["frame_ms"] = median(whole);
         m_figures["frame_vs_quad"] = median(whole) / median(quadAlone);
     }
+
+    // The hall never stands still. Its frames follow one another as in play, each drawn only if it differs from the
+    // one before, in turns with runs of full-screen quads; the first hall frame after the quads is not counted, as it
+    // follows a quad rather than the hall.
+    void timeHall() {
+        await("UI_HallScene");
+        m_host.watch(nullptr);
+        m_host.run(2);
+        const Ref<Sprite> quad = fullScreenQuad();
+        const auto hallFrame = [&] {
+            m_host.step();
+            m_host.draw();
+            m_host.window().finish();
+        };
+        std::vector<double> hall, quadAlone;
+        for (int turn = 0; turn < kHallTurns; ++turn) {
+            hallFrame();
+            for (int frame = 0; frame < kFramesPerHallTurn; ++frame) hall.push_back(timed(allThreads(), hallFrame));
+            for (int frame = 0; frame < kFramesPerHallTurn; ++frame) {
+                quadAlone.push_back(timed(allThreads(), [&] { drawAlone(*quad); }));
+            }
+        }
+        m_figures["hall_frame_ms"] = median(hall);
+        m_figures["hall_frame_vs_quad"] = median(hall) / median(quadAlone);
+    }
+
+    static Ref<Sprite> fullScreenQuad() {
+        Ref<Sprite> quad = Sprite::create(std::make_shared<Texture>(Image(750, 1334, {90, 140, 200, 255})));
+        quad->setPosition(winCentre());
+        return quad;
+    }
+
+    // As the only thing in the frame.
+    void drawAlone(Sprite& sprite) {
+        Renderer::shared().beginFrame();
+        sprite.visit(Renderer::shared(), {});
+        rasterise();
+    }
+
+    // What rasterising costs is spent on other threads.
+    clockid_t allThreads() const { return m_clock == CLOCK_MONOTONIC ? m_clock : CLOCK_PROCESS_CPUTIME_ID; }
 
     // The settings, the shop and a hint; a cleared board; a dead end, a revive, another dead end and the result.
     void playRound() {
