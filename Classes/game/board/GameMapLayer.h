@@ -20,9 +20,6 @@
 #include "game/board/top/TopBar.h"
 #include "game/model/GameTypes.h"
 
-namespace board_rules {
-struct CellMove;
-}
 class WallPicture;
 struct ComboTier;
 
@@ -315,28 +312,15 @@ private:
     WallPicture* wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const;
     void showDebuffTips(NewGameTableType kind);
 
-    // special/SpecialMerge.cpp
-    struct SpecialMerge;
+    // special/SpecialMerge.cpp; the merge's effects are special/SpecialMerge.h's.
+    class SpecialMerge;
     bool checkSelectedMerge_2();
     // The boxes and box stacks beside a cell, up, down, left, right.
     Cells getAllRoundBox(int row, int col) const;
-    void hitNeighbourBoxes(SpecialMerge& merge);
-    void markObstaclesOfPair(SpecialMerge& merge) const;
-    void breakWallsBetween(SpecialMerge& merge);
-    void finishSpecialMerge(const SpecialMerge& merge);
-    void smashBox(NumberCube* box);
-    void moveVine(const std::vector<board_rules::CellMove>& vines);
-
-    // special/Fireworks.cpp
-    bool onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targets, const Callback& done);
-    void showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast);
 
     // special/Hammer.cpp
     void strikeWall(size_t index);
     void breakObstacle(NumberCube* cube);
-
-    // special/Debuffs.cpp
-    void showMergeDebuffAni(const std::vector<Vec2>& positions, int remaining);
 
     // AutoMerge.cpp. The first schedules the cards, and places those that are due on this board.
     void dealAutoMergeCards();

@@ -1,4 +1,4 @@
-#include "game/board/GameMapLayer.h"
+#include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
@@ -44,14 +44,14 @@ int GameMapLayer::getMapAllDebuffCount() const {
     return std::ranges::count_if(getAllCubes(), isObstacle) + std::ssize(m_board.walls()) + std::ssize(m_glueLinks);
 }
 
-void GameMapLayer::showMergeDebuffAni(const std::vector<Vec2>& positions, int remaining) {
-    int standing = std::ssize(positions) + remaining;
-    for (Vec2 position : positions) {
+void GameMapLayer::SpecialMerge::showMergeDebuffAni(int remaining) const {
+    int standing = std::ssize(praisePositions) + remaining;
+    for (Vec2 position : praisePositions) {
         --standing;
         const int praised = model().getRoundMergeDebuffTimes();
         if (praised > 0 && standing < 0) continue;
         const Praise& praise = praised == 0 ? kFirstPraise : standing == 0 ? kApplause : kLaterPraise;
-        playOnce(praise.skeleton, praise.animation, position)->setScale(counterScale());
+        board.playOnce(praise.skeleton, praise.animation, position)->setScale(board.counterScale());
         model().setRoundMergeDebuffTimes(praised + 1);
         if (praise.sound) QHUtilities::playEffect(praise.sound);
         Notifications::post(kNoticeSaveWanted);

@@ -1,6 +1,5 @@
 #include "common/sprites/RocketSprite.h"
-#include "game/board/GameMapLayer.h"
-#include "game/board/rules/Moves.h"
+#include "game/board/special/SpecialMerge.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -25,9 +24,10 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
 
 }  // namespace
 
-bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targetCells, const Callback& done) {
-    if (getAllCubes().empty()) return false;
-    const Cubes targets = cubesAt(targetCells);
+bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targetCells,
+                                                 const Callback& done) const {
+    if (board.getAllCubes().empty()) return false;
+    const Cubes targets = board.cubesAt(targetCells);
     if (targets.empty()) {
         done();
         return false;
@@ -36,8 +36,8 @@ bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& t
     for (NumberCube* target : targets) {
         // Asked first, because ungluing makes the card ordinary.
         const bool stays = isHeld(target);
-        removeGlueConnections(target, 0.8f);
-        if (!stays) emptyCell(target->getCell());
+        board.removeGlueConnections(target, 0.8f);
+        if (!stays) board.emptyCell(target->getCell());
 
         const bool isLast = target == targets.back();
         const auto hit = [card = Ref<NumberCube>(target), stays, isLast, done] {
@@ -51,22 +51,22 @@ bool GameMapLayer::onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& t
             model().subBreakTouchCount();
         };
         model().addBreakTouchCount();
-        showFireworks(cellCentre(target == targets.front() ? first : second), homeOf(target), hit, isLast);
+        showFireworks(board.cellCentre(target == targets.front() ? first : second), board.homeOf(target), hit, isLast);
     }
     return true;
 }
 
-void GameMapLayer::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) {
-    const Action explode = call([this, to, isLast, hit = std::move(hit)] {
-        addBlast(gridNode, to);
-        if (auto* stars = addBlast(gridNode, to)) stars->setPicture("particles/v14/particle_huojian2.png");
+void GameMapLayer::SpecialMerge::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) const {
+    const Action explode = call([grid = board.gridNode, to, isLast, hit = std::move(hit)] {
+        addBlast(grid, to);
+        if (auto* stars = addBlast(grid, to)) stars->setPicture("particles/v14/particle_huojian2.png");
         if (isLast) QHUtilities::playEffect("sound/cubeBreak.mp3");
         hit();
     });
     if (isLast) QHUtilities::playEffect("sound/rocket.mp3");
-    auto* rocket = gridNode->add(RocketSprite::create("plexory/v14/huojian1.png", "particles/v14/t_1.plist"),
-                                 {.at = from, .z = kEffectZ});
-    rocket ? rocket->startFly(to, kFlightSeconds, explode) : run(sequence(delay(kFlightSeconds), explode));
+    auto* rocket = board.gridNode->add(RocketSprite::create("plexory/v14/huojian1.png", "particles/v14/t_1.plist"),
+                                       {.at = from, .z = kEffectZ});
+    rocket ? rocket->startFly(to, kFlightSeconds, explode) : board.run(sequence(delay(kFlightSeconds), explode));
 }
 
 // Rockets go where they help most.

@@ -1,5 +1,4 @@
-#include "game/board/GameMapLayer.h"
-#include "game/board/rules/Moves.h"
+#include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
@@ -70,7 +69,7 @@ void GameMapLayer::breakObstacle(NumberCube* cube) {
     if (type == BoxStack) {
         emptyCell(cube->getCell());
         cube->setBoxStackNum(1, true);
-        return smashBox(cube);
+        return smashBox(*this, cube);
     }
     board_rules::loosen(m_board, cube->getCell());
     m_board.at(cube->getCell())->type = Normal;
