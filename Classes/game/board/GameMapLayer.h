@@ -231,7 +231,6 @@ private:
     void showAllSpecialTypeAni();
 
     // Saving.cpp
-    void restoreCubes(const json::Value& document);
     void restoreObstacles(const json::Value& document);
 
     // Revive.cpp
@@ -308,7 +307,6 @@ private:
     // special/BlockedPush.cpp
     void checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
                            const CubeMovePosRect& range);
-    Cubes unbrokenRun(IntVec2 first, CubeMoveDirection direction) const;
     WallPicture* wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const;
     void showDebuffTips(NewGameTableType kind);
 

@@ -72,6 +72,26 @@ void restoreAutoMerge(const Value& document) {
         model().setAutoMergeTimes(kind++, json::asInt(times));
 }
 
+void restoreCubes(GameMapLayer& board, const Value& document) {
+    const bool special = model().getIsNewSpecialGamePlay();
+    for (int i = 0; i < board.rows() * board.cols(); ++i) {
+        const IntVec2 cell{i / board.cols(), i % board.cols()};
+        const int number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum");
+        const bool hasFace =
+            (number >= 1 && number <= kMaxCardNumber) || (number == kAutoMergeNumber && QHUtilities::IsTestAutoMerge());
+        const bool isFireworkOrStone =
+            special && (number == kFireworkNumber || savedType(document, cell) == CubeSpecialType::Stone);
+        if (hasFace || isFireworkOrStone) board.addCube(cell.row, cell.col, number, false);
+    }
+
+    for (const auto& [key, prize] : kPrizeCells) {
+        const auto place = json::items(document, key);
+        if (place.size() != 2) continue;
+        if (NumberCube* cube = board.cubeAt({json::asInt(place[0], -1), json::asInt(place[1], -1)}))
+            cube->setCubeType(prize);
+    }
+}
+
 }  // namespace
 
 void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) const {
@@ -120,7 +140,7 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
 
 void GameMapLayer::restoreGame(const Value& document) {
     restoreFaces(document);
-    restoreCubes(document);
+    restoreCubes(*this, document);
     if (model().getIsNewSpecialGamePlay()) restoreObstacles(document);
     updateTopStageLevel();
     if (model().getNeedGuideFlower() || model().getNeedGuideSeason()) {
@@ -128,25 +148,6 @@ void GameMapLayer::restoreGame(const Value& document) {
                       sequence(delay(0.5f), call([this] { showGuideFlowerOrSeason(); }), removeSelf()));
     }
     if (QHUtilities::IsTestAutoMerge()) restoreAutoMerge(document);
-}
-
-void GameMapLayer::restoreCubes(const Value& document) {
-    const bool special = model().getIsNewSpecialGamePlay();
-    for (int i = 0; i < m_geometry.rows * m_geometry.cols; ++i) {
-        const IntVec2 cell{i / m_geometry.cols, i % m_geometry.cols};
-        const int number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum");
-        const bool hasFace =
-            (number >= 1 && number <= kMaxCardNumber) || (number == kAutoMergeNumber && QHUtilities::IsTestAutoMerge());
-        const bool isFireworkOrStone =
-            special && (number == kFireworkNumber || savedType(document, cell) == CubeSpecialType::Stone);
-        if (hasFace || isFireworkOrStone) addCube(cell.row, cell.col, number, false);
-    }
-
-    for (const auto& [key, prize] : kPrizeCells) {
-        const auto place = json::items(document, key);
-        if (place.size() != 2) continue;
-        if (NumberCube* cube = cubeAt({json::asInt(place[0], -1), json::asInt(place[1], -1)})) cube->setCubeType(prize);
-    }
 }
 
 void GameMapLayer::restoreObstacles(const Value& document) {

@@ -51,13 +51,13 @@ const char* tipKey(Kind kind) {
     }
 }
 
-}  // namespace
-
-Cubes GameMapLayer::unbrokenRun(IntVec2 first, CubeMoveDirection direction) const {
+Cubes unbrokenRun(const GameMapLayer& board, IntVec2 first, CubeMoveDirection direction) {
     Cubes run;
-    for (IntVec2 cell = first; cubeAt(cell); cell = stepped(cell, direction)) run.push_back(cubeAt(cell));
+    for (IntVec2 cell = first; board.cubeAt(cell); cell = stepped(cell, direction)) run.push_back(board.cubeAt(cell));
     return run;
 }
+
+}  // namespace
 
 void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
                                      const CubeMovePosRect& range) {
@@ -67,7 +67,7 @@ void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDi
     if (!contains(cell) || !contains(next)) return;
     Kind tip = Kind::Plain;
 
-    const Cubes run = unbrokenRun(cubeAt(next) ? next : stepped(next, direction), direction);
+    const Cubes run = unbrokenRun(*this, cubeAt(next) ? next : stepped(next, direction), direction);
     if (cell == cube->getCell() && !run.empty() &&
         run.front()->getPosition().distanceTo(position) - cellLength(m_geometry.cellSize, direction) <= kTouching) {
         for (NumberCube* other : run) {
@@ -97,7 +97,7 @@ void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDi
 
 // The farthest wall within the pushed run or, failing that, the one that its leading card has come up against.
 WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const {
-    const Cubes run = unbrokenRun(stepped(home, direction), direction);
+    const Cubes run = unbrokenRun(*this, stepped(home, direction), direction);
     const float half = cellLength(m_geometry.cellSize, direction) / 2;
     const Vec2 leader = position + (run.empty() ? Vec2{} : homeOf(run.back()) - cellCentre(home));
     WallPicture *within = nullptr, *reached = nullptr;
