@@ -172,9 +172,7 @@ public:
     void refreshLanguage();
     void showTopStageLevel(bool visible);
     void showTargetScore(bool visible);
-    // Keeps the round title left of this world x, where something stands over the board's top right corner; pass
-    // nothing to give the title its place back.
-    void keepTopStageLevelLeftOf(std::optional<float> worldX);
+    TopBar& topBar() { return m_topBar; }
     // World positions; (0, 0) without the label.
     Vec2 getTopStageLevelPos() const;
     Vec2 getTargetScoreWorldPos() const;

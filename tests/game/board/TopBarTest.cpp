@@ -64,11 +64,11 @@ TEST_F(TopBarTest, TitlesKeepTheirSizeAndMakeRoomForTheComboCounter) {
 
     // The prize wheel's panel over the corner pushes the title aside, through a new stage too, and gives way again.
     const float panelLeft = edge.right() - 120;
-    board->keepTopStageLevelLeftOf(panelLeft);
+    board->topBar().keepStageLevelLeftOf(panelLeft);
     model.setStageLevel(8);
     board->updateTopStageLevel();
     EXPECT_NEAR(label("stageLevelLabel")->worldBox().right(), panelLeft - 10, 0.01);
-    board->keepTopStageLevelLeftOf({});
+    board->topBar().keepStageLevelLeftOf({});
     EXPECT_NEAR(label("stageLevelLabel")->worldBox().right(), edge.right() - 10 * board->getScale(), 0.01);
 
     player.SetDiffVersion(8);

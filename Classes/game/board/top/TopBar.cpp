@@ -163,6 +163,5 @@ void GameMapLayer::updateTargetProgress() { m_topBar.updateTargetProgress(); }
 void GameMapLayer::refreshLanguage() { m_topBar.refreshLanguage(); }
 void GameMapLayer::showTopStageLevel(bool visible) { m_topBar.showStageLevel(visible); }
 void GameMapLayer::showTargetScore(bool visible) { m_topBar.showTargetScore(visible); }
-void GameMapLayer::keepTopStageLevelLeftOf(std::optional<float> worldX) { m_topBar.keepStageLevelLeftOf(worldX); }
 Vec2 GameMapLayer::getTopStageLevelPos() const { return m_topBar.stageLevelPos(); }
 Vec2 GameMapLayer::getTargetScoreWorldPos() const { return m_topBar.targetScoreWorldPos(); }

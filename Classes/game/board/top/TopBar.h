@@ -22,6 +22,8 @@ public:
     void refreshLanguage();
     void showStageLevel(bool visible);
     void showTargetScore(bool visible);
+    // Keeps the round title left of this world x, where something stands over the board's top right corner; pass
+    // nothing to give the title its place back.
     void keepStageLevelLeftOf(std::optional<float> worldX);
     // World positions; (0, 0) without the label.
     Vec2 stageLevelPos() const;

@@ -52,12 +52,12 @@ void GameUILayer::showBonus() {
     prizeBg->run(sequence(show(), moveTo(0.5f, {winSize().width, prizeBg->getPositionY()})));
     wheelSkeleton->play("zhuanpan2");
     // The panel stands over the board's top right corner, where the round title may be.
-    if (mapLayer) mapLayer->keepTopStageLevelLeftOf(winSize().width - prizeBg->width());
+    if (mapLayer) mapLayer->topBar().keepStageLevelLeftOf(winSize().width - prizeBg->width());
 }
 
 void GameUILayer::hideBonus() {
     if (!std::exchange(showingBonus, false)) return;
     prizeBg->stopAllActions();
     prizeBg->run(moveTo(0.5f, prizeHidingPlace()));
-    if (mapLayer) mapLayer->keepTopStageLevelLeftOf({});
+    if (mapLayer) mapLayer->topBar().keepStageLevelLeftOf({});
 }
