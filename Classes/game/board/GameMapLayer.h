@@ -16,11 +16,11 @@
 #include "game/board/TipShake.h"
 #include "game/board/rules/BoardGrid.h"
 #include "game/board/special/GlueLink.h"
+#include "game/board/special/WallPictures.h"
 #include "game/board/top/CollectBar.h"
 #include "game/board/top/TopBar.h"
 #include "game/model/GameTypes.h"
 
-class WallPicture;
 struct ComboTier;
 
 using Cubes = std::vector<NumberCube*>;
@@ -295,10 +295,6 @@ private:
     void initGameMapBoard();
     bool checkTouchMapBoard(Vec2 point);
     void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
-    // Null until the walls are shown.
-    WallPicture* wallPicture(size_t index) const {
-        return index < m_wallPictures.size() ? m_wallPictures[index] : nullptr;
-    }
     // The wall no longer counts; its picture, if it has one, is the caller's to break.
     WallPicture* takeWall(size_t index);
 
@@ -362,8 +358,7 @@ private:
     bool guideActive = false;
     float guideIdleTimer = 0;
 
-    // Picture i belongs to wall i of the board.
-    std::vector<WallPicture*> m_wallPictures;
+    WallPictures m_wallPictures;
     std::vector<GlueLink> m_glueLinks;
     NineSlice* debuffTipsBox = nullptr;
     TopBar m_topBar{*this};

@@ -104,7 +104,7 @@ WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMo
 
     for (size_t i = 0; i < m_board.walls().size(); ++i) {
         const BoardInfo& wall = m_board.walls()[i];
-        WallPicture* picture = wallPicture(i);
+        WallPicture* picture = m_wallPictures.at(i);
         const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col
                                                  : !wall.isHorizontal() && wall.row1 == home.row;
         if (!picture || !inLine) continue;

@@ -87,8 +87,7 @@ void GameMapLayer::removeMapAllDebuff() {
 
     m_glueLinks.clear();
     m_board.clearWalls();
-    for (WallPicture* picture : std::exchange(m_wallPictures, {}))
-        picture->run(sequence(scaleTo(0.3f, 0), removeSelf()));
+    for (WallPicture* picture : m_wallPictures.takeAll()) picture->run(sequence(scaleTo(0.3f, 0), removeSelf()));
 }
 
 bool GameMapLayer::checkShowNewGamePlayDisDialog(float wait) {

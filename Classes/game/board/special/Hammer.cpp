@@ -32,7 +32,7 @@ void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vect
         topLefts.push_back(middle + Vec2{-half.x, 2 + half.y});
         bottomRights.push_back(middle + Vec2{half.x, 8 - half.y});
     }
-    for (const WallPicture* wall : m_wallPictures) {
+    for (const WallPicture* wall : m_wallPictures.all()) {
         const Rect area = wall->area(m_geometry.cellSize, 40);
         topLefts.push_back(gridNode->toWorld({area.x, area.top()}));
         bottomRights.push_back(gridNode->toWorld({area.right(), area.y}));

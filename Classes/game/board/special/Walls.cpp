@@ -4,31 +4,30 @@
 #include "rules/QHUtilities.h"
 
 void GameMapLayer::initGameMapBoard() {
-    for (WallPicture* picture : std::exchange(m_wallPictures, {})) picture->removeFromParent();
+    for (WallPicture* picture : m_wallPictures.takeAll()) picture->removeFromParent();
     for (const BoardInfo& wall : m_board.walls()) {
         const Vec2 edge =
             wall.isHorizontal() ? Vec2{0, -m_geometry.cellSize.height / 2} : Vec2{m_geometry.cellSize.width / 2, 3};
-        m_wallPictures.push_back(gridNode->add(WallPicture::create(wall.isHorizontal()),
-                                               {.at = cellCentre({wall.row1, wall.col1}) + edge, .z = kAboveCardsZ}));
+        m_wallPictures.add(gridNode->add(WallPicture::create(wall.isHorizontal()),
+                                         {.at = cellCentre({wall.row1, wall.col1}) + edge, .z = kAboveCardsZ}));
     }
 }
 
 WallPicture* GameMapLayer::takeWall(size_t index) {
-    WallPicture* picture = wallPicture(index);
-    if (picture) m_wallPictures.erase(m_wallPictures.begin() + index);
+    WallPicture* picture = m_wallPictures.take(index);
     if (index < m_board.walls().size()) m_board.removeWall(m_board.walls()[index]);
     return picture;
 }
 
 bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
     constexpr float kTouchThickness = 60;
-    const auto hit = std::ranges::find_if(m_wallPictures, [&](const WallPicture* wall) {
+    const auto hit = std::ranges::find_if(m_wallPictures.all(), [&](const WallPicture* wall) {
         return wall->area(m_geometry.cellSize, kTouchThickness).contains(point);
     });
-    if (hit == m_wallPictures.end()) return false;
+    if (hit == m_wallPictures.all().end()) return false;
 
     if (model().getIsHammerSelecting()) {
-        strikeWall(hit - m_wallPictures.begin());
+        strikeWall(hit - m_wallPictures.all().begin());
     } else {
         (*hit)->shake();
         QHUtilities::playEffect("sound/v14/board_click.mp3");
@@ -47,6 +46,6 @@ void GameMapLayer::checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell) {
     const auto wall = std::ranges::find(walls, cell, [rightOrDown](const BoardInfo& each) {
         return rightOrDown ? IntVec2{each.row1, each.col1} : IntVec2{each.row2, each.col2};
     });
-    WallPicture* picture = wall == walls.end() ? nullptr : wallPicture(wall - walls.begin());
+    WallPicture* picture = wall == walls.end() ? nullptr : m_wallPictures.at(wall - walls.begin());
     if (picture && picture->isHorizontal() != sideways) picture->shake();
 }
