@@ -71,15 +71,21 @@ TEST_F(PackagedLanguages, WriteTheirNumbersInOneFontWhateverTheScript) {
     };
     const auto* lent = facesOf("ก1", "fonts/tahomabd.ttf").at(1);
     EXPECT_NE(lent, facesOf("1", "Helvetica-Bold").at(0));
+    // Beside a word a number takes the language of its script; alone, as on a count, that of the screen.
     const struct {
-        const char *font, *letter;
-    } scripts[] = {{"fonts/tahomabd.ttf", "ก"}, {"fonts/NotoSansArabic-Bold.ttf", "ب"}, {"fonts/vistaBold.ttf", "日"}};
-    for (const auto& [font, letter] : scripts) {
+        const char *font, *letter, *language;
+    } scripts[] = {{"fonts/tahomabd.ttf", "ก", "en"},           {"fonts/NotoSansArabic-Bold.ttf", "ب", "en"},
+                   {"fonts/vistaBold.ttf", "日", "en"},         {"fonts/tahomabd.ttf", "", "th"},
+                   {"fonts/NotoSansArabic-Bold.ttf", "", "ar"}, {"fonts/vistaBold.ttf", "", "ja"}};
+    for (const auto& [font, letter, language] : scripts) {
+        TextLayout::setLanguage(language);
         const auto faces = facesOf(std::string(letter) + "1:2", font);
-        ASSERT_EQ(faces.size(), 4u) << font;
-        EXPECT_NE(faces.at(0), lent) << font;
-        for (const int digit : {1, 2, 3}) EXPECT_EQ(faces.at(digit), lent) << font << " " << digit;
+        const int first = *letter ? 1 : 0;
+        ASSERT_EQ(faces.size(), first + 3u) << font;
+        if (first) EXPECT_NE(faces.at(0), lent) << font;
+        for (int digit = first; digit < first + 3; ++digit) EXPECT_EQ(faces.at(digit), lent) << font << " " << language;
     }
+    TextLayout::setLanguage("en");
 }
 
 }  // namespace
