@@ -31,6 +31,11 @@ void startVideo(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
 }
 
+// Mesa's software rasteriser, which alone reads this, otherwise starts a thread for each processor and wakes them all
+// for every frame, and for a few changed rectangles that waking costs more than the drawing it shares out. Four draw a
+// whole frame in well under the frame's time. Set before the library loads, and never over the user's own choice.
+void askForFewerRasterThreads() { SDL_setenv("LP_NUM_THREADS", "4", 0); }
+
 void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -70,6 +75,7 @@ PixelSize sizeThatFitsDesktop() {
 
 Window::Window(bool offscreen) : m_offscreen(offscreen) {
     startVideo(offscreen);
+    askForFewerRasterThreads();
     askForContext();
     // Held for good: what an unloaded driver leaves behind looks like a leak of ours. Should it fail, the window
     // tries again, and says why. SDL keeps its error text for each thread, and lets go of it only when asked.
