@@ -1,7 +1,7 @@
 // The choice among several partners, shown through the guide overlay that it shares with the tutorial.
 #include "common/Overlays.h"
 #include "data/GameConstants.h"
-#include "game/board/GameMapLayer.h"
+#include "game/board/Touches.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -14,39 +14,39 @@ bool hasSmallCards() {
 
 }  // namespace
 
-void GameMapLayer::showGuideMultipleSelectLayer(const Cells& cells, bool showTip) {
-    const float scale = getScale();
-    const auto [w, h] = m_geometry.cellSize * scale;
+void GameMapLayer::Touches::showGuideMultipleSelectLayer(const Cells& cells, bool showTip) {
+    const float scale = board.getScale();
+    const auto [w, h] = board.m_geometry.cellSize * scale;
     const Vec2 toTopLeft =
         QHUtilities::IsABTestV1_C() ? Vec2{-w / 2, 4 + h / 2 + 4 * scale} : Vec2{-2 - 0.485f * w, 3 + 0.485f * h};
     const Vec2 toBottomRight{-2 + 0.485f * w, -3 + (12 * scale - h / 2) * 0.97f};
 
     std::vector<Vec2> topLefts, bottomRights;
     for (const auto [row, col] : cells) {
-        topLefts.push_back(getGridWorldPos(row, col) + toTopLeft);
-        bottomRights.push_back(getGridWorldPos(row, col) + toBottomRight);
+        topLefts.push_back(board.getGridWorldPos(row, col) + toTopLeft);
+        bottomRights.push_back(board.getGridWorldPos(row, col) + toBottomRight);
     }
-    m_overlay.addVeil(topLefts, bottomRights);
+    board.m_overlay.addVeil(topLefts, bottomRights);
 
     const auto [lowest, highest] = std::ranges::minmax(bottomRights, {}, &Vec2::y);
     const float gap = h * (hasSmallCards() ? 2.5f : 1.5f);
-    const bool fitsBelow = lowest.y - gap >= getGridWorldPos(m_geometry.rows, 0).y;
-    m_overlay.addTipBubble("chooseMatchGuide", fitsBelow ? lowest.y - gap : highest.y + gap)->setVisible(showTip);
+    const bool fitsBelow = lowest.y - gap >= board.getGridWorldPos(board.m_geometry.rows, 0).y;
+    board.m_overlay.addTipBubble("chooseMatchGuide", fitsBelow ? lowest.y - gap : highest.y + gap)->setVisible(showTip);
 }
 
-void GameMapLayer::showForceMergeFinger(bool show) {
-    if (!show) return removeFinger();
-    if (!isForcingMerge()) return;
+void GameMapLayer::Touches::showForceMergeFinger(bool show) {
+    if (!show) return board.removeFinger();
+    if (!isChoosing()) return;
     const float size = hasSmallCards() ? 0.2f : model().getGamePlayModel() == kPlayModelHard ? 0.3f : 0.4f;
     const bool waits = model().getGuideStep() == 0 && forcedMergeCells.size() == 2;
-    m_overlay.cycleFinger(forcedMergeCells, kDialogZ, size * counterScale(), waits ? 1 : 0);
+    board.m_overlay.cycleFinger(forcedMergeCells, kDialogZ, size * board.counterScale(), waits ? 1 : 0);
 }
 
-void GameMapLayer::closeChoice() {
+void GameMapLayer::Touches::closeChoice() {
     forcedMergeCells.clear();
-    if (!m_overlay.veil()) return;
-    m_overlay.removeVeil();
-    removeFinger();
+    if (!board.m_overlay.veil()) return;
+    board.m_overlay.removeVeil();
+    board.removeFinger();
 }
 
 void GameMapLayer::removeFinger() {

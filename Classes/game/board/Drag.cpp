@@ -1,5 +1,5 @@
 #include "data/GameConstants.h"
-#include "game/board/GameMapLayer.h"
+#include "game/board/Touches.h"
 #include "game/board/TutorialSteps.h"
 #include "game/board/rules/Moves.h"
 #include "game/board/rules/SlideReach.h"
@@ -24,19 +24,19 @@ Action wobble(Vec2 home, Vec2 swing) {
 
 }  // namespace
 
-void GameMapLayer::prepareMoveRange() {
+void GameMapLayer::Touches::prepareMoveRange() {
     if (!isSpecialPlay()) {
-        m_drag.linkCubes = getAllLinkCubes(selectedCube);
-        m_drag.moveRect = getCubeMoveRect(selectedCube, false, {});
+        m_drag.linkCubes = board.getAllLinkCubes(selectedCube);
+        m_drag.moveRect = board.getCubeMoveRect(selectedCube, false, {});
         return;
     }
 
-    const BoardGrid grid = snapshot();
+    const BoardGrid grid = board.snapshot();
     const IntVec2 cell = selectedCube->getCell();
-    const Vec2 home = cellCentre(cell);
+    const Vec2 home = board.cellCentre(cell);
     for (CubeMoveDirection direction : kSearchOrder) {
-        const Vec2 far = cellCentre(stepped(cell, direction, board_rules::runReach(grid, cell, direction)));
-        m_drag.directionLinkCubes[direction] = cubesAt(board_rules::movingRun(grid, cell, direction));
+        const Vec2 far = board.cellCentre(stepped(cell, direction, board_rules::runReach(grid, cell, direction)));
+        m_drag.directionLinkCubes[direction] = board.cubesAt(board_rules::movingRun(grid, cell, direction));
         m_drag.directionMoveRects[direction] = {std::min(home.x, far.x), std::max(home.x, far.x),
                                                 std::min(home.y, far.y), std::max(home.y, far.y)};
     }
@@ -44,24 +44,24 @@ void GameMapLayer::prepareMoveRange() {
     m_drag.moveRect = {};
 }
 
-void GameMapLayer::onTouchMoved(const Touch& touch) {
+void GameMapLayer::Touches::moved(const Touch& touch) {
     if (!selectedCube) return;
-    const Vec2 start = gridNode->toLocal(touch.start), finger = gridNode->toLocal(touch.location);
+    const Vec2 start = board.gridNode->toLocal(touch.start), finger = board.gridNode->toLocal(touch.location);
     if (isSpecialPlay() && resistsDrag(start, finger)) return;
     if (model().getShouldGuide() && !isGuideDragStep(model().getGuideStep())) return;
     if (isInDeadZone(finger - start)) return;
 
     m_drag.isCubeMoved = true;
-    sendHome(m_drag.chooseCourse(m_geometry, selectedCube, start, finger));
-    const Vec2 target = m_drag.target(homeOf(selectedCube), finger);
+    sendHome(m_drag.chooseCourse(board.m_geometry, selectedCube, start, finger));
+    const Vec2 target = m_drag.target(board.homeOf(selectedCube), finger);
     if (isSpecialPlay())
-        checkShowShakeAni(selectedCube, target, m_drag.moveDirection, m_drag.linkCubes, m_drag.moveRect);
-    m_drag.placeRun(m_geometry, selectedCube, target);
-    m_rowColTips.showMoveRowColTips(gridNode, m_geometry, getRowColByPos(target));
+        blockedPush.checkShowShakeAni(selectedCube, target, m_drag.moveDirection, m_drag.linkCubes, m_drag.moveRect);
+    m_drag.placeRun(board.m_geometry, selectedCube, target);
+    m_rowColTips.showMoveRowColTips(board.gridNode, board.m_geometry, board.getRowColByPos(target));
 }
 
 // Ice and vines also say so, when they are pulled towards room that they would otherwise have.
-bool GameMapLayer::resistsDrag(Vec2 start, Vec2 finger) {
+bool GameMapLayer::Touches::resistsDrag(Vec2 start, Vec2 finger) {
     using enum CubeSpecialType;
     const CubeSpecialType type = selectedCube->getSpecialType();
     if (type != Ice && type != Vine) return type == Stone || type == Box || type == BoxLock;
@@ -69,35 +69,36 @@ bool GameMapLayer::resistsDrag(Vec2 start, Vec2 finger) {
     const Vec2 pull = finger - selectedCube->getPosition();
     const CubeMoveDirection direction =
         isUpright(finger - start) ? (pull.y > 0 ? Up : Down) : (pull.x < 0 ? Left : Right);
-    const float freeBound = getCubeMoveRect(selectedCube, true, {}).bound(direction);
+    const float freeBound = board.getCubeMoveRect(selectedCube, true, {}).bound(direction);
     const bool atLimit = std::abs(freeBound - m_drag.directionMoveRects[direction].bound(direction)) <= 5;
     if (isInDeadZone(finger - start) || atLimit) return true;
 
-    if (!selectedCube->isSpecialAniBusy()) showDebuffTips(type == Ice ? NewGameTableType::Ice : NewGameTableType::Vine);
+    if (!selectedCube->isSpecialAniBusy())
+        blockedPush.showDebuffTips(type == Ice ? NewGameTableType::Ice : NewGameTableType::Vine);
     selectedCube->showCardSpecialAni(true, CubeSpecialAniType::Trigger);
     return true;
 }
 
-void GameMapLayer::releaseDrag(Vec2 finger) {
+void GameMapLayer::Touches::releaseDrag(Vec2 finger) {
     model().setRoundMoveTimes(model().getRoundMoveTimes() + 1);
     NumberCube* cube = selectedCube;
-    const Vec2 target = m_drag.target(homeOf(selectedCube), finger);
-    m_drag.placeRun(m_geometry, selectedCube, target);
+    const Vec2 target = m_drag.target(board.homeOf(selectedCube), finger);
+    m_drag.placeRun(board.m_geometry, selectedCube, target);
 
-    const IntVec2 cell = getRowColByPos(target);
+    const IntVec2 cell = board.getRowColByPos(target);
     Cells linkCells;
     for (const NumberCube* link : m_drag.linkCubes) {
-        linkCells.push_back(getRowColByPos(
-            m_drag.getLinkCubeNewPos(m_geometry, cellCentre(cell), homeOf(cube), cube->getCell(), link->getCell())));
+        linkCells.push_back(board.getRowColByPos(m_drag.getLinkCubeNewPos(
+            board.m_geometry, board.cellCentre(cell), board.homeOf(cube), cube->getCell(), link->getCell())));
     }
     // A drag that ends with the card back in its own cell has moved nothing, so it finds what a tap would: a finger
     // that slips past the threshold on a small board must still match the card's neighbour.
     Cubes partners;
     if (cell == cube->getCell()) {
-        partners = partnersOf(cube);
+        partners = board.partnersOf(cube);
     } else {
-        partners = getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, m_drag.linkCubes,
-                                       cube->getSpecialType());
+        partners = board.getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, m_drag.linkCubes,
+                                             cube->getSpecialType());
         std::erase_if(partners, [&](NumberCube* other) {
             return other == cube || std::ranges::count(m_drag.linkCubes, other) > 0;
         });
@@ -115,54 +116,57 @@ void GameMapLayer::releaseDrag(Vec2 finger) {
     m_rowColTips.hideMoveRowColTips();
 }
 
-void GameMapLayer::commitMove(IntVec2 cell) {
+void GameMapLayer::Touches::commitMove(IntVec2 cell) {
     m_drag.movedCells = distanceBetween(selectedCube->getCell(), cell);
     // A restored game may have brought rules of its own since the board was made.
-    m_board.setMode(model().getBoardMode());
-    const std::vector<board_rules::CellMove> slid = board_rules::slide(m_board, selectedCube->getCell(), cell);
+    board.m_board.setMode(model().getBoardMode());
+    const std::vector<board_rules::CellMove> slid = board_rules::slide(board.m_board, selectedCube->getCell(), cell);
     Cubes moving;
-    for (const auto& [from, to] : slid) moving.push_back(std::exchange(m_grid[from.row][from.col], nullptr));
-    for (size_t i = 0; i < slid.size(); ++i) placeCube(moving[i], slid[i].to);
+    for (const auto& [from, to] : slid) moving.push_back(std::exchange(board.m_grid[from.row][from.col], nullptr));
+    for (size_t i = 0; i < slid.size(); ++i) board.placeCube(moving[i], slid[i].to);
     sendHome({selectedCube});
     sendHome(m_drag.linkCubes);
 }
 
-void GameMapLayer::slideBack() {
+void GameMapLayer::Touches::slideBack() {
     const Vec2 released = selectedCube->getPosition();
-    const float dragged = released.distanceTo(homeOf(selectedCube));
+    const float dragged = released.distanceTo(board.homeOf(selectedCube));
     Cubes returning = m_drag.linkCubes;
     if (isSpecialPlay()) {
-        run(sequence(delay(0.1f), call([this, released, cell = selectedCube->getCell()] {
-                         checkCubeMoveBackBoaed(released, cell);
-                     })));
+        board.run(sequence(delay(0.1f), call([this, released, cell = selectedCube->getCell()] {
+                               board.checkCubeMoveBackBoaed(released, cell);
+                           })));
     } else {
         returning.push_back(selectedCube);
     }
 
     const bool wobbles = QHUtilities::IsABTestV6_B();
     for (NumberCube* cube : returning) {
-        const Vec2 home = homeOf(cube), offset = cube->getPosition() - home;
-        const float seconds = std::clamp(offset.length() * 0.1f / (1.5f * m_geometry.cellSize.width), 0.05f, 0.25f);
+        const Vec2 home = board.homeOf(cube), offset = cube->getPosition() - home;
+        const float seconds =
+            std::clamp(offset.length() * 0.1f / (1.5f * board.m_geometry.cellSize.width), 0.05f, 0.25f);
         const auto arrive = [this, cube, audible = cube == returning.back() && dragged > 1] {
-            restoreZ(cube);
+            board.restoreZ(cube);
             if (audible) QHUtilities::playEffect("sound/moveBack.mp3");
         };
         const Action settle =
             wobbles && offset.length() > kSame ? wobble(home, offset.normalized() * (20 / 3.0f)) : Action();
-        addMapAnimate(cube, sequence(cubicIn(moveTo(seconds, home)), call(arrive), settle));
+        board.addMapAnimate(cube, sequence(cubicIn(moveTo(seconds, home)), call(arrive), settle));
     }
 }
 
-void GameMapLayer::abandonDrag() {
+void GameMapLayer::Touches::abandonDrag() {
     if (!selectedCube) return;
     sendHome({selectedCube});
     sendHome(m_drag.linkCubes);
     m_rowColTips.hideMoveRowColTips();
 }
 
-void GameMapLayer::sendHome(const Cubes& cubes) {
+void GameMapLayer::Touches::sendHome(const Cubes& cubes) {
     for (NumberCube* cube : cubes) {
-        cube->setPosition(homeOf(cube));
-        restoreZ(cube);
+        cube->setPosition(board.homeOf(cube));
+        board.restoreZ(cube);
     }
 }
+
+void GameMapLayer::onTouchMoved(const Touch& touch) { m_touches->moved(touch); }

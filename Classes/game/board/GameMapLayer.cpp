@@ -1,6 +1,7 @@
 #include "game/board/GameMapLayer.h"
 
 #include "data/GameConstants.h"
+#include "game/board/Touches.h"
 #include "game/board/TutorialSteps.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
@@ -42,7 +43,9 @@ void addGridLines(Node* grid, const BoardGeometry& at) {
 
 }  // namespace
 
-GameMapLayer::GameMapLayer() { fillMapNull(); }
+GameMapLayer::GameMapLayer() : m_touches(std::make_unique<Touches>(*this)) { fillMapNull(); }
+
+GameMapLayer::~GameMapLayer() = default;
 
 void GameMapLayer::fillMapNull() {
     m_geometry.rows = model().getRowCfg();
@@ -91,9 +94,7 @@ void GameMapLayer::onEnter() { scheduleUpdate(); }
 
 void GameMapLayer::onExit() {
     unscheduleUpdate();
-    // Off stage, the end of the touch will not arrive.
-    if (isTouching) clearMapSelect();
-    isTouching = false;
+    m_touches->leaveStage();
 }
 
 void GameMapLayer::update(float dt) {

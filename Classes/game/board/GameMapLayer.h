@@ -11,7 +11,6 @@
 #include "game/board/DragState.h"
 #include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
-#include "game/board/RowColTips.h"
 #include "game/board/SlideHint.h"
 #include "game/board/TipShake.h"
 #include "game/board/rules/BoardGrid.h"
@@ -37,6 +36,7 @@ public:
 
     static GameMapLayer* create() { return make<GameMapLayer>(); }
     GameMapLayer();
+    ~GameMapLayer() override;
     bool init();
     void update(float dt) override;
     void setGameSceneAniLayer(Node* layer) { aniLayer = layer; }
@@ -100,12 +100,12 @@ public:
 
     // ---- Touches (Touch.cpp, Drag.cpp) and the merge (Merge.cpp) ----
 
-    bool isHoldingCard() const { return isTouching; }
-    bool isForcingMerge() const { return !forcedMergeCells.empty(); }
+    bool isHoldingCard() const;
+    bool isForcingMerge() const;
     void clearHintAnimate();
     void clearMapSelect();
     void resetBtnTipShake() { m_tipShake.reset(); }
-    void setTouingDelayTime(int64_t milliseconds) { m_touchDelayTime = milliseconds; }
+    void setTouingDelayTime(int64_t milliseconds);
     void holdTipShakeWhile(std::function<bool()> held) { m_tipShake.holdWhile(std::move(held)); }
 
     // ---- The rules, asked of the cards as they stand (Queries.cpp) ----
@@ -202,11 +202,6 @@ protected:
     void onExit() override;
 
 private:
-    // The selected card and its partner, once they have left the grid.
-    struct Pair {
-        Ref<NumberCube> first, second;
-    };
-
     // GameMapLayer.cpp
     void fillMapNull();
     void addTouchEvents();
@@ -237,35 +232,17 @@ private:
     // Effects.cpp. As playOnceOn (Effects.h), on `gridNode`.
     Skeleton* playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at, float loadScale = 1);
 
-    // Touch.cpp
+    // Touch.cpp and Drag.cpp hand each touch to the board's Touches.h.
+    class Touches;
+    class BlockedPush;
     bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
-    bool obstacleTakesTouch(const Touch& touch, IntVec2 cell);
-    bool touchCube(NumberCube* cube);
-    void releaseTap(NumberCube* cube);
-    void failTap(NumberCube* cube);
-    void mergeOrOfferChoice(NumberCube* cube, const Cubes& partners);
-    void shakeAllSameCubes(int number, const NumberCube* tapped);
-    void revertAllFlipCard(const Cells& keep);
 
-    // Drag.cpp
-    void prepareMoveRange();
-    void onTouchMoved(const Touch& touch);
-    bool resistsDrag(Vec2 start, Vec2 finger);
-    void releaseDrag(Vec2 finger);
-    void commitMove(IntVec2 cell);
-    void slideBack();
-    void abandonDrag();
-    void sendHome(const Cubes& cubes);
-
-    // Merge.cpp. The last three are the stages that every kind of merge goes through.
+    // Merge.cpp; the stages of every kind of merge are PairMerge.h's.
+    class PairMerge;
     void checkSelectedMerge();
-    Pair takeSelectedPair();
-    // The burst on each cell, and the trails to the collect bar.
-    void burstPair(const Pair& pair);
-    // The cards leave, with line, vibration and sound. The caller posts the answer.
-    MergeEndInfo dismissPair(const Pair& pair);
 
     // Queries.cpp
     Cubes cubesAt(const Cells& cells) const;
@@ -275,9 +252,6 @@ private:
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
 
     // Choice.cpp
-    void showGuideMultipleSelectLayer(const Cells& cells, bool showTip);
-    void showForceMergeFinger(bool show);
-    void closeChoice();
     void removeFinger();
 
     // Tutorial.cpp
@@ -297,12 +271,6 @@ private:
     void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
     // The wall no longer counts; its picture, if it has one, is the caller's to break.
     WallPicture* takeWall(size_t index);
-
-    // special/BlockedPush.cpp
-    void checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
-                           const CubeMovePosRect& range);
-    WallPicture* wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const;
-    void showDebuffTips(NewGameTableType kind);
 
     // special/SpecialMerge.cpp; the merge's effects are special/SpecialMerge.h's.
     class SpecialMerge;
@@ -341,17 +309,9 @@ private:
     AnimationQueue m_animations;
     TipShake m_tipShake;
 
-    // A selection outlives a failed tap or drag, unlit.
-    Ref<NumberCube> selectedCube, partnerCube;
-    bool isTouching = false;
-    DragState m_drag;
-    RowColTips m_rowColTips;
-    int64_t m_touchDelayTime = 0;
-
-    Cells forcedMergeCells;
+    std::unique_ptr<Touches> m_touches;
     GuideOverlay m_overlay{*this, [this](IntVec2 cell) { return gridNode->toWorld(cellCentre(cell) + Vec2{10, -40}); }};
 
-    Cells lastErrorCells;
     SlideHint m_slideHint{m_geometry, [this](const Cells& cells) { return cubesAt(cells); }};
 
     Cells guideCubes;
@@ -360,7 +320,6 @@ private:
 
     WallPictures m_wallPictures;
     std::vector<GlueLink> m_glueLinks;
-    NineSlice* debuffTipsBox = nullptr;
     TopBar m_topBar{*this};
     CollectBar m_collectBar{*this};
 };

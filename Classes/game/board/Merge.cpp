@@ -1,5 +1,6 @@
 #include "data/GameDataService.h"
-#include "game/board/GameMapLayer.h"
+#include "game/board/PairMerge.h"
+#include "game/board/Touches.h"
 #include "game/board/rules/Moves.h"
 #include "game/model/CurrentGame.h"
 #include "platform/ZPPlugin.h"
@@ -10,63 +11,65 @@ void GameMapLayer::checkSelectedMerge() {
         checkSelectedMerge_2();
         return;
     }
-    if (!selectedCube || !partnerCube) return;
+    const NumberCube *selected = m_touches->selected(), *partner = m_touches->partner();
+    if (!selected || !partner) return;
     // Nothing but the pair leaves in normal play, and nothing is drawn.
-    board_rules::match(m_board, selectedCube->getCell(), partnerCube->getCell(), 0, gameRandom());
-    const Pair pair = takeSelectedPair();
-    burstPair(pair);
-    Notifications::post(kNoticeMergeEnd, dismissPair(pair));
+    board_rules::match(m_board, selected->getCell(), partner->getCell(), 0, gameRandom());
+    const PairMerge pair{*this};
+    pair.burst();
+    Notifications::post(kNoticeMergeEnd, pair.dismiss());
 }
 
-GameMapLayer::Pair GameMapLayer::takeSelectedPair() {
-    if (model().getShouldGuide()) guideCubes.clear();
-    if (m_overlay.veil()) GameDataService::getGameInstance()->setGameGuideForceMerge(true);
-    closeChoice();
-    clearHintAnimate();
+GameMapLayer::PairMerge::PairMerge(GameMapLayer& board) : board(board) {
+    if (model().getShouldGuide()) board.guideCubes.clear();
+    if (board.m_overlay.veil()) GameDataService::getGameInstance()->setGameGuideForceMerge(true);
+    board.m_touches->closeChoice();
+    board.clearHintAnimate();
 
-    Pair pair{std::exchange(selectedCube, nullptr), std::exchange(partnerCube, nullptr)};
-    for (NumberCube* cube : {pair.first, pair.second}) {
+    std::tie(m_first, m_second) = board.m_touches->takePair();
+    for (NumberCube* cube : {m_first, m_second}) {
         cube->showSelect(true);
-        emptyCell(cube->getCell());
+        board.emptyCell(cube->getCell());
     }
     model().setIsTiping(false);
-    return pair;
 }
 
-void GameMapLayer::burstPair(const Pair& pair) {
-    for (NumberCube* cube : {pair.first, pair.second}) showMergeAni(cube->getCell(), cube->getNumber());
+void GameMapLayer::PairMerge::burst() const {
+    for (NumberCube* cube : {m_first, m_second}) board.showMergeAni(cube->getCell(), cube->getNumber());
 
-    const int number = pair.first->getNumber();
+    const int number = m_first->getNumber();
     if (!model().isCollectCards() || !model().addCollectCardNum(number, 2)) return;
-    NumberCube* slot = m_collectBar.slotFor(number);
+    NumberCube* slot = board.m_collectBar.slotFor(number);
     const Vec2 target = slot ? slot->worldPosition() : Vec2{};
-    showCollectCardParticles(gridNode->toWorld(homeOf(pair.first)), target, {});
-    showCollectCardParticles(gridNode->toWorld(homeOf(pair.second)), target, [this] { updateTopCollectCards(); });
-    updateMapCollectCardColor();
+    board.showCollectCardParticles(board.gridNode->toWorld(board.homeOf(m_first)), target, {});
+    board.showCollectCardParticles(board.gridNode->toWorld(board.homeOf(m_second)), target,
+                                   [&board = board] { board.updateTopCollectCards(); });
+    board.updateMapCollectCardColor();
     QHUtilities::playEffect("sound/collectCardsLizi.mp3");
 }
 
-MergeEndInfo GameMapLayer::dismissPair(const Pair& pair) {
-    for (NumberCube* cube : {pair.first, pair.second}) {
+MergeEndInfo GameMapLayer::PairMerge::dismiss() const {
+    for (NumberCube* cube : {m_first, m_second}) {
         cube->setCubeType(CubeType::None);
         cube->showMergeAni(true);
     }
     model().setMergeCount(model().getMergeCount() + 2);
 
-    const IntVec2 first = pair.first->getCell(), second = pair.second->getCell();
-    showMergeLineAni(first, second);
+    const IntVec2 first = m_first->getCell(), second = m_second->getCell();
+    board.showMergeLineAni(first, second);
+    const DragState& drag = board.m_touches->drag();
     if (QHUtilities::IsABTestV6_B() && GameDataService::getGameInstance()->IsVibrate()) {
-        ZPPlugin::vibrate(10, m_drag.isCubeMoved ? 255 : 204);
+        ZPPlugin::vibrate(10, drag.isCubeMoved ? 255 : 204);
     }
     QHUtilities::playEffect("sound/synthesis2.mp3");
 
-    MergeEndInfo info{.firstPos = getGridWorldPos(first.row, first.col),
-                      .secondPos = getGridWorldPos(second.row, second.col),
-                      .mergeValue = static_cast<float>(m_drag.movedCells + distanceBetween(first, second))};
+    MergeEndInfo info{.firstPos = board.getGridWorldPos(first.row, first.col),
+                      .secondPos = board.getGridWorldPos(second.row, second.col),
+                      .mergeValue = static_cast<float>(drag.movedCells + distanceBetween(first, second))};
     if (model().getIsGameAutoMerge()) {
         info.firstCell = first;
         info.secondCell = second;
-        info.cardNumber = pair.first->getNumber();
+        info.cardNumber = m_first->getNumber();
     }
     return info;
 }

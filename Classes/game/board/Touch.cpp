@@ -1,5 +1,5 @@
 #include "data/GameDataService.h"
-#include "game/board/GameMapLayer.h"
+#include "game/board/Touches.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -41,51 +41,52 @@ bool checkAllLastCubes(GameMapLayer& board, const Cells& lastErrorCells) {
 
 }  // namespace
 
-bool GameMapLayer::onTouchBegan(const Touch& touch) {
+bool GameMapLayer::Touches::began(const Touch& touch) {
     // A second finger would leave the first one's cards between cells.
-    if (!acceptsTouches() || isTouching) return false;
+    if (!board.acceptsTouches() || isTouching) return false;
 
     Notifications::post(kNoticeMapTouchBegan);
     m_drag.linkCubes.clear();
     m_drag.moveAxis = MoveAxis::None;
     m_drag.isCubeMoved = false;
-    if (!isForcingMerge() && !selectedCube) clearHintAnimate();
+    if (!isChoosing() && !selectedCube) board.clearHintAnimate();
     model().setIsOperateStart(true);
-    resetBtnTipShake();
+    board.resetBtnTipShake();
 
-    const IntVec2 cell = getRowColByPos(gridNode->toLocal(touch.start));
-    if (isForcingMerge() && !isAmong(forcedMergeCells, cell)) return false;
-    if (!containsWorldPoint(touch.start)) return false;
+    const IntVec2 cell = board.getRowColByPos(board.gridNode->toLocal(touch.start));
+    if (isChoosing() && !isAmong(forcedMergeCells, cell)) return false;
+    if (!board.containsWorldPoint(touch.start)) return false;
     model().recordOperatorTimeSpace();
     if (model().getIsNewSpecialGamePlay() && obstacleTakesTouch(touch, cell)) return false;
 
-    if (model().getShouldGuide() && contains(cell)) {
-        if (!isAmong(guideCubes, cell)) return false;
-        showFingerClickAnim(false);
+    if (model().getShouldGuide() && board.contains(cell)) {
+        if (!isAmong(board.guideCubes, cell)) return false;
+        board.showFingerClickAnim(false);
     }
-    NumberCube* cube = cubeAt(cell);
+    NumberCube* cube = board.cubeAt(cell);
     if (cube && cube->isEnabled()) return touchCube(cube);
     m_drag.movedCells = 0;
     return false;
 }
 
-bool GameMapLayer::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {
-    if (checkTouchMapBoard(gridNode->toLocal(touch.start)) || checkTouchGlue(touch.start)) return true;
+bool GameMapLayer::Touches::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {
+    if (board.checkTouchMapBoard(board.gridNode->toLocal(touch.start)) || board.checkTouchGlue(touch.start))
+        return true;
     if (!model().isNewGamePlayHammer() || !model().getIsHammerSelecting()) return false;
-    strikeCell(cell);
+    board.strikeCell(cell);
     return true;
 }
 
 // Answers whether the finger now holds the card; it does not when the card was the selected one's partner.
-bool GameMapLayer::touchCube(NumberCube* cube) {
+bool GameMapLayer::Touches::touchCube(NumberCube* cube) {
     if (selectedCube) {
-        if (std::ranges::count(partnersOf(selectedCube), cube) > 0) {
+        if (std::ranges::count(board.partnersOf(selectedCube), cube) > 0) {
             partnerCube = cube;
-            checkSelectedMerge();
+            board.checkSelectedMerge();
             return false;
         }
-        clearHintAnimate();
-        clearMapSelect();
+        board.clearHintAnimate();
+        clearSelection();
     }
     selectedCube = cube;
     prepareMoveRange();
@@ -95,17 +96,17 @@ bool GameMapLayer::touchCube(NumberCube* cube) {
     return true;
 }
 
-void GameMapLayer::onTouchEnded(const Touch& touch) {
+void GameMapLayer::Touches::ended(const Touch& touch) {
     model().recordOperatorTimeSpace();
     isTouching = false;
     if (!selectedCube) return;
-    m_drag.isCubeMoved ? releaseDrag(gridNode->toLocal(touch.location)) : releaseTap(selectedCube);
+    m_drag.isCubeMoved ? releaseDrag(board.gridNode->toLocal(touch.location)) : releaseTap(selectedCube);
 }
 
-void GameMapLayer::releaseTap(NumberCube* cube) {
+void GameMapLayer::Touches::releaseTap(NumberCube* cube) {
     const bool special = model().getIsNewSpecialGamePlay();
     Cells turned;
-    if (const Cubes partners = partnersOf(cube); !partners.empty()) {
+    if (const Cubes partners = board.partnersOf(cube); !partners.empty()) {
         mergeOrOfferChoice(cube, partners);
     } else {
         if (special && cube->getSpecialType() == Flip) {
@@ -120,21 +121,21 @@ void GameMapLayer::releaseTap(NumberCube* cube) {
     if (special) revertAllFlipCard(turned);
 }
 
-void GameMapLayer::failTap(NumberCube* cube) {
+void GameMapLayer::Touches::failTap(NumberCube* cube) {
     QHUtilities::playEffect("sound/cubeShake.mp3");
     shakeAllSameCubes(cube->getNumber(), cube);
-    if (QHUtilities::IsABTestV6_B()) QHUtilities::runVibrate(this, 0, 3, 99, 10, 51);
+    if (QHUtilities::IsABTestV6_B()) QHUtilities::runVibrate(&board, 0, 3, 99, 10, 51);
 
     if (!mayExplainFailedTaps()) return;
     lastErrorCells.push_back(cube->getCell());
     if (lastErrorCells.size() > kFailedTapsKept) lastErrorCells.erase(lastErrorCells.begin());
-    if (checkAllLastCubes(*this, lastErrorCells)) lastErrorCells.clear();
+    if (checkAllLastCubes(board, lastErrorCells)) lastErrorCells.clear();
 }
 
-void GameMapLayer::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {
+void GameMapLayer::Touches::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {
     if (partners.size() == 1) {
         partnerCube = partners.front();
-        return checkSelectedMerge();
+        return board.checkSelectedMerge();
     }
 
     cube->showSelect(true);
@@ -150,37 +151,55 @@ void GameMapLayer::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {
     if (firstTime) showForceMergeFinger(true);
 }
 
-void GameMapLayer::shakeAllSameCubes(int number, const NumberCube* tapped) {
+void GameMapLayer::Touches::shakeAllSameCubes(int number, const NumberCube* tapped) {
     const bool special = model().getIsNewSpecialGamePlay();
     if (special && tapped && tapped->getSpecialType() == BoxStack) return;
-    for (NumberCube* cube : getAllCubes()) {
+    for (NumberCube* cube : board.getAllCubes()) {
         if (cube->getNumber() != number || (special && staysStill(cube))) continue;
         cube->stopAction(kShakeTag);
         cube->setRotation(0);
-        cube->setZ(kAboveCardsZ + m_geometry.cellIndex(cube->getCell()));
-        const Action shake = sequence(rotateTo(0.04f, -16), rotateTo(0.08f, 16), rotateTo(0.08f, -8),
-                                      rotateTo(0.08f, 8), rotateTo(0.04f, 0), call([this, cube] { restoreZ(cube); }));
+        cube->setZ(kAboveCardsZ + board.m_geometry.cellIndex(cube->getCell()));
+        const Action shake =
+            sequence(rotateTo(0.04f, -16), rotateTo(0.08f, 16), rotateTo(0.08f, -8), rotateTo(0.08f, 8),
+                     rotateTo(0.04f, 0), call([this, cube] { board.restoreZ(cube); }));
         cube->run(easeOut(shake, 1.5f).tagged(kShakeTag));
     }
 }
 
-void GameMapLayer::revertAllFlipCard(const Cells& keep) {
-    for (NumberCube* cube : getAllCubes()) {
+void GameMapLayer::Touches::revertAllFlipCard(const Cells& keep) {
+    for (NumberCube* cube : board.getAllCubes()) {
         if (cube->getSpecialType() == Flip && !isAmong(keep, cube->getCell())) cube->doFlipCardAni(false, false);
     }
 }
 
-void GameMapLayer::clearHintAnimate() {
-    model().setRemindTimer(0);
-    for (NumberCube* cube : getAllCubes()) cube->cleanHintAni();
-    clearMoveMergeTips();
+std::pair<Ref<NumberCube>, Ref<NumberCube>> GameMapLayer::Touches::takePair() {
+    return {std::exchange(selectedCube, nullptr), std::exchange(partnerCube, nullptr)};
 }
 
-void GameMapLayer::clearMapSelect() {
+void GameMapLayer::Touches::leaveStage() {
+    if (isTouching) clearSelection();
+    isTouching = false;
+}
+
+void GameMapLayer::Touches::clearSelection() {
     if (isTouching) abandonDrag();
     if (selectedCube) selectedCube->showSelect(false);
     if (partnerCube) partnerCube->showSelect(false);
     selectedCube = partnerCube = nullptr;
     // Without its card a choice could never be made, and its veil would stay.
-    if (isForcingMerge()) closeChoice();
+    if (isChoosing()) closeChoice();
+}
+
+bool GameMapLayer::onTouchBegan(const Touch& touch) { return m_touches->began(touch); }
+void GameMapLayer::onTouchEnded(const Touch& touch) { m_touches->ended(touch); }
+
+bool GameMapLayer::isHoldingCard() const { return m_touches->isHolding(); }
+bool GameMapLayer::isForcingMerge() const { return m_touches->isChoosing(); }
+void GameMapLayer::clearMapSelect() { m_touches->clearSelection(); }
+void GameMapLayer::setTouingDelayTime(int64_t milliseconds) { m_touches->setTouchDelayTime(milliseconds); }
+
+void GameMapLayer::clearHintAnimate() {
+    model().setRemindTimer(0);
+    for (NumberCube* cube : getAllCubes()) cube->cleanHintAni();
+    clearMoveMergeTips();
 }

@@ -58,7 +58,7 @@ void GameMapLayer::onShowGuideMoveMergeTips() {
 // A player who hesitates is shown the finger again, or the drag.
 void GameMapLayer::updateGuideIdle(float dt) {
     if (guideCubes.empty()) return;
-    const bool idle = acceptsTouches() && !isTouching;
+    const bool idle = acceptsTouches() && !isHoldingCard();
     const bool wantsFinger = idle && guideActive && !m_overlay.hasFinger();
     if (!wantsFinger && (!idle || m_slideHint.isShowing())) {
         guideIdleTimer = 0;

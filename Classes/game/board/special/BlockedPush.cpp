@@ -1,6 +1,6 @@
+#include "game/board/special/BlockedPush.h"
 #include "common/RichLabel.h"
 #include "data/GameConstants.h"
-#include "game/board/GameMapLayer.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
@@ -59,17 +59,18 @@ Cubes unbrokenRun(const GameMapLayer& board, IntVec2 first, CubeMoveDirection di
 
 }  // namespace
 
-void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
-                                     const CubeMovePosRect& range) {
+void GameMapLayer::BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction,
+                                                  const Cubes& chain, const CubeMovePosRect& range) {
     if (!cube || direction == None || (cube->getSpecialType() != CubeSpecialType::Normal && !cube->isGlueType()))
         return;
-    const IntVec2 cell = getRowColByPos(position), next = stepped(cell, direction);
-    if (!contains(cell) || !contains(next)) return;
+    const IntVec2 cell = board.getRowColByPos(position), next = stepped(cell, direction);
+    if (!board.contains(cell) || !board.contains(next)) return;
     Kind tip = Kind::Plain;
 
-    const Cubes run = unbrokenRun(*this, cubeAt(next) ? next : stepped(next, direction), direction);
+    const Cubes run = unbrokenRun(board, board.cubeAt(next) ? next : stepped(next, direction), direction);
     if (cell == cube->getCell() && !run.empty() &&
-        run.front()->getPosition().distanceTo(position) - cellLength(m_geometry.cellSize, direction) <= kTouching) {
+        run.front()->getPosition().distanceTo(position) - cellLength(board.m_geometry.cellSize, direction) <=
+            kTouching) {
         for (NumberCube* other : run) {
             if (other->getSpecialType() == CubeSpecialType::Ice) tip = disturb(other) ? Kind::Ice : Kind::Plain;
             if (other->getSpecialType() == CubeSpecialType::Vine) tip = disturb(other) ? Kind::Vine : Kind::Plain;
@@ -81,13 +82,13 @@ void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDi
         return std::abs(reach.bound(direction) - limit) > kSameLimit;
     };
     WallPicture* wall = wallPushedAgainst(cube->getCell(), position, direction);
-    if (wall && fallsShortOf(getCubeMoveRect(cube, true, {})) && wall->shakeUnlessPushed()) {
+    if (wall && fallsShortOf(board.getCubeMoveRect(cube, true, {})) && wall->shakeUnlessPushed()) {
         QHUtilities::playEffect("sound/v14/board_click.mp3");
         tip = Kind::Wall;
     }
 
     if (ahead(Vec2{limit, limit} - position, direction) < kTouching &&
-        fallsShortOf(getCubeMoveRect(cube, false, chain))) {
+        fallsShortOf(board.getCubeMoveRect(cube, false, chain))) {
         for (NumberCube* other : chain) {
             if (other->isGlueType()) tip = disturb(other) ? Kind::Glue : Kind::Plain;
         }
@@ -96,15 +97,16 @@ void GameMapLayer::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDi
 }
 
 // The farthest wall within the pushed run or, failing that, the one that its leading card has come up against.
-WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const {
-    const Cubes run = unbrokenRun(*this, stepped(home, direction), direction);
-    const float half = cellLength(m_geometry.cellSize, direction) / 2;
-    const Vec2 leader = position + (run.empty() ? Vec2{} : homeOf(run.back()) - cellCentre(home));
+WallPicture* GameMapLayer::BlockedPush::wallPushedAgainst(IntVec2 home, Vec2 position,
+                                                          CubeMoveDirection direction) const {
+    const Cubes run = unbrokenRun(board, stepped(home, direction), direction);
+    const float half = cellLength(board.m_geometry.cellSize, direction) / 2;
+    const Vec2 leader = position + (run.empty() ? Vec2{} : board.homeOf(run.back()) - board.cellCentre(home));
     WallPicture *within = nullptr, *reached = nullptr;
 
-    for (size_t i = 0; i < m_board.walls().size(); ++i) {
-        const BoardInfo& wall = m_board.walls()[i];
-        WallPicture* picture = m_wallPictures.at(i);
+    for (size_t i = 0; i < board.m_board.walls().size(); ++i) {
+        const BoardInfo& wall = board.m_board.walls()[i];
+        WallPicture* picture = board.m_wallPictures.at(i);
         const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col
                                                  : !wall.isHorizontal() && wall.row1 == home.row;
         if (!picture || !inLine) continue;
@@ -117,25 +119,25 @@ WallPicture* GameMapLayer::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMo
     return within ? within : reached;
 }
 
-void GameMapLayer::showDebuffTips(NewGameTableType kind) {
+void GameMapLayer::BlockedPush::showDebuffTips(NewGameTableType kind) {
     if (kind == Kind::Plain || kind == Kind::LearnEnd) return;
     model().setRoundDebuffTipsTimes(model().getRoundDebuffTipsTimes() + 1);
     if (!isStillTaught(kind)) return;
 
     if (!debuffTipsBox) {
-        debuffTipsBox = gridNode->add(NineSlice::create(kAssetRoot + "v14/debuffTipsBg.png"),
-                                      {.at = gridNode->point(0.5f, 1) + Vec2{0, 18},
-                                       .z = kTipsZ,
-                                       .anchor = anchor::kTop,
-                                       .name = "debuffTipsBox"});
+        debuffTipsBox = board.gridNode->add(NineSlice::create(kAssetRoot + "v14/debuffTipsBg.png"),
+                                            {.at = board.gridNode->point(0.5f, 1) + Vec2{0, 18},
+                                             .z = kTipsZ,
+                                             .anchor = anchor::kTop,
+                                             .name = "debuffTipsBox"});
         debuffTipsBox->setCascadeOpacity(true);
     }
     debuffTipsBox->stopAllActions();
     debuffTipsBox->removeAllChildren();
 
-    auto* text = RichLabel::createFontLabel(tipKey(kind), std::floor(42 * counterScale()),
-                                            std::floor(gridNode->width() * 0.95f), kWhite, {kBlack, 2});
-    debuffTipsBox->setContentSize({gridNode->width(), text->height() + 30 * counterScale()});
+    auto* text = RichLabel::createFontLabel(tipKey(kind), std::floor(42 * board.counterScale()),
+                                            std::floor(board.gridNode->width() * 0.95f), kWhite, {kBlack, 2});
+    debuffTipsBox->setContentSize({board.gridNode->width(), text->height() + 30 * board.counterScale()});
     debuffTipsBox->add(text, {.at = debuffTipsBox->centre()});
     debuffTipsBox->setVisible(true);
     debuffTipsBox->setOpacity(255);

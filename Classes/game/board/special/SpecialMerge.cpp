@@ -1,4 +1,5 @@
 #include "game/board/special/SpecialMerge.h"
+#include "game/board/Touches.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/NewGamePlayManager.h"
@@ -29,12 +30,13 @@ void moveVine(const GameMapLayer& board, const std::vector<board_rules::CellMove
 }  // namespace
 
 bool GameMapLayer::checkSelectedMerge_2() {
-    if (!selectedCube || !partnerCube) return false;
+    const NumberCube *selected = m_touches->selected(), *partner = m_touches->partner();
+    if (!selected || !partner) return false;
     // The rules decide all that the match does; the cards then show it.
     BoardGrid grid = snapshot();
     const int count = board_rules::mergeOfRound(model().getOperateTimes(), model().getRoundOperatorTimes());
-    auto outcome = board_rules::match(grid, selectedCube->getCell(), partnerCube->getCell(), count, gameRandom());
-    SpecialMerge merge{*this, std::move(outcome), takeSelectedPair(), model().getRoundMergeDebuffTimes() == 0};
+    auto outcome = board_rules::match(grid, selected->getCell(), partner->getCell(), count, gameRandom());
+    SpecialMerge merge{*this, std::move(outcome), model().getRoundMergeDebuffTimes() == 0};
     NumberCube *first = merge.cubes()[0], *second = merge.cubes()[1];
 
     if (first->getSpecialType() == Firework) {
@@ -69,7 +71,7 @@ bool GameMapLayer::checkSelectedMerge_2() {
 Cells GameMapLayer::getAllRoundBox(int row, int col) const { return board_rules::boxesBeside(m_board, {row, col}); }
 
 void GameMapLayer::SpecialMerge::launchRockets(const Callback& done) {
-    rocketsLaunched = onFirewokMerged(pair.first->getCell(), pair.second->getCell(), outcome.rocketTargets, done);
+    rocketsLaunched = onFirewokMerged(pair.first()->getCell(), pair.second()->getCell(), outcome.rocketTargets, done);
 }
 
 void GameMapLayer::SpecialMerge::hitNeighbourBoxes() {
@@ -126,7 +128,7 @@ void smashBox(GameMapLayer& board, NumberCube* box) {
 }
 
 void GameMapLayer::SpecialMerge::finishSpecialMerge() const {
-    board.burstPair(pair);
+    pair.burst();
     // The pair's glue still stands, but will not outlast this merge.
     showMergeDebuffAni(board.getMapAllDebuffCount() - glueEnds);
     for (NumberCube* box : removedBoxes) smashBox(board, box);
@@ -141,6 +143,6 @@ void GameMapLayer::SpecialMerge::finishSpecialMerge() const {
     for (NumberCube* cube : cubes()) board.removeGlueConnections(cube, 0);
     board.updateAllMapGlues();
 
-    const auto announce = [info = board.dismissPair(pair)] { Notifications::post(kNoticeMergeEnd, info); };
+    const auto announce = [info = pair.dismiss()] { Notifications::post(kNoticeMergeEnd, info); };
     rocketsLaunched ? board.run(sequence(delay(1), call(announce))) : announce();
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "game/board/GameMapLayer.h"
+#include "game/board/PairMerge.h"
 #include "game/board/rules/Moves.h"
 
 class GameMapLayer::SpecialMerge {
 public:
-    SpecialMerge(GameMapLayer& board, board_rules::MatchOutcome outcome, Pair pair, bool ownSounds)
-        : board(board), outcome(std::move(outcome)), pair(std::move(pair)), ownSounds(ownSounds) {}
+    // Takes the selection off the grid.
+    SpecialMerge(GameMapLayer& board, board_rules::MatchOutcome outcome, bool ownSounds)
+        : board(board), outcome(std::move(outcome)), pair(board), ownSounds(ownSounds) {}
 
     // The cards and walls take what the rules decided; the pair's own effects wait for `finishSpecialMerge`.
     void launchRockets(const Callback& done);
@@ -18,7 +20,7 @@ public:
     void finishSpecialMerge() const;
 
     const board_rules::MatchOutcome& result() const { return outcome; }
-    std::array<NumberCube*, 2> cubes() const { return {pair.first, pair.second}; }
+    std::array<NumberCube*, 2> cubes() const { return {pair.first(), pair.second()}; }
 
 private:
     // special/Fireworks.cpp
@@ -29,7 +31,7 @@ private:
 
     GameMapLayer& board;
     board_rules::MatchOutcome outcome;
-    Pair pair;
+    PairMerge pair;
     bool rocketsLaunched = false;
     // Until the round's first praise an obstacle breaks with its own sound; from then on the praise is heard instead.
     bool ownSounds = false;

@@ -2,7 +2,7 @@
 
 #include "common/Kit.h"
 #include "game/board/Effects.h"
-#include "game/board/GameMapLayer.h"
+#include "game/board/Touches.h"
 #include "game/board/top/ComboTiers.h"
 #include "game/board/top/TopBar.h"
 #include "game/model/CurrentGame.h"
@@ -109,7 +109,7 @@ void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) {
 const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
     const std::vector<int> shownByTier = model().getComboShow();
     const int shown = std::max(std::reduce(shownByTier.begin(), shownByTier.end()), 0);
-    if (m_drag.movedCells < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
+    if (m_touches->drag().movedCells < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
 
     const int tier = pacedComboTier(shown);
     if (tier < std::ssize(shownByTier)) model().setComboShow(tier, shownByTier[tier] + 1);
