@@ -121,16 +121,6 @@ void showAutoMergeParticles(Node* aniLayer, Vec2 fromWorld, Vec2 toWorld) {
 
 }  // namespace
 
-void GameMapLayer::dealAutoMergeCards() {
-    const int playModel = model().getGamePlayModel(), stage = model().getStageLevel();
-    if ((playModel == kPlayModelEasy || playModel == kPlayModelHard) && model().getNextAutoSpecialCardStage() == 0) {
-        const int soonest = stage + (playModel == kPlayModelEasy ? 2 : 1);
-        model().setNextAutoSpecialCardStage(randomInt(1, 100) <= 50 ? soonest + 1 : soonest);
-    }
-    const int pairs = playModel == kPlayModelExpert ? 2 : model().getNextAutoSpecialCardStage() == stage ? 1 : 0;
-    for (int i = 0; i < pairs; ++i) initAutoMergeCards();
-}
-
 void GameMapLayer::initAutoMergeCards() {
     Cubes usable, stuck;
     for (NumberCube* cube : getAllCubes()) {

@@ -80,62 +80,87 @@ bool offerRateDialog(GameMapLayer& board) {
     return runningScene()->add(UI_Creator::createRateDialog(&board, false), {.z = kRateDialogZ}) != nullptr;
 }
 
-}  // namespace
-
-void GameMapLayer::initMap(int mode) {
-    clearAllCubes();
-    mode == kDealTutorial ? dealTutorial() : dealTable();
-
-    if (model().isCollectCards()) {
-        initMapCollectCardTypes();
-        updateMapCollectCardColor();
-    }
-    if (model().getIsGameAutoMerge()) dealAutoMergeCards();
-    if (mode == kDealTutorial || model().getStageLevel() < 2) Notifications::post(kNoticeMapDealt);
-    model().TaRoundGameStart();
+void applyCellKind(BoardGrid& grid, NumberCube* cube, int kind) {
+    grid.applyKind(cube->getCell(), kind);
+    const GridCard& card = *grid.at(cube->getCell());
+    if (card.type == CubeSpecialType::Normal) return;
+    cube->addCubeGlueByType(card.type);
+    cube->setCardSpecialType(card.type);
+    if (card.type == CubeSpecialType::BoxStack) cube->setBoxStackNum(card.layers, true);
 }
 
-void GameMapLayer::dealTutorial() {
-    for (int i = 0; i < std::min<int>(kTutorialTable.size(), m_geometry.rows * m_geometry.cols); ++i) {
-        if (kTutorialTable[i] != 0) addCube(i / m_geometry.cols, i % m_geometry.cols, kTutorialTable[i], true);
+void dealTutorial(GameMapLayer& board) {
+    for (int i = 0; i < std::min<int>(kTutorialTable.size(), board.rows() * board.cols()); ++i) {
+        if (kTutorialTable[i] != 0) board.addCube(i / board.cols(), i % board.cols(), kTutorialTable[i], true);
     }
-    showInitAni(getAllCubes(), 0.3f, false);
+    board.showInitAni(board.getAllCubes(), 0.3f, false);
 
     const bool fromStart = model().getGuideIndex() == 0 && model().getGuideStep() == 0;
     model().addBreakTouchCount();
-    run(sequence(delay(0.8f), call([this] { updateGuideCubes(); }), delay(0.2f), call([this, fromStart] {
+    board.run(
+        sequence(delay(0.8f), call([&board] { board.updateGuideCubes(); }), delay(0.2f), call([&board, fromStart] {
                      if (fromStart) {
-                         showFingerClickAnim(true);
+                         board.showFingerClickAnim(true);
                          model().TaEventGuide(2);
                      }
                      model().subBreakTouchCount();
                  })));
 }
 
-void GameMapLayer::dealTable() {
+void dealTable(GameMapLayer& board, BoardGrid& grid) {
     const bool special = model().getIsNewSpecialGamePlay();
     const std::vector<int> numbers = model().getInitTables();
     const std::vector<int> kinds = special ? cellKindsOfTable() : std::vector<int>{};
-    if (special) m_board.clearWalls();
+    if (special) grid.clearWalls();
 
-    for (int i = 0; i < m_geometry.rows * m_geometry.cols; ++i) {
+    for (int i = 0; i < board.rows() * board.cols(); ++i) {
         const int filler = randomInt(1, 9);
         const int number = i < std::ssize(numbers) ? numbers[i] : filler;
         if (number < 1 || number > kMaxCardNumber) continue;
-        NumberCube* cube = addCube(i / m_geometry.cols, i % m_geometry.cols, number, true);
-        if (i < std::ssize(kinds)) applyCellKind(cube, kinds[i]);
+        NumberCube* cube = board.addCube(i / board.cols(), i % board.cols(), number, true);
+        if (i < std::ssize(kinds)) applyCellKind(grid, cube, kinds[i]);
         cube->setVisible(false);
     }
-    if (special) updateAllMapGlues();
 }
 
-void GameMapLayer::applyCellKind(NumberCube* cube, int kind) {
-    m_board.applyKind(cube->getCell(), kind);
-    const GridCard& card = *m_board.at(cube->getCell());
-    if (card.type == CubeSpecialType::Normal) return;
-    cube->addCubeGlueByType(card.type);
-    cube->setCardSpecialType(card.type);
-    if (card.type == CubeSpecialType::BoxStack) cube->setBoxStackNum(card.layers, true);
+void finishInitAni(GameMapLayer& board, bool checkRate) {
+    const bool rating = checkRate && offerRateDialog(board);
+    if (checkRate && (model().getNeedGuideFlower() || model().getNeedGuideSeason())) board.showGuideFlowerOrSeason();
+    if (!model().getIsNewSpecialGamePlay()) return;
+    board.showAllSpecialTypeAni();
+    // Otherwise the explanation follows the rate dialog, instead of opening under it.
+    if (!rating) board.checkShowNewGamePlayDisDialog(1);
+}
+
+// Schedules the auto-merge cards of the game, and places those that are due on this board.
+void dealAutoMergeCards(GameMapLayer& board) {
+    const int playModel = model().getGamePlayModel(), stage = model().getStageLevel();
+    if ((playModel == kPlayModelEasy || playModel == kPlayModelHard) && model().getNextAutoSpecialCardStage() == 0) {
+        const int soonest = stage + (playModel == kPlayModelEasy ? 2 : 1);
+        model().setNextAutoSpecialCardStage(randomInt(1, 100) <= 50 ? soonest + 1 : soonest);
+    }
+    const int pairs = playModel == kPlayModelExpert ? 2 : model().getNextAutoSpecialCardStage() == stage ? 1 : 0;
+    for (int i = 0; i < pairs; ++i) board.initAutoMergeCards();
+}
+
+}  // namespace
+
+void GameMapLayer::initMap(int mode) {
+    clearAllCubes();
+    if (mode == kDealTutorial) {
+        dealTutorial(*this);
+    } else {
+        dealTable(*this, m_board);
+        if (model().getIsNewSpecialGamePlay()) updateAllMapGlues();
+    }
+
+    if (model().isCollectCards()) {
+        initMapCollectCardTypes();
+        updateMapCollectCardColor();
+    }
+    if (model().getIsGameAutoMerge()) dealAutoMergeCards(*this);
+    if (mode == kDealTutorial || model().getStageLevel() < 2) Notifications::post(kNoticeMapDealt);
+    model().TaRoundGameStart();
 }
 
 void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
@@ -151,22 +176,14 @@ void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
         cube->setOpacity(0);
         cube->setSkew({45, -45});
         cube->setPosition(homeOf(cube) + Vec2{-m_geometry.cellSize.width / 2, m_geometry.cellSize.height / 2});
-        addMapAnimate(cube, sequence(delay(wait + i * kSpread / cubes.size()), show(),
-                                     i == 0 ? playSound("sound/number_copy.mp3") : Action(),
-                                     spawn(skewTo(kSettle, 0, 0), moveTo(kSettle, homeOf(cube)), fadeIn(kSettle)),
-                                     call([cube] { cube->setCascadeOpacity(false); }),
-                                     cube == *last ? call([this, checkRate] { finishInitAni(checkRate); }) : Action()));
+        addMapAnimate(
+            cube, sequence(delay(wait + i * kSpread / cubes.size()), show(),
+                           i == 0 ? playSound("sound/number_copy.mp3") : Action(),
+                           spawn(skewTo(kSettle, 0, 0), moveTo(kSettle, homeOf(cube)), fadeIn(kSettle)),
+                           call([cube] { cube->setCascadeOpacity(false); }),
+                           cube == *last ? call([this, checkRate] { finishInitAni(*this, checkRate); }) : Action()));
     }
     if (model().getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni(getAllCubes());
-}
-
-void GameMapLayer::finishInitAni(bool checkRate) {
-    const bool rating = checkRate && offerRateDialog(*this);
-    if (checkRate && (model().getNeedGuideFlower() || model().getNeedGuideSeason())) showGuideFlowerOrSeason();
-    if (!model().getIsNewSpecialGamePlay()) return;
-    showAllSpecialTypeAni();
-    // Otherwise the explanation follows the rate dialog, instead of opening under it.
-    if (!rating) checkShowNewGamePlayDisDialog(1);
 }
 
 void GameMapLayer::showAllSpecialTypeAni() {

@@ -95,7 +95,7 @@ void GameMapLayer::Touches::releaseDrag(Vec2 finger) {
     // that slips past the threshold on a small board must still match the card's neighbour.
     Cubes partners;
     if (cell == cube->getCell()) {
-        partners = board.partnersOf(cube);
+        partners = partnersOf(cube);
     } else {
         partners = board.getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, m_drag.linkCubes,
                                              cube->getSpecialType());

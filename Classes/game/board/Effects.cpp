@@ -19,13 +19,8 @@ Skeleton* playOnceOn(Node* parent, const std::string& skeletonFile, const std::s
     return skeleton;
 }
 
-Skeleton* GameMapLayer::playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at,
-                                 float loadScale) {
-    return playOnceOn(gridNode, skeletonFile, animation, at, loadScale);
-}
-
 void GameMapLayer::showMergeAni(IntVec2 cell, int number) {
-    auto* burst = playOnce("spines/mahjong/spine_xiaochu.skel", "huang", cellCentre(cell), 0.6f);
+    auto* burst = playOnceOn(gridNode, "spines/mahjong/spine_xiaochu.skel", "huang", cellCentre(cell), 0.6f);
     if (Node* slot = burst->getSlotNode("vk")) slot->addChild(NumberCube::create(number));
 }
 

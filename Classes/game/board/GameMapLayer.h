@@ -81,6 +81,8 @@ public:
 
     void saveMapData(json::Value& document, json::Allocator& allocator) const;
     void restoreGame(const json::Value& document);
+    // The special cards and the walls make their entrance: after a restore, and at the end of a deal's opening.
+    void showAllSpecialTypeAni();
 
     // ---- The revive (Revive.cpp) ----
 
@@ -139,6 +141,7 @@ public:
     void onGuideNext(int guideIndex, int step);
     // Not over a board that has no move where it points, which would then take none.
     void showGuideFlowerOrSeason();
+    void showFingerClickAnim(bool show);
     // While that guide's veil shows, the only cells that take a touch.
     Cells veiledCells() const;
 
@@ -216,21 +219,8 @@ private:
     // The scale at which something on the board keeps its size on screen.
     float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }
 
-    // Deal.cpp
-    void dealTutorial();
-    void dealTable();
-    void applyCellKind(NumberCube* cube, int kind);
-    void finishInitAni(bool checkRate);
-    void showAllSpecialTypeAni();
-
-    // Saving.cpp
-    void restoreObstacles(const json::Value& document);
-
     // Revive.cpp
     void spreadToHomes(const Callback& done);
-
-    // Effects.cpp. As playOnceOn (Effects.h), on `gridNode`.
-    Skeleton* playOnce(const std::string& skeletonFile, const std::string& animation, Vec2 at, float loadScale = 1);
 
     // Touch.cpp and Drag.cpp hand each touch to the board's Touches.h.
     class Touches;
@@ -246,7 +236,6 @@ private:
 
     // Queries.cpp
     Cubes cubesAt(const Cells& cells) const;
-    Cubes partnersOf(const NumberCube* cube) const;
 
     // Hints.cpp
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
@@ -257,7 +246,6 @@ private:
     // Tutorial.cpp
     void updateGuideIdle(float dt);
     void onShowGuideMoveMergeTips();
-    void showFingerClickAnim(bool show);
     void showFingerClickAnim_B(bool show);
 
     // special/Glue.cpp
@@ -278,12 +266,10 @@ private:
     // The boxes and box stacks beside a cell, up, down, left, right.
     Cells getAllRoundBox(int row, int col) const;
 
-    // special/Hammer.cpp
-    void strikeWall(size_t index);
-    void breakObstacle(NumberCube* cube);
+    // special/Hammer.h
+    class Hammer;
 
-    // AutoMerge.cpp. The first schedules the cards, and places those that are due on this board.
-    void dealAutoMergeCards();
+    // AutoMerge.cpp
     void mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind);
 
     // top/TopBar.cpp

@@ -30,10 +30,6 @@ Cubes GameMapLayer::cubesAt(const Cells& cells) const {
     return cubes;
 }
 
-Cubes GameMapLayer::partnersOf(const NumberCube* cube) const {
-    return cubesAt(board_rules::partnersInPlace(snapshot(), cube->getCell()));
-}
-
 Cubes GameMapLayer::getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
                                         CubeSpecialType type) const {
     return cubesAt(

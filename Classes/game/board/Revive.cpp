@@ -1,3 +1,4 @@
+#include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/MatchRule.h"
 #include "rules/QHUtilities.h"
@@ -59,7 +60,8 @@ void GameMapLayer::rebornGame(Callback done) {
     QHUtilities::playEffect("sound/washCard.mp3");
     if (QHUtilities::IsABTestV6_B()) {
         QHUtilities::runVibrate(this, 0, 5, 120, 10, 127);
-        playOnce("spines/v6/fuhuo.skel", "animation", m_geometry.gridSize.centre())->setScale(counterScale());
+        playOnceOn(gridNode, "spines/v6/fuhuo.skel", "animation", m_geometry.gridSize.centre())
+            ->setScale(counterScale());
     }
 
     const Cubes cubes = getAllCubes();

@@ -92,6 +92,44 @@ void restoreCubes(GameMapLayer& board, const Value& document) {
     }
 }
 
+// The kinds, glue and layers of the cards, on the board and on the cards themselves.
+void restoreSpecialCards(const Value& document, BoardGrid& grid, const Cubes& cubes) {
+    const auto playType = NewGameTableType(json::getInt(document, "NewGamePlayType"));
+    if (playType >= NewGameTableType::Plain && playType <= NewGameTableType::LearnEnd)
+        model().setNewGamePlayType(playType);
+    model().setRoundMergeDebuffTimes(
+        json::getInt(document, "roundMergeDebuffTimes", model().getRoundMergeDebuffTimes()));
+    model().setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model().getRoundDebuffTipsTimes()));
+
+    for (NumberCube* cube : cubes) {
+        GridCard& card = *grid.at(cube->getCell());
+        card.setType(savedType(document, cube->getCell()));
+        if (const auto side = glueSideOf(card.type); side != CubeGlueDirection::None) card.addGlue(side);
+        const int layers =
+            json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
+        card.layers = uint8_t(std::clamp(layers, 0, kBoxStackLayers));
+
+        cube->setCardSpecialType(card.type);
+        cube->addCubeGlueByType(card.type);
+        cube->setBoxStackNum(card.layers, true);
+    }
+}
+
+// A saved list of walls replaces the table's; a wall is kept only between two cells side by side.
+void restoreWalls(const Value& document, BoardGrid& grid) {
+    if (json::member(document, "MapBoardInfo").IsArray()) grid.clearWalls();
+    for (const Value& saved : json::items(document, "MapBoardInfo")) {
+        constexpr int kAbsent = -2;  // -1 is the first cell of a wall on the board's rim
+        BoardInfo wall;
+        for (const auto& [key, field] : kWallMembers) wall.*field = json::getInt(saved, key, kAbsent);
+        const IntVec2 first{wall.row1, wall.col1}, second{wall.row2, wall.col2};
+        if (!grid.contains(second)) continue;
+        if (first == stepped(second, CubeMoveDirection::Left) || first == stepped(second, CubeMoveDirection::Up)) {
+            grid.addWall(wall);
+        }
+    }
+}
+
 }  // namespace
 
 void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) const {
@@ -141,47 +179,16 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
 void GameMapLayer::restoreGame(const Value& document) {
     restoreFaces(document);
     restoreCubes(*this, document);
-    if (model().getIsNewSpecialGamePlay()) restoreObstacles(document);
+    if (model().getIsNewSpecialGamePlay()) {
+        restoreSpecialCards(document, m_board, getAllCubes());
+        updateAllMapGlues();
+        restoreWalls(document, m_board);
+        showAllSpecialTypeAni();
+    }
     updateTopStageLevel();
     if (model().getNeedGuideFlower() || model().getNeedGuideSeason()) {
         addMapAnimate(add(Node::create()),
                       sequence(delay(0.5f), call([this] { showGuideFlowerOrSeason(); }), removeSelf()));
     }
     if (QHUtilities::IsTestAutoMerge()) restoreAutoMerge(document);
-}
-
-void GameMapLayer::restoreObstacles(const Value& document) {
-    const auto playType = NewGameTableType(json::getInt(document, "NewGamePlayType"));
-    if (playType >= NewGameTableType::Plain && playType <= NewGameTableType::LearnEnd)
-        model().setNewGamePlayType(playType);
-    model().setRoundMergeDebuffTimes(
-        json::getInt(document, "roundMergeDebuffTimes", model().getRoundMergeDebuffTimes()));
-    model().setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model().getRoundDebuffTipsTimes()));
-
-    for (NumberCube* cube : getAllCubes()) {
-        GridCard& card = *m_board.at(cube->getCell());
-        card.setType(savedType(document, cube->getCell()));
-        if (const auto side = glueSideOf(card.type); side != CubeGlueDirection::None) card.addGlue(side);
-        const int layers =
-            json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
-        card.layers = uint8_t(std::clamp(layers, 0, kBoxStackLayers));
-
-        cube->setCardSpecialType(card.type);
-        cube->addCubeGlueByType(card.type);
-        cube->setBoxStackNum(card.layers, true);
-    }
-    updateAllMapGlues();
-
-    if (json::member(document, "MapBoardInfo").IsArray()) m_board.clearWalls();
-    for (const Value& saved : json::items(document, "MapBoardInfo")) {
-        constexpr int kAbsent = -2;  // -1 is the first cell of a wall on the board's rim
-        BoardInfo wall;
-        for (const auto& [key, field] : kWallMembers) wall.*field = json::getInt(saved, key, kAbsent);
-        const IntVec2 first{wall.row1, wall.col1}, second{wall.row2, wall.col2};
-        if (!contains(second)) continue;
-        if (first == stepped(second, CubeMoveDirection::Left) || first == stepped(second, CubeMoveDirection::Up)) {
-            m_board.addWall(wall);
-        }
-    }
-    showAllSpecialTypeAni();
 }

@@ -1,5 +1,6 @@
 #include "data/GameDataService.h"
 #include "game/board/Touches.h"
+#include "game/board/rules/MatchRule.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -69,6 +70,10 @@ bool GameMapLayer::Touches::began(const Touch& touch) {
     return false;
 }
 
+Cubes GameMapLayer::Touches::partnersOf(const NumberCube* cube) const {
+    return board.cubesAt(board_rules::partnersInPlace(board.snapshot(), cube->getCell()));
+}
+
 bool GameMapLayer::Touches::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {
     if (board.checkTouchMapBoard(board.gridNode->toLocal(touch.start)) || board.checkTouchGlue(touch.start))
         return true;
@@ -80,7 +85,7 @@ bool GameMapLayer::Touches::obstacleTakesTouch(const Touch& touch, IntVec2 cell)
 // Answers whether the finger now holds the card; it does not when the card was the selected one's partner.
 bool GameMapLayer::Touches::touchCube(NumberCube* cube) {
     if (selectedCube) {
-        if (std::ranges::count(board.partnersOf(selectedCube), cube) > 0) {
+        if (std::ranges::count(partnersOf(selectedCube), cube) > 0) {
             partnerCube = cube;
             board.checkSelectedMerge();
             return false;
@@ -106,7 +111,7 @@ void GameMapLayer::Touches::ended(const Touch& touch) {
 void GameMapLayer::Touches::releaseTap(NumberCube* cube) {
     const bool special = model().getIsNewSpecialGamePlay();
     Cells turned;
-    if (const Cubes partners = board.partnersOf(cube); !partners.empty()) {
+    if (const Cubes partners = partnersOf(cube); !partners.empty()) {
         mergeOrOfferChoice(cube, partners);
     } else {
         if (special && cube->getSpecialType() == Flip) {

@@ -35,6 +35,8 @@ public:
 
 private:
     // Touch.cpp
+    // Those that the card could be matched with where it stands.
+    Cubes partnersOf(const NumberCube* cube) const;
     bool obstacleTakesTouch(const Touch& touch, IntVec2 cell);
     bool touchCube(NumberCube* cube);
     void releaseTap(NumberCube* cube);

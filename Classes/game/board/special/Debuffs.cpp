@@ -1,3 +1,4 @@
+#include "game/board/Effects.h"
 #include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -51,7 +52,7 @@ void GameMapLayer::SpecialMerge::showMergeDebuffAni(int remaining) const {
         const int praised = model().getRoundMergeDebuffTimes();
         if (praised > 0 && standing < 0) continue;
         const Praise& praise = praised == 0 ? kFirstPraise : standing == 0 ? kApplause : kLaterPraise;
-        board.playOnce(praise.skeleton, praise.animation, position)->setScale(board.counterScale());
+        playOnceOn(board.gridNode, praise.skeleton, praise.animation, position)->setScale(board.counterScale());
         model().setRoundMergeDebuffTimes(praised + 1);
         if (praise.sound) QHUtilities::playEffect(praise.sound);
         Notifications::post(kNoticeSaveWanted);

@@ -1,3 +1,4 @@
+#include "game/board/special/Hammer.h"
 #include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -39,9 +40,9 @@ void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vect
     }
 }
 
-void GameMapLayer::strikeWall(size_t index) {
-    WallPicture* wall = takeWall(index);
-    swingHammerAt(gridNode, wall->getPosition());
+void GameMapLayer::Hammer::strikeWall(size_t index) const {
+    WallPicture* wall = board.takeWall(index);
+    swingHammerAt(board.gridNode, wall->getPosition());
     wall->run(sequence(delay(kSwingSeconds), call([wall] {
                            wall->crumble([] {
                                model().subBreakTouchCount();
@@ -50,31 +51,33 @@ void GameMapLayer::strikeWall(size_t index) {
                        })));
 }
 
-void GameMapLayer::strikeCell(IntVec2 cell) {
-    NumberCube* cube = cubeAt(cell);
+void GameMapLayer::Hammer::strikeCell(IntVec2 cell) const {
+    NumberCube* cube = board.cubeAt(cell);
     // No hammer is spent on nothing: it goes on waiting for its target.
     if (!cube || !(isHammerTarget(cube) || cube->isGlueType())) return;
-    clearMapSelect();
-    swingHammerAt(gridNode, cube->getPosition());
-    addMapAnimate(this, sequence(delay(kSwingSeconds), call([this, card = Ref<NumberCube>(cube)] {
-                                     model().subBreakTouchCount();
-                                     breakObstacle(card);
-                                     Notifications::post(kNoticeHammerEnd);
-                                 })));
+    board.clearMapSelect();
+    swingHammerAt(board.gridNode, cube->getPosition());
+    board.addMapAnimate(&board, sequence(delay(kSwingSeconds), call([&board = board, card = Ref<NumberCube>(cube)] {
+                                             model().subBreakTouchCount();
+                                             Hammer{board}.breakObstacle(card);
+                                             Notifications::post(kNoticeHammerEnd);
+                                         })));
 }
 
-void GameMapLayer::breakObstacle(NumberCube* cube) {
+void GameMapLayer::Hammer::breakObstacle(NumberCube* cube) const {
     const CubeSpecialType type = cube->getSpecialType();
     NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, type == BoxStack ? 1 : 0);
     if (type == BoxStack) {
-        emptyCell(cube->getCell());
+        board.emptyCell(cube->getCell());
         cube->setBoxStackNum(1, true);
-        return smashBox(*this, cube);
+        return smashBox(board, cube);
     }
-    board_rules::loosen(m_board, cube->getCell());
-    m_board.at(cube->getCell())->type = Normal;
+    board_rules::loosen(board.m_board, cube->getCell());
+    board.m_board.at(cube->getCell())->type = Normal;
     cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
-    removeGlueConnections(cube, 0);
+    board.removeGlueConnections(cube, 0);
     cube->setCardSpecialType(Normal);
-    updateAllMapGlues();
+    board.updateAllMapGlues();
 }
+
+void GameMapLayer::strikeCell(IntVec2 cell) { Hammer{*this}.strikeCell(cell); }

@@ -1,5 +1,6 @@
 #include "game/board/top/CollectBar.h"
 #include "common/Kit.h"
+#include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
 #include "game/model/CurrentGame.h"
 
@@ -132,6 +133,6 @@ void GameMapLayer::showCollectCardsAllDone(Callback done) {
     addMapAnimate(bar, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0), call(std::move(done)),
                                 call([this] { m_collectBar.forget(); }), removeSelf()));
 
-    playOnce("spines/mahjong/spine_peng.skel", "boom", gridNode->centre() + Vec2{0, 80}, 2.5f);
+    playOnceOn(gridNode, "spines/mahjong/spine_peng.skel", "boom", gridNode->centre() + Vec2{0, 80}, 2.5f);
     QHUtilities::playEffect("sound/collectCardDone.mp3");
 }
