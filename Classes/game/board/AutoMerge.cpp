@@ -124,7 +124,7 @@ void showAutoMergeParticles(Node* aniLayer, Vec2 fromWorld, Vec2 toWorld) {
 void GameMapLayer::initAutoMergeCards() {
     Cubes usable, stuck;
     for (NumberCube* cube : getAllCubes()) {
-        const Cubes neighbours = cubesAt(getRoundCubes(cube->getRow(), cube->getCol()));
+        const Cubes neighbours = m_cards.onCells(getRoundCubes(cube->getRow(), cube->getCol()));
         if (!isEligible(cube) || std::ranges::count(neighbours, kAutoMergeNumber, &NumberCube::getNumber) > 0) continue;
         usable.push_back(cube);
         if (Cells targets, partners; !canCubeMerge(cube->getCell(), targets, partners, false)) stuck.push_back(cube);
@@ -160,8 +160,8 @@ void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int
     if (!pair) return;
     const IntVec2 first = pair->first->getCell(), second = pair->second->getCell();
     const auto world = [this](IntVec2 cell) { return getGridWorldPos(cell.row, cell.col); };
-    emptyCell(first);
-    emptyCell(second);
+    m_cards.empty(first);
+    m_cards.empty(second);
     showAutoMergeAni(gridNode, aniLayer, {cellCentre(firstCell), cellCentre(secondCell)}, kind);
     showAutoMergeParticles(aniLayer, world(firstCell), world(first));
     showAutoMergeParticles(aniLayer, world(secondCell), world(second));

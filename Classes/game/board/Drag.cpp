@@ -36,7 +36,7 @@ void GameMapLayer::Touches::prepareMoveRange() {
     const Vec2 home = board.cellCentre(cell);
     for (CubeMoveDirection direction : kSearchOrder) {
         const Vec2 far = board.cellCentre(stepped(cell, direction, board_rules::runReach(grid, cell, direction)));
-        m_drag.directionLinkCubes[direction] = board.cubesAt(board_rules::movingRun(grid, cell, direction));
+        m_drag.directionLinkCubes[direction] = board.m_cards.onCells(board_rules::movingRun(grid, cell, direction));
         m_drag.directionMoveRects[direction] = {std::min(home.x, far.x), std::max(home.x, far.x),
                                                 std::min(home.y, far.y), std::max(home.y, far.y)};
     }
@@ -122,8 +122,8 @@ void GameMapLayer::Touches::commitMove(IntVec2 cell) {
     board.m_board.setMode(model().getBoardMode());
     const std::vector<board_rules::CellMove> slid = board_rules::slide(board.m_board, selectedCube->getCell(), cell);
     Cubes moving;
-    for (const auto& [from, to] : slid) moving.push_back(std::exchange(board.m_grid[from.row][from.col], nullptr));
-    for (size_t i = 0; i < slid.size(); ++i) board.placeCube(moving[i], slid[i].to);
+    for (const auto& [from, to] : slid) moving.push_back(board.m_cards.lift(from));
+    for (size_t i = 0; i < slid.size(); ++i) board.m_cards.place(moving[i], slid[i].to);
     sendHome({selectedCube});
     sendHome(m_drag.linkCubes);
 }

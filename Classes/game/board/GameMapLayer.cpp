@@ -50,8 +50,8 @@ GameMapLayer::~GameMapLayer() = default;
 void GameMapLayer::fillMapNull() {
     m_geometry.rows = model().getRowCfg();
     m_geometry.cols = model().getColCfg();
-    m_grid.assign(m_geometry.rows, std::vector<Ref<NumberCube>>(m_geometry.cols));
     m_board = BoardGrid(m_geometry.rows, m_geometry.cols, model().getBoardMode());
+    m_cards.reset(m_geometry.rows, m_geometry.cols);
 }
 
 bool GameMapLayer::init() {
@@ -106,39 +106,13 @@ void GameMapLayer::update(float dt) {
 
 void GameMapLayer::restoreZ(NumberCube* cube) const { cube->setZ(kCardZ + m_geometry.cellIndex(cube->getCell())); }
 
-void GameMapLayer::putCube(NumberCube* cube, IntVec2 cell, const GridCard& card) {
-    m_board.put(cell, card);
-    placeCube(cube, cell);
-}
-
-void GameMapLayer::placeCube(NumberCube* cube, IntVec2 cell) {
-    m_grid[cell.row][cell.col] = cube;
-    cube->setRowCol(cell.row, cell.col);
-}
-
-void GameMapLayer::emptyCell(IntVec2 cell) {
-    m_board.remove(cell);
-    if (contains(cell)) m_grid[cell.row][cell.col] = nullptr;
-}
-
 NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreated) {
     const IntVec2 cell{row, col};
     auto* cube = NumberCube::create(number, NumberCube::kPlayerMaterial, row, col);
-    putCube(cube, cell, {.number = number});
+    m_cards.put(cube, cell, {.number = number});
     cube->setClipToBoard(true);
     if (countCreated) model().setCreateCubeCount(model().getCreateCubeCount() + 1);
     return gridNode->add(cube, {.at = cellCentre(cell), .z = kCardZ + m_geometry.cellIndex(cell)});
-}
-
-Cubes GameMapLayer::getAllCubes(bool withEmpty) const {
-    Cubes cubes;
-    cubes.reserve(m_geometry.rows * m_geometry.cols);
-    for (const auto& row : m_grid) {
-        for (NumberCube* cube : row) {
-            if (cube || withEmpty) cubes.push_back(cube);
-        }
-    }
-    return cubes;
 }
 
 void GameMapLayer::clearAllCubes() {
@@ -146,7 +120,7 @@ void GameMapLayer::clearAllCubes() {
     for (NumberCube* cube : getAllCubes()) {
         cube->setVisible(false);
         cube->run(sequence(delay(10), removeSelf()));
-        emptyCell(cube->getCell());
+        m_cards.empty(cube->getCell());
     }
 }
 
@@ -194,7 +168,7 @@ void GameMapLayer::testLeft2() {
             cube->setEnabled(true, false, false);
         } else {
             cube->removeFromParent();
-            emptyCell(cube->getCell());
+            m_cards.empty(cube->getCell());
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "game/board/AnimationQueue.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/BoardNotices.h"
+#include "game/board/CardGrid.h"
 #include "game/board/DragState.h"
 #include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
@@ -48,7 +49,7 @@ public:
     int cols() const { return m_geometry.cols; }
     bool contains(IntVec2 cell) const { return m_geometry.contains(cell); }
     // Null for an empty cell and off the board.
-    NumberCube* cubeAt(IntVec2 cell) const { return contains(cell) ? m_grid[cell.row][cell.col].get() : nullptr; }
+    NumberCube* cubeAt(IntVec2 cell) const { return m_cards.at(cell); }
     Vec2 cellCentre(IntVec2 cell) const { return m_geometry.cellCentre(cell); }
     Vec2 getGridWorldPos(int row, int col) const { return gridNode->toWorld(cellCentre({row, col})); }
     // kNoCell outside the grid. A border belongs to the upper or left cell.
@@ -56,7 +57,7 @@ public:
 
     NumberCube* addCube(int row, int col, int number, bool countCreated);
     // Row by row from the top-left; `withEmpty` puts in a null for each empty cell.
-    Cubes getAllCubes(bool withEmpty = false) const;
+    Cubes getAllCubes(bool withEmpty = false) const { return m_cards.all(withEmpty); }
     void clearAllCubes();
 
     // Queued animations start together once no earlier one runs, and hold off touches until the last has ended.
@@ -210,12 +211,6 @@ private:
     void addTouchEvents();
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
-    // Enters the card in the grid and the board, and tells it its cell; its node stays where it is.
-    void putCube(NumberCube* cube, IntVec2 cell, const GridCard& card);
-    // The same for a card that the board has there already.
-    void placeCube(NumberCube* cube, IntVec2 cell);
-    // Of both the card and the board.
-    void emptyCell(IntVec2 cell);
     // The scale at which something on the board keeps its size on screen.
     float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }
 
@@ -233,9 +228,6 @@ private:
     // Merge.cpp; the stages of every kind of merge are PairMerge.h's.
     class PairMerge;
     void checkSelectedMerge();
-
-    // Queries.cpp
-    Cubes cubesAt(const Cells& cells) const;
 
     // Hints.cpp
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
@@ -286,7 +278,7 @@ private:
     BoardGeometry m_geometry;
     // The board as the rules see it, which they and the saved game read, and which the cards show.
     BoardGrid m_board{0, 0};
-    std::vector<std::vector<Ref<NumberCube>>> m_grid;
+    CardGrid m_cards{m_board};
     Node* gridNode = nullptr;
     Sprite* boardBorder = nullptr;
     Sprite* bgMask = nullptr;
@@ -298,7 +290,7 @@ private:
     std::unique_ptr<Touches> m_touches;
     GuideOverlay m_overlay{*this, [this](IntVec2 cell) { return gridNode->toWorld(cellCentre(cell) + Vec2{10, -40}); }};
 
-    SlideHint m_slideHint{m_geometry, [this](const Cells& cells) { return cubesAt(cells); }};
+    SlideHint m_slideHint{m_geometry, [this](const Cells& cells) { return m_cards.onCells(cells); }};
 
     Cells guideCubes;
     bool guideActive = false;

@@ -20,7 +20,7 @@ float tipFingerScale() {
 bool GameMapLayer::showMergeTips(IntVec2 from, IntVec2 to, bool blink) {
     const bool pairMode = from != kNoCell && to != kNoCell;
     const BoardGrid grid = snapshot();
-    for (NumberCube* cube : from == kNoCell ? getAllCubes() : cubesAt({from})) {
+    for (NumberCube* cube : from == kNoCell ? getAllCubes() : m_cards.onCells({from})) {
         const IntVec2 cell = cube->getCell();
         Cells targets, partnerCells;
         if (!board_rules::canMerge(grid, cell, targets, partnerCells, pairMode)) continue;
@@ -29,7 +29,7 @@ bool GameMapLayer::showMergeTips(IntVec2 from, IntVec2 to, bool blink) {
             const Cells partners = board_rules::partnersAfterSlide(grid, cell, target);
             if (pairMode && (target == cell || std::ranges::count(partners, to) == 0)) continue;
             if (target == cell) {
-                for (NumberCube* partner : cubesAt(partners)) partner->showHintAni(blink);
+                for (NumberCube* partner : m_cards.onCells(partners)) partner->showHintAni(blink);
                 cube->showHintAni(blink);
             } else {
                 m_slideHint.addPartners(partners);

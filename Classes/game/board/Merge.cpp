@@ -29,7 +29,7 @@ GameMapLayer::PairMerge::PairMerge(GameMapLayer& board) : board(board) {
     std::tie(m_first, m_second) = board.m_touches->takePair();
     for (NumberCube* cube : {m_first, m_second}) {
         cube->showSelect(true);
-        board.emptyCell(cube->getCell());
+        board.m_cards.empty(cube->getCell());
     }
     model().setIsTiping(false);
 }

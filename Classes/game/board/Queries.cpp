@@ -22,23 +22,15 @@ BoardGrid GameMapLayer::snapshot() const {
     return grid;
 }
 
-Cubes GameMapLayer::cubesAt(const Cells& cells) const {
-    Cubes cubes;
-    for (IntVec2 cell : cells) {
-        if (NumberCube* cube = cubeAt(cell)) cubes.push_back(cube);
-    }
-    return cubes;
-}
-
 Cubes GameMapLayer::getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
                                         CubeSpecialType type) const {
-    return cubesAt(
+    return m_cards.onCells(
         board_rules::partnersFrom(snapshot(), {row, col}, number, type, CellSet(blockCells), cellsOf(passCubes)));
 }
 
 Cubes GameMapLayer::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const {
     CellSet seen = cellsOf(visited);
-    Cubes run = cubesAt(board_rules::movingRun(snapshot(), cellOf(cube), direction, seen));
+    Cubes run = m_cards.onCells(board_rules::movingRun(snapshot(), cellOf(cube), direction, seen));
     visited.insert(visited.end(), run.begin(), run.end());
     return run;
 }
@@ -49,7 +41,7 @@ Cubes GameMapLayer::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection
 }
 
 Cubes GameMapLayer::getAllLinkCubes(NumberCube* cube) const {
-    return cubesAt(board_rules::linkedCells(snapshot(), cellOf(cube)));
+    return m_cards.onCells(board_rules::linkedCells(snapshot(), cellOf(cube)));
 }
 
 CubeMovePosRect GameMapLayer::getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const {

@@ -95,9 +95,9 @@ bool GameMapLayer::CalcNewCubePos() {
     for (NumberCube* cube : cubes) {
         byNumber[cube->getNumber()].push_back(cube);
         cards[cube] = *m_board.at(cube->getCell());
-        emptyCell(cube->getCell());
+        m_cards.empty(cube->getCell());
     }
-    const auto put = [&](NumberCube* cube, IntVec2 cell) { putCube(cube, cell, cards.at(cube)); };
+    const auto put = [&](NumberCube* cube, IntVec2 cell) { m_cards.put(cube, cell, cards.at(cube)); };
 
     FreeCells free(m_geometry.rows, m_geometry.cols, std::ssize(cubes) / kCardsPerAlignedPair);
     for (size_t next = 0; next < cubes.size(); next += 2) {

@@ -71,7 +71,7 @@ bool GameMapLayer::Touches::began(const Touch& touch) {
 }
 
 Cubes GameMapLayer::Touches::partnersOf(const NumberCube* cube) const {
-    return board.cubesAt(board_rules::partnersInPlace(board.snapshot(), cube->getCell()));
+    return board.m_cards.onCells(board_rules::partnersInPlace(board.snapshot(), cube->getCell()));
 }
 
 bool GameMapLayer::Touches::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {

@@ -33,7 +33,7 @@ void GameMapLayer::updateGuideCubes() {
         guideActive = !guideCubes.empty() && !isGuideDragStep(step);
     }
 
-    for (NumberCube* cube : cubesAt(guideCubes)) {
+    for (NumberCube* cube : m_cards.onCells(guideCubes)) {
         addMapAnimate(cube, sequence(delay(0.2f), call([cube] { cube->showGuideTips(true); })));
     }
     Notifications::post(kNoticeGuideText);
@@ -48,10 +48,10 @@ void GameMapLayer::onShowGuideMoveMergeTips() {
     const int step = model().getGuideStep();
     if (step == kGuideStepDragRight) {
         m_slideHint.addPartners({{0, 1}});
-        showMoveMergeTips(cubesAt({{1, 0}}), {1, 0}, {1, 1});
+        showMoveMergeTips(m_cards.onCells({{1, 0}}), {1, 0}, {1, 1});
     } else if (step == kGuideStepDragUp) {
         m_slideHint.addPartners({{1, 2}});
-        showMoveMergeTips(cubesAt({{4, 4}, {3, 4}}), {4, 4}, {1, 4});
+        showMoveMergeTips(m_cards.onCells({{4, 4}, {3, 4}}), {4, 4}, {1, 4});
     }
 }
 
@@ -101,7 +101,7 @@ void GameMapLayer::showGuideFlowerOrSeason() {
     const bool flowers = model().getNeedGuideFlower();
     m_overlay.addTipBubble(flowers ? "specialMahjongGuide1" : "specialMahjongGuide2",
                            m_overlay.veil()->centre().y - 130);
-    for (NumberCube* cube : cubesAt(kFlowerGuideCells)) cube->showHintAni(false);
+    for (NumberCube* cube : m_cards.onCells(kFlowerGuideCells)) cube->showHintAni(false);
 }
 
 Cells GameMapLayer::veiledCells() const { return m_overlay.veil() && !isForcingMerge() ? kFlowerGuideCells : Cells{}; }

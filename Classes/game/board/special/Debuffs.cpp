@@ -82,7 +82,7 @@ void GameMapLayer::removeMapAllDebuff() {
 
         // These two have no partner, so they could never be cleared as cards.
         if (type != BoxStack && type != Stone) continue;
-        emptyCell(cube->getCell());
+        m_cards.empty(cube->getCell());
         cube->showMergeAni(true);
     }
 

@@ -27,7 +27,7 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
 bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targetCells,
                                                  const Callback& done) const {
     if (board.getAllCubes().empty()) return false;
-    const Cubes targets = board.cubesAt(targetCells);
+    const Cubes targets = board.m_cards.onCells(targetCells);
     if (targets.empty()) {
         done();
         return false;
@@ -37,7 +37,7 @@ bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, 
         // Asked first, because ungluing makes the card ordinary.
         const bool stays = isHeld(target);
         board.removeGlueConnections(target, 0.8f);
-        if (!stays) board.emptyCell(target->getCell());
+        if (!stays) board.m_cards.empty(target->getCell());
 
         const bool isLast = target == targets.back();
         const auto hit = [card = Ref<NumberCube>(target), stays, isLast, done] {

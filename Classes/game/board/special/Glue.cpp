@@ -31,7 +31,7 @@ void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay) {
         std::erase_if(m_glueLinks, [cell](const GlueLink& link) { return link.endsAt(cell); });
     };
     unlink(cube->getCell());
-    for (NumberCube* neighbour : cubesAt(getRoundCubes(cube->getRow(), cube->getCol()))) {
+    for (NumberCube* neighbour : m_cards.onCells(getRoundCubes(cube->getRow(), cube->getCol()))) {
         const CubeGlueDirection side = directionBetween(cube->getCell(), neighbour->getCell());
         // A neighbour without glue is left alone: the ice or vine that it may wear must stay in sight.
         if (cube->hasGlue(side) && !neighbour->isEmptyGlue()) neighbour->deleteGlue(opposite(side), delay);

@@ -68,7 +68,7 @@ void GameMapLayer::Hammer::breakObstacle(NumberCube* cube) const {
     const CubeSpecialType type = cube->getSpecialType();
     NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, type == BoxStack ? 1 : 0);
     if (type == BoxStack) {
-        board.emptyCell(cube->getCell());
+        board.m_cards.empty(cube->getCell());
         cube->setBoxStackNum(1, true);
         return smashBox(board, cube);
     }

@@ -86,7 +86,7 @@ void GameMapLayer::SpecialMerge::hitNeighbourBoxes() {
             praisePositions.push_back(box->getPosition());
         }
         removedBoxes.push_back(box);
-        board.emptyCell(cell);
+        board.m_cards.empty(cell);
     }
     if (stackHit && (leastLayers > 0 || ownSounds)) {
         NewGamePlayManager::getInstance()->playTypeAniSound(BoxStack, Break, std::min(leastLayers, 1));
