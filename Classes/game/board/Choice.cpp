@@ -48,8 +48,3 @@ void GameMapLayer::Touches::closeChoice() {
     board.m_overlay.removeVeil();
     board.removeFinger();
 }
-
-void GameMapLayer::removeFinger() {
-    guideIdleTimer = 0;
-    m_overlay.removeFinger();
-}

@@ -101,7 +101,7 @@ public:
     void showGameEndLineAni(const Action& done);
     void showCopyAni(const std::vector<int>& shiningRows, const Cells& skipped, const Action& done);
 
-    // ---- Touches (Touch.cpp, Drag.cpp) and the merge (Merge.cpp) ----
+    // ---- Touches (Touches.h) and the merge (Merge.cpp) ----
 
     bool isHoldingCard() const;
     bool isForcingMerge() const;
@@ -217,7 +217,7 @@ private:
     // Revive.cpp
     void spreadToHomes(const Callback& done);
 
-    // Touch.cpp and Drag.cpp hand each touch to the board's Touches.h.
+    // Touch.cpp and Drag.cpp hand each touch to `m_touches`, whose drag meets special/BlockedPush.h.
     class Touches;
     class BlockedPush;
     bool onTouchBegan(const Touch& touch);
@@ -232,10 +232,9 @@ private:
     // Hints.cpp
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);
 
-    // Choice.cpp
-    void removeFinger();
-
     // Tutorial.cpp
+    // The finger goes, the choice's or the tutorial's, and the tutorial waits anew before it shows one.
+    void removeFinger();
     void updateGuideIdle(float dt);
     void onShowGuideMoveMergeTips();
     void showFingerClickAnim_B(bool show);

@@ -72,6 +72,11 @@ void GameMapLayer::updateGuideIdle(float dt) {
     wantsFinger ? showFingerClickAnim(true) : onShowGuideMoveMergeTips();
 }
 
+void GameMapLayer::removeFinger() {
+    guideIdleTimer = 0;
+    m_overlay.removeFinger();
+}
+
 void GameMapLayer::showFingerClickAnim(bool show) {
     if (model().getShouldGuide()) showFingerClickAnim_B(show);
 }
