@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace engine {
 namespace {
+
+// Past so many opaque pieces in one place, finding whether they fill it costs more than clearing it.
+constexpr size_t kMostFillingPieces = 32;
 
 // A pass of its own costs about as much as filling so many more pixels.
 constexpr long kPassCost = 64 * 64;
@@ -121,6 +125,86 @@ PixelRect pixelsTouched(const DrawList& list, const Quad& quad, const PixelRect&
     const int y0 = int(std::floor(pixel(list.viewport.y + bottom * scaleY)));
     const int y1 = int(std::ceil(pixel(list.viewport.y + top * scaleY)));
     return intersectionOf(intersectionOf({x0, y0, x1 - x0, y1 - y0}, scissor), list.viewport);
+}
+
+namespace {
+
+// The pixels whose centres lie inside a quad with edges along the axes, away from its edges by more than the rounding
+// of GL's coordinates; nothing when it is turned or bent.
+std::optional<PixelRect> pixelsSurelyFilled(const DrawList& list, const Quad& quad) {
+    constexpr float kSlack = 1.0f / 256;
+    const float scaleX = float(list.viewport.width) / list.designSize.width;
+    const float scaleY = float(list.viewport.height) / list.designSize.height;
+    const auto [left, right] = std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x});
+    const auto [bottom, top] = std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y});
+    for (const Vertex& corner : quad) {
+        const bool onX = corner.position.x == left || corner.position.x == right;
+        const bool onY = corner.position.y == bottom || corner.position.y == top;
+        if (!onX || !onY) return std::nullopt;
+    }
+    // Each corner of the box is a corner of the quad.
+    for (const float x : {left, right}) {
+        for (const float y : {bottom, top}) {
+            if (std::ranges::none_of(quad, [&](const Vertex& v) { return v.position == Vec2{x, y}; })) {
+                return std::nullopt;
+            }
+        }
+    }
+    const auto first = [](float edge) { return int(std::floor(std::clamp(edge, -1e6f, 1e6f) - 0.5f + kSlack)) + 1; };
+    const auto last = [](float edge) { return int(std::ceil(std::clamp(edge, -1e6f, 1e6f) - 0.5f - kSlack)) - 1; };
+    const int x0 = first(list.viewport.x + left * scaleX), x1 = last(list.viewport.x + right * scaleX);
+    const int y0 = first(list.viewport.y + bottom * scaleY), y1 = last(list.viewport.y + top * scaleY);
+    if (x1 < x0 || y1 < y0) return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool covers(const std::vector<PixelRect>& pieces, const PixelRect& rect) {
+    std::vector<int> xs{rect.x, rect.x + rect.width}, ys{rect.y, rect.y + rect.height};
+    for (const PixelRect& piece : pieces) {
+        xs.insert(xs.end(), {piece.x, piece.x + piece.width});
+        ys.insert(ys.end(), {piece.y, piece.y + piece.height});
+    }
+    for (auto* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    // Every cell between two edges inside the rectangle lies in some piece.
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        if (xs[i] < rect.x || xs[i + 1] > rect.x + rect.width) continue;
+        for (size_t j = 0; j + 1 < ys.size(); ++j) {
+            if (ys[j] < rect.y || ys[j + 1] > rect.y + rect.height) continue;
+            const PixelRect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (std::ranges::none_of(pieces,
+                                     [&](const PixelRect& piece) { return intersectionOf(piece, cell) == cell; })) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool filledWithoutBlending(const DrawList& list, const PixelRect& rect) {
+    std::vector<PixelRect> pieces;
+    size_t firstQuad = 0;
+    for (const Batch& batch : list.batches) {
+        const Material& material = batch.material;
+        const bool fills = batch.clearedStencilBit == 0 && material.blend == Blend::Replace &&
+                           material.shader != Shader::Cutout && material.stencil.testedBits == 0 &&
+                           material.stencil.writtenBit == 0;
+        for (size_t quad = firstQuad; fills && quad < firstQuad + batch.quadCount; ++quad) {
+            const auto filled = pixelsSurelyFilled(list, list.quads[quad]);
+            if (!filled) continue;
+            const PixelRect piece = intersectionOf(intersectionOf(*filled, material.scissor), rect);
+            if (piece.width <= 0 || piece.height <= 0) continue;
+            if (piece == rect) return true;
+            if (pieces.size() == kMostFillingPieces) return false;
+            pieces.push_back(piece);
+        }
+        firstQuad += batch.quadCount;
+    }
+    return !pieces.empty() && covers(pieces, rect);
 }
 
 std::vector<PixelRect> damageBetween(const DrawList& before, const DrawList& after) {

@@ -10,6 +10,10 @@ namespace engine {
 /// The pixels that the quad can touch, rounded out, within the scissor and the list's viewport.
 PixelRect pixelsTouched(const DrawList& list, const Quad& quad, const PixelRect& scissor);
 
+/// Whether quads drawn without blending fill every pixel of the rectangle, so that nothing beneath them shows there,
+/// not even the colour that it was cleared to.
+bool filledWithoutBlending(const DrawList& list, const PixelRect& rect);
+
 /// A few rectangles, in pixels of the surface, outside which the two lists leave the same pixels: around the quads that
 /// one draws and the other does not at that point of the order, moved, faded, changed or gone. None when they draw
 /// alike; the whole viewport when either clears a mask's stencil where the other does not.

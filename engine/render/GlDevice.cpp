@@ -207,7 +207,8 @@ void GlDevice::drawParts(const DrawList& list, Color background, const std::vect
         useStencil({});
         glEnable(GL_SCISSOR_TEST);
         glScissor(part.x, part.y, part.width, part.height);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // Clearing a part that opaque pictures fill would cost as much as drawing one of them again.
+        if (!filledWithoutBlending(list, part)) glClear(GL_COLOR_BUFFER_BIT);
         size_t firstQuad = 0;
         for (const Batch& batch : list.batches) {
             if (batch.clearedStencilBit != 0) {

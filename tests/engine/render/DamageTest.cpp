@@ -40,6 +40,34 @@ std::vector<Quad> row(int count) {
     return quads;
 }
 
+TEST(Damage, OnlyOpaqueQuadsThatSurelyFillEveryPixelSpareTheClearing) {
+    const Material opaque{.blend = Blend::Replace, .scissor = kViewport};
+    const auto box = [](float left, float right) { return makeQuad(Affine{}, {left, 0, right - left, 50}, kWhite); };
+    const Affine turned{.a = 0.999f, .b = 0.04f, .c = -0.04f, .d = 0.999f};
+    struct Case {
+        const char* what;
+        DrawList list;
+        PixelRect rect;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"one over all", listOf({box(0, 100)}, opaque), kViewport, true},
+        {"two that meet", listOf({box(0, 30), box(30, 100)}, opaque), kViewport, true},
+        {"two with a pixel between", listOf({box(0, 30), box(30.5f, 100)}, opaque), kViewport, false},
+        {"beside the gap", listOf({box(0, 30), box(30.5f, 100)}, opaque), {62, 0, 100, 100}, true},
+        // 10.25 points are 20.5 pixels: the edge runs through the centres of a column, which GL may or may not fill.
+        {"an edge through pixel centres", listOf({box(10.25f, 100)}, opaque), {20, 0, 10, 10}, false},
+        {"past that column", listOf({box(10.25f, 100)}, opaque), {21, 0, 10, 10}, true},
+        {"blended", listOf({box(0, 100)}), kViewport, false},
+        {"turned", listOf({makeQuad(turned, {-10, -10, 120, 70}, kWhite)}, opaque), {50, 30, 20, 20}, false},
+        {"scissored away", listOf({box(0, 100)}, {.blend = Blend::Replace, .scissor = {0, 0, 100, 100}}), kViewport,
+         false},
+        {"masked", listOf({box(0, 100)}, {.blend = Blend::Replace, .stencil = {.testedBits = 1}, .scissor = kViewport}),
+         kViewport, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(filledWithoutBlending(c.list, c.rect), c.filled) << c.what;
+}
+
 TEST(Damage, CoversWhatMovedWhereItWasAndWhereItIs) {
     const DrawList before = listOf({square(0, 0, 100), square(10.25f, 10, 5), square(80, 30, 5)});
     EXPECT_TRUE(damageBetween(before, before).empty());
