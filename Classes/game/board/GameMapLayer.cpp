@@ -43,7 +43,7 @@ void addGridLines(Node* grid, const BoardGeometry& at) {
 
 }  // namespace
 
-GameMapLayer::GameMapLayer() : m_touches(std::make_unique<Touches>(*this)) { fillMapNull(); }
+GameMapLayer::GameMapLayer() : BoardHud(*this), m_touches(std::make_unique<Touches>(*this)) { fillMapNull(); }
 
 GameMapLayer::~GameMapLayer() = default;
 
@@ -146,7 +146,7 @@ void GameMapLayer::updateAllCubeMat() {
         cube->setEnabled(cube->isEnabled(), false, true);
         cube->updateCollectCardMask();
     }
-    m_collectBar.redrawSlots();
+    collectBar().redrawSlots();
 }
 
 void GameMapLayer::testAllSetOne() {

@@ -17,16 +17,13 @@
 #include "game/board/rules/BoardGrid.h"
 #include "game/board/special/GlueLink.h"
 #include "game/board/special/WallPictures.h"
-#include "game/board/top/CollectBar.h"
-#include "game/board/top/TopBar.h"
+#include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
-
-struct ComboTier;
 
 using Cubes = std::vector<NumberCube*>;
 using Cells = std::vector<IntVec2>;
 
-class GameMapLayer : public Layer, public UI_RateDelegate {
+class GameMapLayer : public Layer, public UI_RateDelegate, public BoardHud {
 public:
     // What `initMap` deals. A daily challenge is dealt like any other board.
     static constexpr int kDealNormal = 0, kDealTutorial = 1, kDealChallenge = 2;
@@ -54,6 +51,8 @@ public:
     Vec2 getGridWorldPos(int row, int col) const { return gridNode->toWorld(cellCentre({row, col})); }
     // kNoCell outside the grid. A border belongs to the upper or left cell.
     IntVec2 getRowColByPos(Vec2 point) const { return m_geometry.cellAt(point); }
+    // The scale at which something on the board keeps its size on screen.
+    float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }
 
     NumberCube* addCube(int row, int col, int number, bool countCreated);
     // Row by row from the top-left; `withEmpty` puts in a null for each empty cell.
@@ -166,41 +165,6 @@ public:
     void initAutoMergeCards();
     void checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int number, bool masterShown);
 
-    // ---- The top bar (top/TopBar.cpp) ----
-
-    void updateTopStageLevel();
-    void updateTopGameModel();
-    void updateTargetStageTop();
-    void updateTargetScorePos();
-    void updateTargetProgress();
-    void refreshLanguage();
-    void showTopStageLevel(bool visible);
-    void showTargetScore(bool visible);
-    TopBar& topBar() { return m_topBar; }
-    // World positions; (0, 0) without the label.
-    Vec2 getTopStageLevelPos() const;
-    Vec2 getTargetScoreWorldPos() const;
-
-    // ---- Combo words (top/Combo.cpp) ----
-
-    // These two answer whether the combo master overlay has started.
-    bool showComboAni(Vec2 world);
-    bool showComboAni_V10(Vec2 world);
-    void showComboAni_V14(Vec2 world, float mergeValue);
-    void updateComboValue(bool animate);
-    void recordComboTaData();
-
-    // ---- Collect cards (top/CollectCards.cpp, top/CollectBar.cpp) ----
-
-    Cubes getAllCubesByNumber(int number) const;
-    Cubes getAllCubesByType(int face) const;
-    void showTargetCards();
-    void updateTopCollectCards();
-    void updateTopCollectBgScale();
-    // Leaves both as they are when there is no such slot.
-    void getCollectCardPosAndScale(int index, Vec2& world, float& scale) const;
-    void showCollectCardsAllDone(Callback done);
-
 protected:
     void onEnter() override;
     void onExit() override;
@@ -211,8 +175,6 @@ private:
     void addTouchEvents();
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
-    // The scale at which something on the board keeps its size on screen.
-    float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }
 
     // Revive.cpp
     void spreadToHomes(const Callback& done);
@@ -263,16 +225,9 @@ private:
     // AutoMerge.cpp
     void mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind);
 
-    // top/TopBar.cpp
-    void initTopLabels();
-
-    // top/Combo.cpp
-    const ComboTier* getComboAnisCFG_V14(float mergeValue);
-
-    // top/CollectCards.cpp and top/CollectBar.cpp
-    void initMapCollectCardTypes();
-    void updateMapCollectCardColor();
-    void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived);
+    // What the HUD asks of the board (top/BoardHud.h).
+    Node* cardsNode() const override { return gridNode; }
+    int lastDragCells() const override;
 
     BoardGeometry m_geometry;
     // The board as the rules see it, which they and the saved game read, and which the cards show.
@@ -297,6 +252,4 @@ private:
 
     WallPictures m_wallPictures;
     std::vector<GlueLink> m_glueLinks;
-    TopBar m_topBar{*this};
-    CollectBar m_collectBar{*this};
 };

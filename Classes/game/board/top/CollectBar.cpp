@@ -99,40 +99,41 @@ void CollectBar::forget() {
     collectCardSlots.clear();
 }
 
-void GameMapLayer::showTargetCards() { m_collectBar.showSlots(); }
-void GameMapLayer::updateTopCollectCards() { m_collectBar.refreshSlots(); }
-void GameMapLayer::updateTopCollectBgScale() { m_collectBar.updateScale(); }
+void BoardHud::showTargetCards() { m_collectBar.showSlots(); }
+void BoardHud::updateTopCollectCards() { m_collectBar.refreshSlots(); }
+void BoardHud::updateTopCollectBgScale() { m_collectBar.updateScale(); }
 
-void GameMapLayer::getCollectCardPosAndScale(int index, Vec2& world, float& scale) const {
+void BoardHud::getCollectCardPosAndScale(int index, Vec2& world, float& scale) const {
     m_collectBar.slotPosAndScale(index, world, scale);
 }
 
-void GameMapLayer::showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived) {
+void BoardHud::showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived) {
     auto* trail = QHUtilities::createParticle("particles/shouji_tuowei.plist");
-    if (!trail) return run(call(std::move(arrived)));
+    if (!trail) return m_layer.run(call(std::move(arrived)));
     trail->setDuration(ParticleSystem::kEndless);
     runningScene()->add(trail, {.at = fromWorld, .z = 10, .scale = 0.7f});
     trail->run(sequence(moveTo(0.3f, fromWorld + Vec2{0, -50}), easeIn(moveTo(0.5f, toWorld), 1.5f),
                         call(std::move(arrived)), removeSelf()));
 }
 
-void GameMapLayer::showCollectCardsAllDone(Callback done) {
+void BoardHud::showCollectCardsAllDone(Callback done) {
     if (!m_collectBar.bar()) {
         if (done) done();
         return;
     }
     Node* bar = m_collectBar.bar();
-    const float scale = width() * 0.85f / bar->width();
-    bar->setZ(kEffectZ + 1);
-    bar->setPosition(centre());
+    const float scale = m_layer.width() * 0.85f / bar->width();
+    bar->setZ(GameMapLayer::kEffectZ + 1);
+    bar->setPosition(m_layer.centre());
     QHUtilities::recourseCascadeOpacityEnabled(bar, true);
     bar->setOpacity(0);
     bar->setScale(1.2f * scale);
 
     const Action settle = sequence(scaleTo(0.2f, 0.9f * scale), scaleTo(0.08f, 1.05f * scale), scaleTo(0.05f, scale));
-    addMapAnimate(bar, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0), call(std::move(done)),
-                                call([this] { m_collectBar.forget(); }), removeSelf()));
+    m_layer.addMapAnimate(bar, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0),
+                                        call(std::move(done)), call([this] { m_collectBar.forget(); }), removeSelf()));
 
-    playOnceOn(gridNode, "spines/mahjong/spine_peng.skel", "boom", gridNode->centre() + Vec2{0, 80}, 2.5f);
+    Node* grid = cardsNode();
+    playOnceOn(grid, "spines/mahjong/spine_peng.skel", "boom", grid->centre() + Vec2{0, 80}, 2.5f);
     QHUtilities::playEffect("sound/collectCardDone.mp3");
 }

@@ -82,23 +82,23 @@ void updateAllMapCollectTypes(const GameMapLayer& board, CollectBar& bar) {
 
 }  // namespace
 
-Cubes GameMapLayer::getAllCubesByNumber(int number) const {
-    Cubes cubes = getAllCubes();
+Cubes BoardHud::getAllCubesByNumber(int number) const {
+    Cubes cubes = m_layer.getAllCubes();
     std::erase_if(cubes, [number](const NumberCube* cube) { return cube->getNumber() != number; });
     return cubes;
 }
 
-Cubes GameMapLayer::getAllCubesByType(int face) const {
-    Cubes cubes = getAllCubes();
+Cubes BoardHud::getAllCubesByType(int face) const {
+    Cubes cubes = m_layer.getAllCubes();
     std::erase_if(cubes,
                   [face](const NumberCube* cube) { return model().getMahjongResType(cube->getNumber()) != face; });
     return cubes;
 }
 
-void GameMapLayer::initMapCollectCardTypes() {
-    const std::set<int> busy = busyNumbers(*this);
+void BoardHud::initMapCollectCardTypes() {
+    const std::set<int> busy = busyNumbers(m_layer);
 
-    TargetNumbers numbers(getAllCubes());
+    TargetNumbers numbers(m_layer.getAllCubes());
     std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < targets.size(); ++i) {
         const int number = numbers.take(model().getStageLevel(), i, [&](int drawn) { return busy.contains(drawn); });
@@ -110,13 +110,13 @@ void GameMapLayer::initMapCollectCardTypes() {
         model().setMahjongResType(number, targets[i].resType);
     }
     model().updateCollectDatas(std::move(targets));
-    updateAllMapCollectTypes(*this, m_collectBar);
+    updateAllMapCollectTypes(m_layer, m_collectBar);
     updateMapCollectCardColor();
 }
 
-void GameMapLayer::updateMapCollectCardColor() {
+void BoardHud::updateMapCollectCardColor() {
     const std::vector<CollectItemData> targets = model().getCollectItemDatas();
-    for (NumberCube* cube : getAllCubes()) {
+    for (NumberCube* cube : m_layer.getAllCubes()) {
         const auto target = std::ranges::find(targets, cube->getNumber(), &CollectItemData::cubeNumber);
         if (target != targets.end()) cube->showCollectCardMask(target->collectedNum < target->targetNum);
     }

@@ -2,7 +2,7 @@
 
 #include "common/Kit.h"
 #include "game/board/Effects.h"
-#include "game/board/Touches.h"
+#include "game/board/GameMapLayer.h"
 #include "game/board/top/ComboTiers.h"
 #include "game/board/top/TopBar.h"
 #include "game/model/CurrentGame.h"
@@ -90,26 +90,27 @@ void popAndFade(Node* label) {
 
 }  // namespace
 
-bool GameMapLayer::showComboAni(Vec2 world) {
+bool BoardHud::showComboAni(Vec2 world) {
     if (QHUtilities::IsGameVer_10()) return showComboAni_V10(world);
     const auto [tier, master] = getComboAnisCFG(model().getComboValue(), kEarlyComboThresholds);
-    return celebrateCombo(gridNode, counterScale(), tier, master, world);
+    return celebrateCombo(cardsNode(), m_layer.counterScale(), tier, master, world);
 }
 
-bool GameMapLayer::showComboAni_V10(Vec2 world) {
+bool BoardHud::showComboAni_V10(Vec2 world) {
     const auto [tier, master] = getComboAnisCFG(model().getComboValue());
-    return celebrateCombo(gridNode, counterScale(), tier, master && !model().getIsNewSpecialGamePlay(), world);
+    return celebrateCombo(cardsNode(), m_layer.counterScale(), tier, master && !model().getIsNewSpecialGamePlay(),
+                          world);
 }
 
-void GameMapLayer::showComboAni_V14(Vec2 world, float mergeValue) {
-    showComboWord(gridNode, counterScale(), getComboAnisCFG_V14(mergeValue), world);
+void BoardHud::showComboAni_V14(Vec2 world, float mergeValue) {
+    showComboWord(cardsNode(), m_layer.counterScale(), getComboAnisCFG_V14(mergeValue), world);
 }
 
 // Only a dragged pair is praised, and the word chosen counts as shown.
-const ComboTier* GameMapLayer::getComboAnisCFG_V14(float) {
+const ComboTier* BoardHud::getComboAnisCFG_V14(float) {
     const std::vector<int> shownByTier = model().getComboShow();
     const int shown = std::max(std::reduce(shownByTier.begin(), shownByTier.end()), 0);
-    if (m_touches->drag().movedCells < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
+    if (lastDragCells() < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
 
     const int tier = pacedComboTier(shown);
     if (tier < std::ssize(shownByTier)) model().setComboShow(tier, shownByTier[tier] + 1);
@@ -137,7 +138,7 @@ void TopBar::updateComboValue(bool animate) {
     }
 }
 
-void GameMapLayer::recordComboTaData() {
+void BoardHud::recordComboTaData() {
     const int count = model().getComboValue();
     if (count < kShortestCombo) return;
     model().setCombo_num(model().getCombo_num() + 1);
@@ -145,4 +146,4 @@ void GameMapLayer::recordComboTaData() {
     model().setCombo_total(model().getCombo_total() + count);
 }
 
-void GameMapLayer::updateComboValue(bool animate) { m_topBar.updateComboValue(animate); }
+void BoardHud::updateComboValue(bool animate) { m_topBar.updateComboValue(animate); }

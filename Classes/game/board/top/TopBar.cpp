@@ -154,14 +154,16 @@ Vec2 TopBar::targetScoreWorldPos() const {
     return targetScoreLabel ? targetScoreLabel->toWorld(targetScoreLabel->centre()) : Vec2{};
 }
 
-void GameMapLayer::initTopLabels() { m_topBar.build(m_collectBar); }
-void GameMapLayer::updateTopStageLevel() { m_topBar.updateStageLevel(); }
-void GameMapLayer::updateTopGameModel() { m_topBar.updateGameModel(); }
-void GameMapLayer::updateTargetStageTop() { m_topBar.updateTargetStage(); }
-void GameMapLayer::updateTargetScorePos() { m_topBar.updateTargetScore(); }
-void GameMapLayer::updateTargetProgress() { m_topBar.updateTargetProgress(); }
-void GameMapLayer::refreshLanguage() { m_topBar.refreshLanguage(); }
-void GameMapLayer::showTopStageLevel(bool visible) { m_topBar.showStageLevel(visible); }
-void GameMapLayer::showTargetScore(bool visible) { m_topBar.showTargetScore(visible); }
-Vec2 GameMapLayer::getTopStageLevelPos() const { return m_topBar.stageLevelPos(); }
-Vec2 GameMapLayer::getTargetScoreWorldPos() const { return m_topBar.targetScoreWorldPos(); }
+BoardHud::BoardHud(GameMapLayer& board) : m_layer(board), m_topBar(board), m_collectBar(board) {}
+
+void BoardHud::initTopLabels() { m_topBar.build(m_collectBar); }
+void BoardHud::updateTopStageLevel() { m_topBar.updateStageLevel(); }
+void BoardHud::updateTopGameModel() { m_topBar.updateGameModel(); }
+void BoardHud::updateTargetStageTop() { m_topBar.updateTargetStage(); }
+void BoardHud::updateTargetScorePos() { m_topBar.updateTargetScore(); }
+void BoardHud::updateTargetProgress() { m_topBar.updateTargetProgress(); }
+void BoardHud::refreshLanguage() { m_topBar.refreshLanguage(); }
+void BoardHud::showTopStageLevel(bool visible) { m_topBar.showStageLevel(visible); }
+void BoardHud::showTargetScore(bool visible) { m_topBar.showTargetScore(visible); }
+Vec2 BoardHud::getTopStageLevelPos() const { return m_topBar.stageLevelPos(); }
+Vec2 BoardHud::getTargetScoreWorldPos() const { return m_topBar.targetScoreWorldPos(); }
