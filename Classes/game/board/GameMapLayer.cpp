@@ -43,7 +43,10 @@ void addGridLines(Node* grid, const BoardGeometry& at) {
 
 }  // namespace
 
-GameMapLayer::GameMapLayer() : BoardHud(*this), m_touches(std::make_unique<Touches>(*this)) { fillMapNull(); }
+GameMapLayer::GameMapLayer()
+    : BoardQueries(m_board, m_cards, m_geometry), BoardHud(*this), m_touches(std::make_unique<Touches>(*this)) {
+    fillMapNull();
+}
 
 GameMapLayer::~GameMapLayer() = default;
 

@@ -12,6 +12,7 @@
 #include "game/board/DragState.h"
 #include "game/board/GuideOverlay.h"
 #include "game/board/NumberCube.h"
+#include "game/board/Queries.h"
 #include "game/board/SlideHint.h"
 #include "game/board/TipShake.h"
 #include "game/board/rules/BoardGrid.h"
@@ -20,10 +21,7 @@
 #include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
 
-using Cubes = std::vector<NumberCube*>;
-using Cells = std::vector<IntVec2>;
-
-class GameMapLayer : public Layer, public UI_RateDelegate, public BoardHud {
+class GameMapLayer : public Layer, public UI_RateDelegate, public BoardQueries, public BoardHud {
 public:
     // What `initMap` deals. A daily challenge is dealt like any other board.
     static constexpr int kDealNormal = 0, kDealTutorial = 1, kDealChallenge = 2;
@@ -109,23 +107,6 @@ public:
     void resetBtnTipShake() { m_tipShake.reset(); }
     void setTouingDelayTime(int64_t milliseconds);
     void holdTipShakeWhile(std::function<bool()> held) { m_tipShake.holdWhile(std::move(held)); }
-
-    // ---- The rules, asked of the cards as they stand (Queries.cpp) ----
-
-    BoardGrid snapshot() const;
-    Cubes getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
-                              CubeSpecialType type) const;
-    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const;
-    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction) const;
-    Cubes getAllLinkCubes(NumberCube* cube) const;
-    Cubes getAllLinkCubesNewPlay(NumberCube* cube) const { return getAllLinkCubes(cube); }
-    CubeMovePosRect getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const;
-    CubeMoveRowColRect getCubeMoveRowColRect(NumberCube* cube, const Cubes& movers) const;
-    Cells getCubeMoveRcs(NumberCube* cube) const;
-    bool canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const;
-    // False only on a board that is stuck: a cleared one is not.
-    bool isMapCanMerge() const;
-    int getMapCanMergeCount(int maxCount) const;
 
     // ---- Hints (Hints.cpp) ----
 

@@ -1,3 +1,4 @@
+#include "game/board/Queries.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/MatchRule.h"
 #include "game/board/rules/SlideReach.h"
@@ -16,56 +17,57 @@ IntVec2 cellOf(const NumberCube* cube) { return cube ? cube->getCell() : kNoCell
 }  // namespace
 
 // The rules in force may have changed since the board was made: a restored game brings its own.
-BoardGrid GameMapLayer::snapshot() const {
-    BoardGrid grid = m_board;
+BoardGrid BoardQueries::snapshot() const {
+    BoardGrid grid = m_value;
     grid.setMode(model().getBoardMode());
     return grid;
 }
 
-Cubes GameMapLayer::getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
+Cubes BoardQueries::getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
                                         CubeSpecialType type) const {
     return m_cards.onCells(
         board_rules::partnersFrom(snapshot(), {row, col}, number, type, CellSet(blockCells), cellsOf(passCubes)));
 }
 
-Cubes GameMapLayer::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const {
+Cubes BoardQueries::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const {
     CellSet seen = cellsOf(visited);
     Cubes run = m_cards.onCells(board_rules::movingRun(snapshot(), cellOf(cube), direction, seen));
     visited.insert(visited.end(), run.begin(), run.end());
     return run;
 }
 
-Cubes GameMapLayer::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction) const {
+Cubes BoardQueries::getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction) const {
     Cubes visited;
     return getAllMoveDirectionCubes(cube, direction, visited);
 }
 
-Cubes GameMapLayer::getAllLinkCubes(NumberCube* cube) const {
+Cubes BoardQueries::getAllLinkCubes(NumberCube* cube) const {
     return m_cards.onCells(board_rules::linkedCells(snapshot(), cellOf(cube)));
 }
 
-CubeMovePosRect GameMapLayer::getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const {
+CubeMovePosRect BoardQueries::getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const {
     if (!cube) return {};
     const auto range = board_rules::moveRect(snapshot(), cube->getCell(), ignoreSpecial, cellsOf(movers));
-    const Vec2 low = cellCentre({range.maxRow, range.minCol}), high = cellCentre({range.minRow, range.maxCol});
+    const Vec2 low = m_geometry.cellCentre({range.maxRow, range.minCol}),
+               high = m_geometry.cellCentre({range.minRow, range.maxCol});
     return {low.x, high.x, low.y, high.y};
 }
 
-CubeMoveRowColRect GameMapLayer::getCubeMoveRowColRect(NumberCube* cube, const Cubes& movers) const {
+CubeMoveRowColRect BoardQueries::getCubeMoveRowColRect(NumberCube* cube, const Cubes& movers) const {
     return board_rules::moveRect(snapshot(), cellOf(cube), false, cellsOf(movers));
 }
 
-Cells GameMapLayer::getCubeMoveRcs(NumberCube* cube) const {
+Cells BoardQueries::getCubeMoveRcs(NumberCube* cube) const {
     return board_rules::reachableCells(snapshot(), cellOf(cube));
 }
 
-bool GameMapLayer::canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const {
+bool BoardQueries::canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const {
     return board_rules::canMerge(snapshot(), cell, targets, partnerCells, findAll);
 }
 
-bool GameMapLayer::isMapCanMerge() const { return board_rules::hasMoveLeft(snapshot()); }
+bool BoardQueries::isMapCanMerge() const { return board_rules::hasMoveLeft(snapshot()); }
 
-int GameMapLayer::getMapCanMergeCount(int maxCount) const {
+int BoardQueries::getMapCanMergeCount(int maxCount) const {
     return board_rules::countDisjointPairs(snapshot(), maxCount);
 }
 

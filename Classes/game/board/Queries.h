@@ -1,0 +1,42 @@
+// What the rules say of the board as it stands, in the board's own cards and cells: whom a card can be matched with,
+// how far a run of cards can slide, and whether any move is left. They read the board's value and change nothing; the
+// board derives from them, so they are its own operations, and it hands in its value, its cards and its geometry.
+#pragma once
+
+#include "game/board/BoardGeometry.h"
+#include "game/board/CardGrid.h"
+#include "game/board/DragState.h"
+#include "game/board/rules/BoardGrid.h"
+
+using Cubes = std::vector<NumberCube*>;
+using Cells = std::vector<IntVec2>;
+
+class BoardQueries {
+public:
+    // The value as the rules in force now see it.
+    BoardGrid snapshot() const;
+    Cubes getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
+                              CubeSpecialType type) const;
+    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const;
+    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction) const;
+    Cubes getAllLinkCubes(NumberCube* cube) const;
+    Cubes getAllLinkCubesNewPlay(NumberCube* cube) const { return getAllLinkCubes(cube); }
+    CubeMovePosRect getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const;
+    CubeMoveRowColRect getCubeMoveRowColRect(NumberCube* cube, const Cubes& movers) const;
+    Cells getCubeMoveRcs(NumberCube* cube) const;
+    bool canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const;
+    // False only on a board that is stuck: a cleared one is not.
+    bool isMapCanMerge() const;
+    int getMapCanMergeCount(int maxCount) const;
+
+protected:
+    // Nothing of them is read before the board's own set-up has run.
+    BoardQueries(const BoardGrid& value, const CardGrid& cards, const BoardGeometry& geometry)
+        : m_value(value), m_cards(cards), m_geometry(geometry) {}
+    ~BoardQueries() = default;
+
+private:
+    const BoardGrid& m_value;
+    const CardGrid& m_cards;
+    const BoardGeometry& m_geometry;
+};
