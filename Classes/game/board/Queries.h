@@ -30,7 +30,7 @@ public:
     int getMapCanMergeCount(int maxCount) const;
 
 protected:
-    // Nothing of them is read before the board's own set-up has run.
+    // The board hands in its own members before they are built, so nothing of them may be read here.
     BoardQueries(const BoardGrid& value, const CardGrid& cards, const BoardGeometry& geometry)
         : m_value(value), m_cards(cards), m_geometry(geometry) {}
     ~BoardQueries() = default;

@@ -52,7 +52,7 @@ public:
     void showCollectCardsAllDone(Callback done);
 
 protected:
-    // The board hands itself in; nothing of it is read before its own set-up has run.
+    // The board hands itself in while it is being built, so nothing of it may be read here.
     explicit BoardHud(GameMapLayer& board);
 
     // top/TopBar.cpp. Once, when the board is set up.
