@@ -2,11 +2,13 @@ package com.orvan.host;
 
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
 import java.util.UUID;
-import java.util.stream.Stream;
 
 /** This installation's id and the files of its package. */
 public final class Device {
@@ -38,17 +40,23 @@ public final class Device {
         id = null;
     }
 
-    /** The files directly in a folder, as paths from the package's root. */
+    /**
+     * The files directly in a folder, as paths from the package's root. Asked for before the first frame, while the
+     * VM still interprets: a plain loop costs a fraction of what a stream's pipeline does on its first runs.
+     */
     public static List<String> packageFiles(String folder) {
         Path inside = Host.gamePackage.resolve(folder).normalize();
         if (!inside.startsWith(Host.gamePackage)) return List.of();
-        try (Stream<Path> entries = Files.list(inside)) {
-            return entries.filter(Files::isRegularFile)
-                    .map(file -> Host.gamePackage.relativize(file).toString())
-                    .sorted()
-                    .toList();
+        String prefix = inside.equals(Host.gamePackage) ? "" : Host.gamePackage.relativize(inside) + "/";
+        List<String> files = new ArrayList<>();
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(inside)) {
+            for (Path file : entries) {
+                if (Files.isRegularFile(file)) files.add(prefix + file.getFileName());
+            }
         } catch (IOException missing) {
             return List.of();
         }
+        Collections.sort(files);
+        return files;
     }
 }
