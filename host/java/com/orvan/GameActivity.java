@@ -4,10 +4,11 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.Collections;
+import java.util.List;
 import java.util.UUID;
 import java.util.jar.JarFile;
-import java.util.stream.Stream;
 
 /**
  * The host's way into the library: it loads it, and hands it the window, the frames, the input and the lifecycle.
@@ -29,23 +30,30 @@ public final class GameActivity {
 
     /**
      * Loading classes is most of what the host's first calls cost. While the shell opens the window and the game
-     * starts, this thread loads the host's classes, without running them, and readies the parts of the JDK that they
-     * use first: the random ids, the patterns, and streams of paths.
+     * starts, this thread readies the parts of the JDK that those calls use, in the order that they come: lambdas,
+     * which the services' first call already makes, the executor and the future that deliver callbacks, paths, the
+     * random ids and the patterns. Then it loads the host's classes, without running them.
      */
     private static final class WarmUp implements Runnable {
         @Override
         public void run() {
-            UUID.randomUUID();
-            "warm-up".matches("[\\w-]+");
+            Runnable lambda = () -> {};
+            lambda.run();
+            ClassLoader loader = GameActivity.class.getClassLoader();
+            try {
+                for (String name : READIED_FIRST) Class.forName(name, true, null);
+            } catch (ClassNotFoundException ignored) {
+                // Each is readied when it is first used in any case.
+            }
             // A folder is not listed: a listing that the end of the process cut short would look like a leak.
             Path folder = Path.of(System.getProperty("java.home"));
-            Stream.of(folder.resolve("release"), folder.resolve("lib"))
-                    .filter(Files::isRegularFile)
-                    .map(folder::relativize)
-                    .map(Path::toString)
-                    .sorted()
-                    .toList();
-            ClassLoader loader = GameActivity.class.getClassLoader();
+            List<String> files = new ArrayList<>();
+            for (Path file : List.of(folder.resolve("release"), folder.resolve("lib"))) {
+                if (Files.isRegularFile(file)) files.add(folder.relativize(file) + "/" + file.getFileName());
+            }
+            Collections.sort(files);
+            UUID.randomUUID();
+            "warm-up".matches("[\\w-]+");
             try (JarFile jar = new JarFile(System.getProperty("java.class.path"))) {
                 for (var entry : Collections.list(jar.entries())) {
                     String name = entry.getName();
@@ -56,6 +64,12 @@ public final class GameActivity {
                 // Each class is loaded when it is first used in any case.
             }
         }
+
+        private static final List<String> READIED_FIRST = List.of(
+                "java.util.concurrent.Executors",
+                "java.util.concurrent.ThreadPoolExecutor",
+                "java.util.concurrent.LinkedBlockingQueue",
+                "java.util.concurrent.CompletableFuture");
     }
 
     /** False when the saved game cannot be opened. */
