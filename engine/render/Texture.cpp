@@ -177,15 +177,6 @@ std::optional<Size> pngSize(const std::string& path) {
     return Size(numberAt(16), numberAt(20));
 }
 
-TexturePtr load(const std::string& path) {
-    std::optional<Size> size = pngSize(path);
-    if (!size) {
-        if (const auto image = Image::decode(Files::read(path))) size = Size(image->width(), image->height());
-    }
-    if (!size || size->width < 1 || size->height < 1 || size->width > kMaxSide || size->height > kMaxSide) return {};
-    return std::make_shared<Texture>(path, static_cast<int>(size->width), static_cast<int>(size->height));
-}
-
 std::unordered_map<std::string, TexturePtr>& cachedTextures() {
     static std::unordered_map<std::string, TexturePtr> textures;
     return textures;
@@ -241,6 +232,23 @@ TexturePtr TextureCache::get(const std::string& file) {
 void TextureCache::preload(const std::string& file) {
     const TexturePtr texture = find(file);
     if (texture && Renderer::shared().hasContext() && DecodedPixels::shared().hasRoomFor(*texture)) texture->pixels();
+}
+
+TexturePtr TextureCache::load(const std::string& path) {
+    std::optional<Size> size = pngSize(path);
+    std::optional<Image> decoded;
+    if (!size) {
+        decoded = Image::decode(Files::read(path));
+        if (decoded) size = Size(decoded->width(), decoded->height());
+    }
+    if (!size || size->width < 1 || size->height < 1 || size->width > kMaxSide || size->height > kMaxSide) return {};
+    auto texture = std::make_shared<Texture>(path, static_cast<int>(size->width), static_cast<int>(size->height));
+    // Any other picture than a PNG is decoded to learn its size, and its first frame need not decode it again.
+    if (decoded) {
+        texture->m_pixels = std::move(*decoded);
+        DecodedPixels::shared().add(texture->m_pixels);
+    }
+    return texture;
 }
 
 TexturePtr TextureCache::find(const std::string& file) {

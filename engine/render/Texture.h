@@ -74,6 +74,7 @@ public:
 private:
     /// As `get`, and nothing begins to be decoded.
     static TexturePtr find(const std::string& file);
+    static TexturePtr load(const std::string& path);
 };
 
 }  // namespace engine
