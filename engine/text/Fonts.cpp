@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/storage/Files.h"
 
 #include <fontconfig/fontconfig.h>
@@ -63,6 +64,10 @@ Fonts& Fonts::shared() {
     // Never destroyed: layouts and glyphs point into it until the process ends.
     static auto* const fonts = new Fonts;
     return *fonts;
+}
+
+void Fonts::readConfigurationAhead() {
+    runSoon([] { FcInit(); });
 }
 
 Fonts::Fonts()

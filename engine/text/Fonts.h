@@ -27,6 +27,10 @@ public:
     };
 
     static Fonts& shared();
+    /// Starts reading the system's font configuration on another thread, which the first font asked for would wait
+    /// for otherwise. It belongs where nothing changes the locale any more, since the configuration's numbers are read
+    /// in it.
+    static void readConfigurationAhead();
 
     PangoContext* context() const { return m_context; }
     /// A missing or damaged font file is reported, and the system font stands in.

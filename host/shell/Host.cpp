@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
+#include "engine/text/Fonts.h"
 #include "host/shell/Heap.h"
 #include "host/shell/Jvm.h"
 #include "host/shell/Paths.h"
@@ -64,6 +65,8 @@ Host::Host(const Options& options, const Profile& profile)
     // The window's library has been loading meanwhile. The window opens before the game's library loads, so that the
     // game never runs without one.
     m_window.open(options.size);
+    // Nothing changes the locale after this: the VM has set it and the window has been made.
+    engine::Fonts::readConfigurationAhead();
     m_activity.load();
     // The library is loaded only once, so each host hands it the VM again: the game reaches a host only while one runs.
     JavaVM* vm = nullptr;
