@@ -64,6 +64,15 @@ SDL_Window* createWindow(PixelSize size) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+// With the software rasteriser the window's back buffer is memory that nothing has written yet, and the first frame
+// would pay for it page by page while it is rasterised. Cleared now, the rasteriser's threads pay for it while the game
+// starts. Nothing is shown, and every frame that is drawn whole clears it again.
+void touchBackBuffer() {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+}
+
 PixelSize sizeThatFitsDesktop() {
     SDL_Rect desktop{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -95,6 +104,7 @@ void Window::open(std::optional<PixelSize> size) {
     if (m_offscreen) return;
     SDL_SetWindowMinimumSize(m_window, kPhoneSize.width / 5, kPhoneSize.height / 5);
     SDL_GL_SetSwapInterval(1);
+    touchBackBuffer();
 }
 
 Window::~Window() {
