@@ -2,7 +2,6 @@ package com.orvan;
 
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
-import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Collections;
@@ -46,10 +45,11 @@ public final class GameActivity {
                 // Each is readied when it is first used in any case.
             }
             // A folder is not listed: a listing that the end of the process cut short would look like a leak.
-            Path folder = Path.of(System.getProperty("java.home"));
+            Path home = Path.of(System.getProperty("java.home")).normalize();
             List<String> files = new ArrayList<>();
-            for (Path file : List.of(folder.resolve("release"), folder.resolve("lib"))) {
-                if (Files.isRegularFile(file)) files.add(folder.relativize(file) + "/" + file.getFileName());
+            for (String name : List.of("release", "lib")) {
+                Path file = home.resolve(name).normalize();
+                if (file.startsWith(home) && file.toFile().isFile()) files.add(home.relativize(file) + "/" + name);
             }
             Collections.sort(files);
             UUID.randomUUID();

@@ -1,8 +1,8 @@
 package com.orvan.host;
 
+import java.io.File;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
-import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -42,19 +42,18 @@ public final class Device {
 
     /**
      * The files directly in a folder, as paths from the package's root. Asked for before the first frame, while the
-     * VM still interprets: a plain loop costs a fraction of what a stream's pipeline does on its first runs.
+     * VM still interprets: the names come in one call, and each is looked at in one more.
      */
     public static List<String> packageFiles(String folder) {
         Path inside = Host.gamePackage.resolve(folder).normalize();
         if (!inside.startsWith(Host.gamePackage)) return List.of();
+        File directory = inside.toFile();
+        String[] names = directory.list();
+        if (names == null) return List.of();
         String prefix = inside.equals(Host.gamePackage) ? "" : Host.gamePackage.relativize(inside) + "/";
         List<String> files = new ArrayList<>();
-        try (DirectoryStream<Path> entries = Files.newDirectoryStream(inside)) {
-            for (Path file : entries) {
-                if (Files.isRegularFile(file)) files.add(prefix + file.getFileName());
-            }
-        } catch (IOException missing) {
-            return List.of();
+        for (String name : names) {
+            if (new File(directory, name).isFile()) files.add(prefix + name);
         }
         Collections.sort(files);
         return files;
