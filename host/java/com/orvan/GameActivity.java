@@ -30,8 +30,9 @@ public final class GameActivity {
     /**
      * Loading classes is most of what the host's first calls cost. While the shell opens the window and the game
      * starts, this thread readies the parts of the JDK that those calls use, in the order that they come: lambdas,
-     * which the services' first call already makes, the executor and the future that deliver callbacks, paths, the
-     * random ids and the patterns. Then it loads the host's classes, without running them.
+     * which the services' first call already makes, the executor and the future that deliver callbacks, the channels
+     * that the journal is written through, paths, the random ids and the patterns. Then it loads the host's classes,
+     * without running them.
      */
     private static final class WarmUp implements Runnable {
         @Override
@@ -69,7 +70,10 @@ public final class GameActivity {
                 "java.util.concurrent.Executors",
                 "java.util.concurrent.ThreadPoolExecutor",
                 "java.util.concurrent.LinkedBlockingQueue",
-                "java.util.concurrent.CompletableFuture");
+                "java.util.concurrent.CompletableFuture",
+                "sun.nio.fs.UnixChannelFactory",
+                "sun.nio.ch.FileChannelImpl",
+                "java.nio.channels.Channels");
     }
 
     /** False when the saved game cannot be opened. */
