@@ -4,9 +4,14 @@
 #include <png.h>
 
 #include <bit>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <span>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace engine {
 
@@ -66,7 +71,78 @@ private:
     bool m_started = false;
 };
 
+// libjpeg's decompressor likewise, with errors that jump back here instead of ending the process, and warnings kept
+// quiet, as SDL_image does. It decodes as SDL_image does too: three channels, and the library's defaults.
+class JpegReading {
+public:
+    explicit JpegReading(std::string_view file) {
+        m_jpeg.err = jpeg_std_error(&m_errors.manager);
+        m_errors.manager.error_exit = [](j_common_ptr jpeg) { std::longjmp(errorsOf(jpeg).landing, 1); };
+        m_errors.manager.output_message = [](j_common_ptr) {};
+        jpeg_create_decompress(&m_jpeg);
+        if (setjmp(m_errors.landing)) return;
+        jpeg_mem_src(&m_jpeg, reinterpret_cast<const unsigned char*>(file.data()),
+                     static_cast<unsigned long>(file.size()));
+        jpeg_read_header(&m_jpeg, TRUE);
+        if (m_jpeg.num_components == 4) return;
+        m_jpeg.out_color_space = JCS_RGB;
+        m_jpeg.quantize_colors = FALSE;
+        jpeg_calc_output_dimensions(&m_jpeg);
+        m_started = m_jpeg.output_components == 3;
+    }
+    ~JpegReading() { jpeg_destroy_decompress(&m_jpeg); }
+    JpegReading(const JpegReading&) = delete;
+    JpegReading& operator=(const JpegReading&) = delete;
+
+    bool started() const { return m_started; }
+    int width() const { return static_cast<int>(m_jpeg.output_width); }
+    int height() const { return static_cast<int>(m_jpeg.output_height); }
+
+    bool finishInto(Image& image) {
+        if (!m_started || image.width() != width() || image.height() != height() || image.empty()) return false;
+        std::vector<JSAMPLE> row(static_cast<size_t>(width()) * 3);
+        if (setjmp(m_errors.landing)) return false;
+        jpeg_start_decompress(&m_jpeg);
+        while (m_jpeg.output_scanline < m_jpeg.output_height) {
+            const int y = static_cast<int>(m_jpeg.output_scanline);
+            JSAMPROW rows[] = {row.data()};
+            jpeg_read_scanlines(&m_jpeg, rows, 1);
+            for (int x = 0; x < width(); ++x) image.at(x, y) = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 255};
+        }
+        jpeg_finish_decompress(&m_jpeg);
+        premultiply(image);
+        return true;
+    }
+
+private:
+    struct Errors {
+        jpeg_error_mgr manager;
+        std::jmp_buf landing;
+    };
+    static Errors& errorsOf(j_common_ptr jpeg) { return *reinterpret_cast<Errors*>(jpeg->err); }
+
+    jpeg_decompress_struct m_jpeg{};
+    Errors m_errors{};
+    bool m_started = false;
+};
+
 }  // namespace
+
+bool isJpeg(std::string_view file) { return file.starts_with("\xff\xd8\xff"); }
+
+std::optional<Size> jpegSize(std::string_view file) {
+    if (!isJpeg(file) || !file.ends_with("\xff\xd9")) return std::nullopt;
+    const JpegReading reading(file);
+    if (!reading.started()) return std::nullopt;
+    return Size(static_cast<float>(reading.width()), static_cast<float>(reading.height()));
+}
+
+bool decodeJpegInto(std::string_view file, Image& image) { return JpegReading(file).finishInto(image); }
+
+bool decodeInto(std::string_view file, Image& image) {
+    if (isPng(file)) return decodePngInto(file, image);
+    return isJpeg(file) && decodeJpegInto(file, image);
+}
 
 bool isPng(std::string_view file) { return file.starts_with("\x89PNG\r\n\x1a\n"); }
 

@@ -15,6 +15,15 @@ std::optional<Image> decodePng(std::string_view file);
 /// file holds another number of pixels.
 bool decodePngInto(std::string_view file, Image& image);
 
+bool isJpeg(std::string_view file);
+/// The size in a JPEG's header, when the file begins and ends as one should; nothing otherwise, and for the four
+/// channel kind, which only `Image::decode` reads.
+std::optional<Size> jpegSize(std::string_view file);
+/// Into a picture of the file's size, as `decodePngInto`, with the very pixels of `Image::decode`. Any thread may.
+bool decodeJpegInto(std::string_view file, Image& image);
+/// A PNG or a JPEG, as above.
+bool decodeInto(std::string_view file, Image& image);
+
 /// An LZ4 frame of straight RGBA pixels. Nothing when it is damaged, or holds another number of them.
 std::optional<Image> unpackPixels(std::string_view frame, int width, int height);
 /// The same into a picture of the right size, so that another thread can fill what this one owns. False as above.

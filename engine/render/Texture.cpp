@@ -68,8 +68,9 @@ private:
 
 // A picture's pixels are made on another thread as soon as it is asked for, while the frame goes on, and taken when it
 // is first drawn; those not drawn within a second of frames are dropped. A small one is decoded on one of the threads
-// kept for short jobs. A large one is unpacked on a thread of its own, two at a time and up to the size of the screen,
-// since each holds its pixels until it is drawn: a dialog often has a backdrop and a panel.
+// kept for short jobs. A large one is unpacked, or decoded when it has no quick copy, on a thread of its own, two at a
+// time and up to the size of the screen, since each holds its pixels until it is drawn: a dialog often has a backdrop
+// and a panel.
 class PixelsAhead {
 public:
     static PixelsAhead& shared() {
@@ -91,14 +92,18 @@ public:
         Image pixels(texture->width(), texture->height());
         std::future<std::optional<Image>> made;
         if (large) {
-            made = std::async(
-                std::launch::async, [frame = Files::read(path + ".lz4"), pixels = std::move(pixels)]() mutable {
-                    return unpackPixelsInto(frame, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
-                });
+            // A picture without a quick copy, such as a JPEG, is decoded instead.
+            std::string frame = Files::read(path + ".lz4");
+            std::string file = frame.empty() ? Files::read(path) : std::string();
+            made = std::async(std::launch::async, [frame = std::move(frame), file = std::move(file),
+                                                   pixels = std::move(pixels)]() mutable {
+                const bool done = frame.empty() ? decodeInto(file, pixels) : unpackPixelsInto(frame, pixels);
+                return done ? std::optional(std::move(pixels)) : std::nullopt;
+            });
         } else {
             auto decoding = std::make_shared<std::packaged_task<std::optional<Image>()>>(
                 [file = Files::read(path), pixels = std::move(pixels)]() mutable {
-                    return decodePngInto(file, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
+                    return decodeInto(file, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
                 });
             made = decoding->get_future();
             runSoon([decoding] { (*decoding)(); });
@@ -238,12 +243,14 @@ TexturePtr TextureCache::load(const std::string& path) {
     std::optional<Size> size = pngSize(path);
     std::optional<Image> decoded;
     if (!size) {
-        decoded = Image::decode(Files::read(path));
+        const std::string file = Files::read(path);
+        size = jpegSize(file);
+        if (!size) decoded = Image::decode(file);
         if (decoded) size = Size(decoded->width(), decoded->height());
     }
     if (!size || size->width < 1 || size->height < 1 || size->width > kMaxSide || size->height > kMaxSide) return {};
     auto texture = std::make_shared<Texture>(path, static_cast<int>(size->width), static_cast<int>(size->height));
-    // Any other picture than a PNG is decoded to learn its size, and its first frame need not decode it again.
+    // Any other picture than a PNG or a JPEG is decoded to learn its size; its first frame need not decode it again.
     if (decoded) {
         texture->m_pixels = std::move(*decoded);
         DecodedPixels::shared().add(texture->m_pixels);

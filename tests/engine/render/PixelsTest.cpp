@@ -34,4 +34,22 @@ TEST(Pixels, AQuickCopyHoldsItsPictureAndIsRefusedWhenItDoesNotFit) {
     }
 }
 
+TEST(Pixels, AJpegDecodedOnAnyThreadHoldsThePixelsOfTheUsualDecoderAndItsHeadersSize) {
+    const std::string file = Files::read(shell::paths::package() + "ipad/bg/bg0.jpg");
+    const Image usual = Image::decode(file).value();
+    const Size size = jpegSize(file).value();
+    ASSERT_EQ(size, Size(usual.width(), usual.height()));
+
+    Image apart(usual.width(), usual.height());
+    ASSERT_TRUE(decodeInto(file, apart));
+    EXPECT_TRUE(std::equal(usual.data(), usual.data() + usual.width() * usual.height(), apart.data()));
+
+    Image narrower(usual.width() - 1, usual.height());
+    EXPECT_FALSE(decodeJpegInto(file, narrower));
+    // A file cut short is decoded whole to learn its size, as are other pictures.
+    for (const std::string& damaged : {file.substr(0, file.size() / 2), std::string("not a picture")}) {
+        EXPECT_FALSE(jpegSize(damaged)) << damaged.size();
+    }
+}
+
 }  // namespace
