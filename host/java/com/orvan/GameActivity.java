@@ -18,9 +18,11 @@ public final class GameActivity {
     private GameActivity() {}
 
     static void prepare() {
-        Thread warming = new Thread(new WarmUp(), "warm-up");
-        warming.setDaemon(true);
-        warming.start();
+        for (int part = 0; part < WarmUp.PARTS; ++part) {
+            Thread warming = new Thread(new WarmUp(part), "warm-up");
+            warming.setDaemon(true);
+            warming.start();
+        }
     }
 
     static void load(byte[] libraryPath) {
@@ -29,22 +31,49 @@ public final class GameActivity {
 
     /**
      * Loading classes is most of what the host's first calls cost. While the shell opens the window and the game
-     * starts, this thread readies the parts of the JDK that those calls use, in the order that they come: lambdas,
-     * which the services' first call already makes, the executor and the future that deliver callbacks, the channels
-     * that the journal is written through, paths, the random ids and the patterns. Then it loads the host's classes,
-     * without running them.
+     * starts, three threads ready what those calls use, each in the order that they come. The first readies lambdas,
+     * which the services' first call already makes, the executor and the future that deliver callbacks, and the
+     * channels that the journal is written through. The second readies paths, the random ids and the patterns. The
+     * third loads the host's classes, without running them.
      */
     private static final class WarmUp implements Runnable {
+        static final int PARTS = 3;
+
+        private static final List<String> READIED_FIRST = List.of(
+                "java.util.concurrent.Executors",
+                "java.util.concurrent.ThreadPoolExecutor",
+                "java.util.concurrent.LinkedBlockingQueue",
+                "java.util.concurrent.CompletableFuture",
+                "sun.nio.fs.UnixChannelFactory",
+                "sun.nio.ch.FileChannelImpl",
+                "java.nio.channels.Channels");
+
+        private final int part;
+
+        WarmUp(int part) {
+            this.part = part;
+        }
+
         @Override
         public void run() {
+            switch (part) {
+                case 0 -> readyFirstCalls();
+                case 1 -> readyPathsAndIds();
+                default -> loadHostClasses();
+            }
+        }
+
+        private static void readyFirstCalls() {
             Runnable lambda = () -> {};
             lambda.run();
-            ClassLoader loader = GameActivity.class.getClassLoader();
             try {
                 for (String name : READIED_FIRST) Class.forName(name, true, null);
             } catch (ClassNotFoundException ignored) {
                 // Each is readied when it is first used in any case.
             }
+        }
+
+        private static void readyPathsAndIds() {
             // A folder is not listed: a listing that the end of the process cut short would look like a leak.
             Path home = Path.of(System.getProperty("java.home")).normalize();
             List<String> files = new ArrayList<>();
@@ -55,6 +84,10 @@ public final class GameActivity {
             Collections.sort(files);
             UUID.randomUUID();
             "warm-up".matches("[\\w-]+");
+        }
+
+        private static void loadHostClasses() {
+            ClassLoader loader = GameActivity.class.getClassLoader();
             try (JarFile jar = new JarFile(System.getProperty("java.class.path"))) {
                 for (var entry : Collections.list(jar.entries())) {
                     String name = entry.getName();
@@ -65,15 +98,6 @@ public final class GameActivity {
                 // Each class is loaded when it is first used in any case.
             }
         }
-
-        private static final List<String> READIED_FIRST = List.of(
-                "java.util.concurrent.Executors",
-                "java.util.concurrent.ThreadPoolExecutor",
-                "java.util.concurrent.LinkedBlockingQueue",
-                "java.util.concurrent.CompletableFuture",
-                "sun.nio.fs.UnixChannelFactory",
-                "sun.nio.ch.FileChannelImpl",
-                "java.nio.channels.Channels");
     }
 
     /** False when the saved game cannot be opened. */
