@@ -608,6 +608,8 @@ void Renderer::releaseContext() {
 
 bool Renderer::hasContext() const { return m_state->gpu != nullptr; }
 
+bool Renderer::willDraw() const { return hasContext() || GlDevice::isContextCurrent(); }
+
 bool Renderer::holds(const Texture& texture) const { return m_state->gpu && m_state->gpu->atlas.holds(texture); }
 
 int Renderer::drawCalls() const { return m_state->drawCalls; }

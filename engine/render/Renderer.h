@@ -40,6 +40,8 @@ public:
     void releaseContext();
 
     bool hasContext() const;
+    /// Whether frames will be drawn: the context is held, or current already and taken by the next frame.
+    bool willDraw() const;
     /// Whether some copy of the picture is on the GPU.
     bool holds(const Texture& texture) const;
     /// Of the last frame drawn, as a whole.

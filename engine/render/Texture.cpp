@@ -228,7 +228,8 @@ void Texture::makePixelsAhead(const TexturePtr& texture) {
 TexturePtr TextureCache::get(const std::string& file) {
     TexturePtr texture = find(file);
     // One still on the GPU is most likely drawn from there: its pixels, made for nothing, would keep others waiting.
-    if (texture && Renderer::shared().hasContext() && !Renderer::shared().holds(*texture)) {
+    // Those of the first screen are made while it is built, before its first frame.
+    if (texture && Renderer::shared().willDraw() && !Renderer::shared().holds(*texture)) {
         Texture::makePixelsAhead(texture);
     }
     return texture;
