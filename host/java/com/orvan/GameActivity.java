@@ -66,10 +66,12 @@ public final class GameActivity {
         private static void readyFirstCalls() {
             Runnable lambda = () -> {};
             lambda.run();
-            try {
-                for (String name : READIED_FIRST) Class.forName(name, true, null);
-            } catch (ClassNotFoundException ignored) {
-                // Each is readied when it is first used in any case.
+            for (String name : READIED_FIRST) {
+                try {
+                    Class.forName(name, true, null);
+                } catch (ClassNotFoundException ignored) {
+                    // Each is readied when it is first used in any case.
+                }
             }
         }
 
