@@ -79,8 +79,8 @@ public:
         m_jpeg.err = jpeg_std_error(&m_errors.manager);
         m_errors.manager.error_exit = [](j_common_ptr jpeg) { std::longjmp(errorsOf(jpeg).landing, 1); };
         m_errors.manager.output_message = [](j_common_ptr) {};
-        jpeg_create_decompress(&m_jpeg);
         if (setjmp(m_errors.landing)) return;
+        jpeg_create_decompress(&m_jpeg);
         jpeg_mem_src(&m_jpeg, reinterpret_cast<const unsigned char*>(file.data()),
                      static_cast<unsigned long>(file.size()));
         jpeg_read_header(&m_jpeg, TRUE);
