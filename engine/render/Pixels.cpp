@@ -43,24 +43,45 @@ bool unpackPixelsInto(std::string_view frame, Image& image) {
 
 namespace {
 
+// What a decoder knows once it has read a file's header: whether it can go on, and the picture's size.
+class Reading {
+public:
+    Reading() = default;
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+    bool started() const { return m_started; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+protected:
+    ~Reading() = default;
+    void start(unsigned width, unsigned height) {
+        m_width = static_cast<int>(width), m_height = static_cast<int>(height);
+        m_started = true;
+    }
+    // Whether the pixels can go into the image: only into one of the picture's size.
+    bool fits(const Image& image) const {
+        return m_started && image.width() == m_width && image.height() == m_height && !image.empty();
+    }
+
+private:
+    bool m_started = false;
+    int m_width = 0, m_height = 0;
+};
+
 // libpng's own reader keeps all its state in the one struct, so that any thread may decode.
-class PngReading {
+class PngReading : public Reading {
 public:
     explicit PngReading(std::string_view file) {
         m_png.version = PNG_IMAGE_VERSION;
-        m_started = png_image_begin_read_from_memory(&m_png, file.data(), file.size()) != 0;
+        if (png_image_begin_read_from_memory(&m_png, file.data(), file.size()) != 0) start(m_png.width, m_png.height);
         m_png.format = PNG_FORMAT_RGBA;
     }
     ~PngReading() { png_image_free(&m_png); }
-    PngReading(const PngReading&) = delete;
-    PngReading& operator=(const PngReading&) = delete;
-
-    bool started() const { return m_started; }
-    int width() const { return static_cast<int>(m_png.width); }
-    int height() const { return static_cast<int>(m_png.height); }
 
     bool finishInto(Image& image) {
-        if (!m_started || image.width() != width() || image.height() != height() || image.empty()) return false;
+        if (!fits(image)) return false;
         if (png_image_finish_read(&m_png, nullptr, image.data(), 0, nullptr) == 0) return false;
         premultiply(image);
         return true;
@@ -68,12 +89,11 @@ public:
 
 private:
     png_image m_png{};
-    bool m_started = false;
 };
 
 // libjpeg's decompressor likewise, with errors that jump back here instead of ending the process, and warnings kept
 // quiet, as SDL_image does. It decodes as SDL_image does too: three channels, and the library's defaults.
-class JpegReading {
+class JpegReading : public Reading {
 public:
     explicit JpegReading(std::string_view file) {
         m_jpeg.err = jpeg_std_error(&m_errors.manager);
@@ -88,18 +108,12 @@ public:
         m_jpeg.out_color_space = JCS_RGB;
         m_jpeg.quantize_colors = FALSE;
         jpeg_calc_output_dimensions(&m_jpeg);
-        m_started = m_jpeg.output_components == 3;
+        if (m_jpeg.output_components == 3) start(m_jpeg.output_width, m_jpeg.output_height);
     }
     ~JpegReading() { jpeg_destroy_decompress(&m_jpeg); }
-    JpegReading(const JpegReading&) = delete;
-    JpegReading& operator=(const JpegReading&) = delete;
-
-    bool started() const { return m_started; }
-    int width() const { return static_cast<int>(m_jpeg.output_width); }
-    int height() const { return static_cast<int>(m_jpeg.output_height); }
 
     bool finishInto(Image& image) {
-        if (!m_started || image.width() != width() || image.height() != height() || image.empty()) return false;
+        if (!fits(image)) return false;
         std::vector<JSAMPLE> row(static_cast<size_t>(width()) * 3);
         if (setjmp(m_errors.landing)) return false;
         jpeg_start_decompress(&m_jpeg);
@@ -123,7 +137,6 @@ private:
 
     jpeg_decompress_struct m_jpeg{};
     Errors m_errors{};
-    bool m_started = false;
 };
 
 }  // namespace
