@@ -1,6 +1,7 @@
 #include "data/GameConstants.h"
 #include "game/board/Touches.h"
 #include "game/board/TutorialSteps.h"
+#include "game/board/rules/MatchRule.h"
 #include "game/board/rules/Moves.h"
 #include "game/board/rules/SlideReach.h"
 #include "game/model/CurrentGame.h"
@@ -85,24 +86,11 @@ void GameMapLayer::Touches::releaseDrag(Vec2 finger) {
     const Vec2 target = m_drag.target(board.homeOf(selectedCube), finger);
     m_drag.placeRun(board.m_geometry, selectedCube, target);
 
+    // The finger chose the cell, and the rules say whom the card meets there; back in its own cell it meets what a
+    // tap would, so that a finger that slips past the threshold on a small board still matches the neighbour.
     const IntVec2 cell = board.getRowColByPos(target);
-    Cells linkCells;
-    for (const NumberCube* link : m_drag.linkCubes) {
-        linkCells.push_back(board.getRowColByPos(m_drag.getLinkCubeNewPos(
-            board.m_geometry, board.cellCentre(cell), board.homeOf(cube), cube->getCell(), link->getCell())));
-    }
-    // A drag that ends with the card back in its own cell has moved nothing, so it finds what a tap would: a finger
-    // that slips past the threshold on a small board must still match the card's neighbour.
-    Cubes partners;
-    if (cell == cube->getCell()) {
-        partners = partnersOf(cube);
-    } else {
-        partners = board.getAllCanMergeCubes(cell.row, cell.col, cube->getNumber(), linkCells, m_drag.linkCubes,
-                                             cube->getSpecialType());
-        std::erase_if(partners, [&](NumberCube* other) {
-            return other == cube || std::ranges::count(m_drag.linkCubes, other) > 0;
-        });
-    }
+    const Cubes partners =
+        board.m_cards.onCells(board_rules::partnersAfterSlide(board.snapshot(), cube->getCell(), cell));
 
     if (partners.empty()) {
         slideBack();

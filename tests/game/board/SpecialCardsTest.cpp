@@ -1,5 +1,7 @@
 // Obstacles under real touches: what a match, a push, a rocket and the hammer do to them.
 #include "game/board/DressedBoardTest.h"
+#include "game/board/rules/MatchRule.h"
+#include "game/board/rules/SlideReach.h"
 #include "game/model/LevelTables.h"
 #include "support/NoticeCounter.h"
 #include "tools/levels/Game.h"
@@ -63,25 +65,79 @@ std::string described(const BoardGrid& grid) {
     return text;
 }
 
+// The level tool's moves, with the finger let go on the partner's line, past it, short of it, or somewhere in the
+// card's reach where it meets partners in two directions. Wherever it ends, the card lands where the rules' reach
+// allows and meets whom the rules say it meets there.
 TEST_F(SpecialCardsTest, TheBoardPlaysAsTheLevelSolverExpects) {
-    const char* picture = "1 2> 3< 4 . 5i / 6_ 9b 2[ . 1 7 / 5^ 4~ 3 8[ 9b 6 / 7i . 8 1~ 2> 4< / 3 . 1[ 2 4 3";
-    int moves = 0;
-    for (uint32_t seed = 1; seed <= 25; ++seed) {
-        laySpecial(picture);
-        engine::Random dice(seed);
-        levels::Game game(board->snapshot(), 0);
-        while (const auto move = game.randomMove(dice)) {
-            move->from == move->to ? tapCell(move->from) : dragCell(move->from, move->to);
-            if (board->isForcingMerge()) tapCell(move->partner);
-            settle();
-            game.play(*move);
-            ASSERT_EQ(described(board->snapshot()), described(game.grid())) << "seed " << seed;
-            expectCardsShowTheBoard();
-            ++moves;
+    enum Release { OnTheLine, Past, Short, AmongPartners, kReleases };
+    const char* pictures[] = {
+        "1 2> 3< 4 . 5i / 6_ 9b 2[ . 1 7 / 5^ 4~ 3 8[ 9b 6 / 7i . 8 1~ 2> 4< / 3 . 1[ 2 4 3",
+        "1 2 3 4 . 5 / 6 . 2 . 1 7 / 5 4 3 8 . 6 / 7 . 8 1 2 4 / 3 . 1 2 4 3",
+        "1 . 2 . 1 / . 2 . 1 . / 2 . 3 . 2 / . 1 . 3 . / 3 . 1 . 3",
+    };
+    std::array<int, kReleases> releases{};
+    int slidBack = 0, chose = 0;
+    for (const char* layout : pictures) {
+        const BoardGrid laid = pictured(layout);
+        for (uint32_t seed = 1; seed <= 25; ++seed) {
+            model.setIsNewSpecialGamePlay(laid.mode().special);
+            lay(laid);
+            wait(1);
+            engine::Random dice(seed);
+            levels::Game game(board->snapshot(), 0);
+            while (auto move = game.randomMove(dice)) {
+                const BoardGrid before = game.grid();
+                CubeMoveDirection line = directionBetween(move->from, move->to);
+                const int distance = distanceBetween(move->from, move->to);
+                auto release = distance == 0 ? OnTheLine : Release(dice.below(3));
+                // In cells from the card's home, along the line.
+                float fingerCells = float(distance);
+                if (release == Past) fingerCells += float(1 + dice.below(3));
+                if (release == Short) fingerCells = float(dice.below(size_t(distance))) + 0.4f;
+                for (CubeMoveDirection way : kSearchOrder) {
+                    for (int cells = 1; cells <= board_rules::slideReach(before, move->from, way); ++cells) {
+                        const IntVec2 to = stepped(move->from, way, cells);
+                        if (board_rules::partnersAfterSlide(before, move->from, to).size() < 2 || dice.below(2)) continue;
+                        release = AmongPartners, line = way, fingerCells = float(cells);
+                    }
+                }
+                const int reach = board_rules::slideReach(before, move->from, line);
+                const IntVec2 landing = stepped(move->from, line, std::min(int(fingerCells), reach));
+                const std::vector<IntVec2> partners = board_rules::partnersAfterSlide(before, move->from, landing);
+                SCOPED_TRACE(fmt::format("seed {}, from {},{} {} cells {}", seed, move->from.row, move->from.col,
+                                         fingerCells, int(line)));
+
+                if (fingerCells == 0) {
+                    tapCell(move->from);
+                } else {
+                    const Vec2 home = at(move->from), step = at(stepped(move->from, line)) - home;
+                    drag(home, home + step * fingerCells);
+                }
+                ASSERT_EQ(board->isForcingMerge(), partners.size() > 1);
+                if (partners.size() > 1) {
+                    move->partner = partners[dice.below(partners.size())];
+                    tapCell(move->partner);
+                }
+                settle();
+                if (partners.empty()) {
+                    board->clearMapSelect();
+                } else {
+                    move->to = landing;
+                    if (partners.size() == 1) move->partner = partners.front();
+                    game.play(*move);
+                }
+                ++releases[release];
+                slidBack += partners.empty();
+                chose += partners.size() > 1;
+                ASSERT_EQ(described(board->snapshot()), described(game.grid()));
+                expectCardsShowTheBoard();
+            }
+            EXPECT_EQ(board->isMapCanMerge(), board->checkMapEmpty());
         }
-        EXPECT_EQ(board->isMapCanMerge(), board->checkMapEmpty());
     }
-    EXPECT_GT(moves, 100);
+    for (int release = OnTheLine; release < kReleases; ++release) EXPECT_GT(releases[release], 20) << release;
+    EXPECT_GT(slidBack, 20);
+    EXPECT_GT(chose, 20);
 }
 
 // A vine table's proof holds on the game's own board: with the game's stream seeded as the solver's was, the vines
