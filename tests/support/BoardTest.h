@@ -81,8 +81,9 @@ protected:
             if (!cube) continue;
             uint8_t sides = 0;
             for (CubeGlueDirection side : kSearchOrder) sides |= cube->hasGlue(side) ? 1 << int(side) : 0;
-            EXPECT_EQ(std::tuple(cube->getNumber(), cube->getSpecialType(), cube->getBoxStackNum(), sides),
-                      std::tuple(card->number, card->type, int(card->layers), card->glueSides))
+            EXPECT_EQ(
+                std::tuple(cube->getNumber(), cube->getSpecialType(), cube->getBoxStackNum(), sides, cube->getCubeType()),
+                std::tuple(card->number, card->type, int(card->layers), card->glueSides, card->prize))
                 << cell.row << ", " << cell.col;
         }
     }
@@ -92,11 +93,15 @@ protected:
 
 private:
     static std::string savedBoard(const BoardGrid& grid) {
-        std::vector<std::string> rows, walls;
+        std::vector<std::string> rows, walls, prizes;
         for (int row = 0; row < grid.rows(); ++row) {
             std::vector<std::string> cells;
             for (int col = 0; col < grid.cols(); ++col) {
                 const GridCard card = grid.at({row, col}) ? *grid.at({row, col}) : GridCard{};
+                if (card.prize != CubeType::None) {
+                    const char* key = card.prize == CubeType::Star ? "starRowCol" : "boxRowCol";
+                    prizes.push_back(fmt::format(R"(,"{}":[{},{}])", key, row, col));
+                }
                 cells.push_back(fmt::format(R"({{"cubeNum":{},"specialTypeNum":{},"specialTypeBoxNum":{}}})",
                                             card.number, int(card.type), card.layers));
                 for (auto side : {CubeMoveDirection::Left, CubeMoveDirection::Up}) {
@@ -109,8 +114,8 @@ private:
             }
             rows.push_back(fmt::format("[{}]", fmt::join(cells, ",")));
         }
-        return fmt::format(R"({{"cubeMap":[{0}],"AllCubeSpecialType":[{0}],"MapBoardInfo":[{1}]}})",
-                           fmt::join(rows, ","), fmt::join(walls, ","));
+        return fmt::format(R"({{"cubeMap":[{0}],"AllCubeSpecialType":[{0}],"MapBoardInfo":[{1}]{2}}})",
+                           fmt::join(rows, ","), fmt::join(walls, ","), fmt::join(prizes, ""));
     }
 
     Subscription m_onMerge = Notifications::observe(

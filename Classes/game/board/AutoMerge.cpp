@@ -1,7 +1,7 @@
 #include "common/UIResMgr.h"
 #include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
-#include "game/board/rules/MatchRule.h"
+#include "game/board/rules/AutoMerge.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -11,21 +11,6 @@ namespace {
 constexpr int kNoAutoMerge = -1, kAfterAutoMergeCards = 0, kLastPairRescue = 2;
 constexpr size_t kFewestCardsForRescue = 12;
 constexpr int kAnnouncementBanner = 1, kRescueBanner = 2;
-
-bool isEligible(const NumberCube* cube) {
-    return cube->getSpecialType() == CubeSpecialType::Normal && cube->getCubeType() == CubeType::None &&
-           cube->getNumber() != kAutoMergeNumber;
-}
-
-std::vector<Cubes> twinsAmong(const Cubes& cubes) {
-    std::vector<Cubes> pairs;
-    for (auto one = cubes.begin(); one != cubes.end(); ++one) {
-        for (auto other = one + 1; other != cubes.end(); ++other) {
-            if ((*one)->getNumber() == (*other)->getNumber()) pairs.push_back({*one, *other});
-        }
-    }
-    return pairs;
-}
 
 Node* makeShards(const std::string& file) {
     auto* shards = QHUtilities::createParticle(file);
@@ -55,32 +40,6 @@ void showCubeFragmentAni(NumberCube* cube) {
     for (Node* effect : makeShattering()) cube->add(effect, {.at = cube->centre() - Vec2{0, 10}, .z = 60});
     cube->setZ(GameMapLayer::kEffectZ);
     cube->run(sequence(delay(5), removeSelf()));
-}
-
-// The pair that the board takes, once it has left the grid.
-struct TakenPair {
-    Ref<NumberCube> first, second;
-};
-
-// The nearest pair that the player could match, and whose loss does not end the game.
-std::optional<TakenPair> findAutoMergePair(const GameMapLayer& board, IntVec2 near) {
-    Cubes cubes = board.getAllCubes();
-    std::ranges::stable_sort(cubes, {}, [from = board.cellCentre(near)](const NumberCube* cube) {
-        return cube->getPosition().distanceTo(from);
-    });
-    for (NumberCube* cube : cubes) {
-        Cells targets, partnerCells;
-        if (!isEligible(cube) || !board.canCubeMerge(cube->getCell(), targets, partnerCells, false)) continue;
-        const auto [row, col] = targets.front();
-        for (NumberCube* partner :
-             board.getAllCanMergeCubes(row, col, cube->getNumber(), {cube->getCell()}, {}, CubeSpecialType::Normal)) {
-            BoardGrid after = board.snapshot();
-            after.remove(cube->getCell());
-            after.remove(partner->getCell());
-            if (board_rules::hasMoveLeft(after)) return TakenPair{cube, partner};
-        }
-    }
-    return {};
 }
 
 void showAutoMergeBanner(Node* aniLayer, int banner, Vec2 world) {
@@ -122,19 +81,8 @@ void showAutoMergeParticles(Node* aniLayer, Vec2 fromWorld, Vec2 toWorld) {
 }  // namespace
 
 void GameMapLayer::initAutoMergeCards() {
-    Cubes usable, stuck;
-    for (NumberCube* cube : getAllCubes()) {
-        const Cubes neighbours = m_cards.onCells(getRoundCubes(cube->getRow(), cube->getCol()));
-        if (!isEligible(cube) || std::ranges::count(neighbours, kAutoMergeNumber, &NumberCube::getNumber) > 0) continue;
-        usable.push_back(cube);
-        if (Cells targets, partners; !canCubeMerge(cube->getCell(), targets, partners, false)) stuck.push_back(cube);
-    }
-    std::vector<Cubes> pairs = twinsAmong(stuck);
-    if (pairs.empty()) pairs = twinsAmong(usable);
-    if (pairs.empty()) return;
-    for (NumberCube* cube : pairs[randomInt(0, std::ssize(pairs) - 1)]) {
-        m_board.at(cube->getCell())->number = kAutoMergeNumber;
-        cube->setNumber(kAutoMergeNumber);
+    if (const auto pair = board_rules::makeAutoMergeCards(value(), gameRandom())) {
+        for (IntVec2 cell : *pair) cubeAt(cell)->setNumber(kAutoMergeNumber);
     }
 }
 
@@ -156,12 +104,11 @@ void GameMapLayer::checkAndAutoMerge(IntVec2 firstCell, IntVec2 secondCell, int 
 }
 
 void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind) {
-    const std::optional<TakenPair> pair = findAutoMergePair(*this, firstCell);
-    if (!pair) return;
-    const IntVec2 first = pair->first->getCell(), second = pair->second->getCell();
+    const auto taken = board_rules::takeAutoMergePair(value(), firstCell);
+    if (!taken) return;
+    const auto [first, second] = *taken;
+    const std::array<Ref<NumberCube>, 2> pair{m_cards.lift(first), m_cards.lift(second)};
     const auto world = [this](IntVec2 cell) { return getGridWorldPos(cell.row, cell.col); };
-    m_cards.empty(first);
-    m_cards.empty(second);
     showAutoMergeAni(gridNode, aniLayer, {cellCentre(firstCell), cellCentre(secondCell)}, kind);
     showAutoMergeParticles(aniLayer, world(firstCell), world(first));
     showAutoMergeParticles(aniLayer, world(secondCell), world(second));
@@ -173,10 +120,9 @@ void GameMapLayer::mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int
                             .allowAutoMerge = false,
                             .firstCell = first,
                             .secondCell = second,
-                            .cardNumber = pair->first->getNumber()};
+                            .cardNumber = pair[0]->getNumber()};
     const auto shatter = [pair] {
-        showCubeFragmentAni(pair->first);
-        showCubeFragmentAni(pair->second);
+        for (NumberCube* cube : pair) showCubeFragmentAni(cube);
     };
     const auto announce = [info] {
         model().subBreakTouchCount();

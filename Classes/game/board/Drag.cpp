@@ -63,9 +63,8 @@ void GameMapLayer::Touches::moved(const Touch& touch) {
 
 // Ice and vines also say so, when they are pulled towards room that they would otherwise have.
 bool GameMapLayer::Touches::resistsDrag(Vec2 start, Vec2 finger) {
-    using enum CubeSpecialType;
-    const CubeSpecialType type = selectedCube->getSpecialType();
-    if (type != Ice && type != Vine) return type == Stone || type == Box || type == BoxLock;
+    const CubeSpecialType type = board.m_board.at(selectedCube->getCell())->type;
+    if (!isPinned(type)) return isImmovable(type);
 
     const Vec2 pull = finger - selectedCube->getPosition();
     const CubeMoveDirection direction =
@@ -75,7 +74,7 @@ bool GameMapLayer::Touches::resistsDrag(Vec2 start, Vec2 finger) {
     if (isInDeadZone(finger - start) || atLimit) return true;
 
     if (!selectedCube->isSpecialAniBusy())
-        blockedPush.showDebuffTips(type == Ice ? NewGameTableType::Ice : NewGameTableType::Vine);
+        blockedPush.showDebuffTips(type == CubeSpecialType::Ice ? NewGameTableType::Ice : NewGameTableType::Vine);
     selectedCube->showCardSpecialAni(true, CubeSpecialAniType::Trigger);
     return true;
 }
@@ -106,9 +105,7 @@ void GameMapLayer::Touches::releaseDrag(Vec2 finger) {
 
 void GameMapLayer::Touches::commitMove(IntVec2 cell) {
     m_drag.movedCells = distanceBetween(selectedCube->getCell(), cell);
-    // A restored game may have brought rules of its own since the board was made.
-    board.m_board.setMode(model().getBoardMode());
-    const std::vector<board_rules::CellMove> slid = board_rules::slide(board.m_board, selectedCube->getCell(), cell);
+    const std::vector<board_rules::CellMove> slid = board_rules::slide(board.value(), selectedCube->getCell(), cell);
     Cubes moving;
     for (const auto& [from, to] : slid) moving.push_back(board.m_cards.lift(from));
     for (size_t i = 0; i < slid.size(); ++i) board.m_cards.place(moving[i], slid[i].to);

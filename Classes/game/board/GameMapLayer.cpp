@@ -53,7 +53,7 @@ GameMapLayer::~GameMapLayer() = default;
 void GameMapLayer::fillMapNull() {
     m_geometry.rows = model().getRowCfg();
     m_geometry.cols = model().getColCfg();
-    m_board = BoardGrid(m_geometry.rows, m_geometry.cols, model().getBoardMode());
+    m_board = BoardGrid(m_geometry.rows, m_geometry.cols, rulesInForce());
     m_cards.reset(m_geometry.rows, m_geometry.cols);
 }
 
@@ -105,6 +105,11 @@ void GameMapLayer::update(float dt) {
     if (m_animations.hasQueued()) doMapAnimates();
     updateGuideIdle(dt);
     m_tipShake.update(dt);
+}
+
+BoardGrid& GameMapLayer::value() {
+    m_board.setMode(rulesInForce());
+    return m_board;
 }
 
 void GameMapLayer::restoreZ(NumberCube* cube) const { cube->setZ(kCardZ + m_geometry.cellIndex(cube->getCell())); }

@@ -153,6 +153,8 @@ protected:
 private:
     // GameMapLayer.cpp
     void fillMapNull();
+    // The board's value under the rules in force, for the rules to change.
+    BoardGrid& value();
     void addTouchEvents();
     Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
     void restoreZ(NumberCube* cube) const;
@@ -183,7 +185,9 @@ private:
     void showFingerClickAnim_B(bool show);
 
     // special/Glue.cpp
+    // From the board's value, or from another state of it.
     void updateAllMapGlues();
+    void rebuildGlueLinks(const BoardGrid& grid);
     void removeGlueConnections(NumberCube* cube, float delay);
     bool checkTouchGlue(Vec2 world);
 

@@ -6,11 +6,6 @@
 #include "Prelude.h"
 #include "game/board/rules/BoardTypes.h"
 
-// A prize that a card carries. The values are those of the saved game.
-enum class CubeType { None, Star, Box };
-
-constexpr int kAutoMergeNumber = 130;
-
 class NumberCube : public Node {
 public:
     static constexpr int kPlayerMaterial = -1;
@@ -79,7 +74,7 @@ public:
     void addCubeGlueByType(CubeSpecialType type);
     bool hasGlue(CubeGlueDirection side) const { return glueSides.contains(side); }
     bool isEmptyGlue() const { return glueSides.empty(); }
-    bool isGlueType() const { return glueSideOf(specialType) != CubeGlueDirection::None; }
+    bool isGlueType() const { return ::isGlueType(specialType); }
     // Losing any one side makes the card ordinary.
     void deleteGlue(CubeGlueDirection side, float delay = 0);
     void deleteAllGlue(float delay = 0);

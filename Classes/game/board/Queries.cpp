@@ -16,10 +16,11 @@ IntVec2 cellOf(const NumberCube* cube) { return cube ? cube->getCell() : kNoCell
 
 }  // namespace
 
-// The rules in force may have changed since the board was made: a restored game brings its own.
+BoardMode rulesInForce() { return model().getBoardMode(); }
+
 BoardGrid BoardQueries::snapshot() const {
     BoardGrid grid = m_value;
-    grid.setMode(model().getBoardMode());
+    grid.setMode(rulesInForce());
     return grid;
 }
 

@@ -11,6 +11,10 @@
 using Cubes = std::vector<NumberCube*>;
 using Cells = std::vector<IntVec2>;
 
+// The rules in force: the game model's switches, which a restored game may set after the board was made. The board
+// reads them nowhere else.
+BoardMode rulesInForce();
+
 class BoardQueries {
 public:
     // The value as the rules in force now see it.

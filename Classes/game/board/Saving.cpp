@@ -72,7 +72,7 @@ void restoreAutoMerge(const Value& document) {
         model().setAutoMergeTimes(kind++, json::asInt(times));
 }
 
-void restoreCubes(GameMapLayer& board, const Value& document) {
+void restoreCubes(GameMapLayer& board, BoardGrid& grid, const Value& document) {
     const bool special = model().getIsNewSpecialGamePlay();
     for (int i = 0; i < board.rows() * board.cols(); ++i) {
         const IntVec2 cell{i / board.cols(), i % board.cols()};
@@ -87,8 +87,11 @@ void restoreCubes(GameMapLayer& board, const Value& document) {
     for (const auto& [key, prize] : kPrizeCells) {
         const auto place = json::items(document, key);
         if (place.size() != 2) continue;
-        if (NumberCube* cube = board.cubeAt({json::asInt(place[0], -1), json::asInt(place[1], -1)}))
+        const IntVec2 cell{json::asInt(place[0], -1), json::asInt(place[1], -1)};
+        if (NumberCube* cube = board.cubeAt(cell)) {
+            grid.at(cell)->prize = prize;
             cube->setCubeType(prize);
+        }
     }
 }
 
@@ -139,9 +142,10 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
     put("mapRowCfg", model().getRowCfg());
     put("mapColCfg", model().getColCfg());
     put("mahjongTypes", arrayOf(kMaxCardNumber, allocator, [&](int i) { return model().getMahjongResType(i + 1); }));
-    put("cubeMap", tableOf(m_board, allocator, [&](Value& cell, IntVec2 at, const GridCard* card) {
+    put("cubeMap", tableOf(m_board, allocator, [&](Value& cell, IntVec2, const GridCard* card) {
             cell.AddMember("cubeNum", card ? card->number : 0, allocator);
-            cell.AddMember("cubeEnabled", !card || cubeAt(at)->isEnabled(), allocator);
+            // The board grays no card, and a restore enables them all.
+            cell.AddMember("cubeEnabled", true, allocator);
         }));
 
     if (model().getIsNewSpecialGamePlay()) {
@@ -161,9 +165,10 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
     }
 
     for (const auto& [key, prize] : kPrizeCells) {
-        for (const NumberCube* cube : getAllCubes()) {
-            if (cube->getCubeType() != prize) continue;
-            put(key, arrayOf(2, allocator, [cube](int i) { return i == 0 ? cube->getRow() : cube->getCol(); }));
+        for (int i = 0; i < rows() * cols(); ++i) {
+            const IntVec2 cell{i / cols(), i % cols()};
+            if (const GridCard* card = m_board.at(cell); !card || card->prize != prize) continue;
+            put(key, arrayOf(2, allocator, [cell](int j) { return j == 0 ? cell.row : cell.col; }));
         }
     }
 
@@ -178,7 +183,7 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
 
 void GameMapLayer::restoreGame(const Value& document) {
     restoreFaces(document);
-    restoreCubes(*this, document);
+    restoreCubes(*this, m_board, document);
     if (model().getIsNewSpecialGamePlay()) {
         restoreSpecialCards(document, m_board, getAllCubes());
         updateAllMapGlues();

@@ -13,12 +13,6 @@ constexpr size_t kFailedTapsKept = 4;
 
 bool isAmong(const Cells& cells, IntVec2 cell) { return std::ranges::count(cells, cell) > 0; }
 
-bool staysStill(const NumberCube* cube) {
-    const CubeSpecialType type = cube->getSpecialType();
-    if (type == Flip || type == FlipLock) return !cube->isFaceUp();
-    return type == Ice || type == Vine || type == BoxStack || cube->isGlueType();
-}
-
 // Only on the first board of the player's life, and only twice.
 bool mayExplainFailedTaps() {
     const auto* player = GameDataService::getGameInstance();
@@ -110,14 +104,15 @@ void GameMapLayer::Touches::ended(const Touch& touch) {
 
 void GameMapLayer::Touches::releaseTap(NumberCube* cube) {
     const bool special = model().getIsNewSpecialGamePlay();
+    const CubeSpecialType type = board.m_board.at(cube->getCell())->type;
     Cells turned;
     if (const Cubes partners = partnersOf(cube); !partners.empty()) {
         mergeOrOfferChoice(cube, partners);
     } else {
-        if (special && cube->getSpecialType() == Flip) {
+        if (special && type == Flip) {
             turned = {cube->getCell()};
             cube->doFlipCardAni(!cube->isFaceUp(), false);
-        } else if (!special || cube->getSpecialType() != FlipLock) {
+        } else if (!special || type != FlipLock) {
             failTap(cube);
         }
         cube->showSelect(false);
@@ -158,9 +153,13 @@ void GameMapLayer::Touches::mergeOrOfferChoice(NumberCube* cube, const Cubes& pa
 
 void GameMapLayer::Touches::shakeAllSameCubes(int number, const NumberCube* tapped) {
     const bool special = model().getIsNewSpecialGamePlay();
-    if (special && tapped && tapped->getSpecialType() == BoxStack) return;
+    const auto typeOf = [this](const NumberCube* cube) { return board.m_board.at(cube->getCell())->type; };
+    if (special && tapped && typeOf(tapped) == BoxStack) return;
     for (NumberCube* cube : board.getAllCubes()) {
-        if (cube->getNumber() != number || (special && staysStill(cube))) continue;
+        // Obstacles stand still, and so do cards that lie face down.
+        const CubeSpecialType type = typeOf(cube);
+        const bool still = isBreakable(type) || (turnsOver(type) && !cube->isFaceUp());
+        if (cube->getNumber() != number || (special && still)) continue;
         cube->stopAction(kShakeTag);
         cube->setRotation(0);
         cube->setZ(kAboveCardsZ + board.m_geometry.cellIndex(cube->getCell()));
@@ -173,7 +172,8 @@ void GameMapLayer::Touches::shakeAllSameCubes(int number, const NumberCube* tapp
 
 void GameMapLayer::Touches::revertAllFlipCard(const Cells& keep) {
     for (NumberCube* cube : board.getAllCubes()) {
-        if (cube->getSpecialType() == Flip && !isAmong(keep, cube->getCell())) cube->doFlipCardAni(false, false);
+        const bool flip = board.m_board.at(cube->getCell())->type == Flip;
+        if (flip && !isAmong(keep, cube->getCell())) cube->doFlipCardAni(false, false);
     }
 }
 

@@ -107,8 +107,8 @@ TEST_F(BoardDeal, OnlyTheFirstBoardOfAGameIsAnnounced) {
 TEST_F(BoardDeal, SpecialCardsAndPrizesSurviveASave) {
     BoardGrid grid = pictured("1i 2v 3b 4f / 5s 6> 6< 7[ / 8~ . 9 9");
     grid.at({0, 2})->layers = 1;
+    grid.at({2, 3})->prize = CubeType::Star;
     lay(grid);
-    board->cubeAt({2, 3})->setCubeType(CubeType::Star);
     const std::string text = saved();
     restore(text);
     EXPECT_EQ(saved(), text);

@@ -50,7 +50,8 @@ std::string described(const MoveOutcome& outcome) {
     const auto moved = [](const CellMove& move) { return cellText(move.from) + ">" + cellText(move.to); };
     const MatchOutcome& match = outcome.match;
     list("slid", outcome.slid, moved);
-    list("rockets", match.rocketTargets, cellText);
+    list("rockets", match.rocketTargets,
+         [](const MatchOutcome::RocketHit& hit) { return cellText(hit.cell) + (hit.stays ? " stays" : ""); });
     list("vines", match.vines, moved);
     list("boxes", match.boxes,
          [](const auto& hit) { return fmt::format("{}:{}", cellText(hit.cell), hit.layersLeft); });
@@ -116,13 +117,19 @@ TEST(Moves, WhatAMoveDoesToTheBoard) {
          3,
          ". . 2 3 4v / 5v 6v . 5 6",
          "vines 02>11 03>10"},
-        {"a rocket frees ice", "1f 1f 5i / 5 6 6", {{0, 0}, {0, 0}, {0, 1}}, 1, ". . 5 / 5 6 6", "rockets 02"},
+        {"a rocket frees ice", "1f 1f 5i / 5 6 6", {{0, 0}, {0, 0}, {0, 1}}, 1, ". . 5 / 5 6 6", "rockets 02 stays"},
         {"and blows a stone away before ice",
          "1f 1f 5i 7s / 5 6 6 8",
          {{0, 0}, {0, 0}, {0, 1}},
          1,
          ". . 5i . / 5 6 6 8",
          "rockets 03"},
+        {"and unglues glue, which stays",
+         "1f 1f 5> 6< / 5 6 7 8",
+         {{0, 0}, {0, 0}, {0, 1}},
+         1,
+         ". . 5 6 / 5 6 7 8",
+         "rockets 03 stays; unglued 02"},
         {"with no obstacle left, two stuck twins",
          "1f 1f . / 3 4 3",
          {{0, 0}, {0, 0}, {0, 1}},
@@ -137,6 +144,38 @@ TEST(Moves, WhatAMoveDoesToTheBoard) {
         const MoveOutcome outcome = play(grid, c.move, c.merge, chance);
         EXPECT_EQ(described(grid), c.after) << c.what;
         EXPECT_EQ(described(outcome), c.happened) << c.what;
+    }
+}
+
+TEST(Moves, TheHammerBreaksWhatItCanAndLeavesTheRest) {
+    const struct {
+        const char* board;
+        IntVec2 cell;
+        const char* after;
+        CubeSpecialType broken;
+        bool cardLeft;
+        std::vector<IntVec2> unglued;
+    } cases[] = {
+        {"1i 1v / 2 3", {0, 0}, "1 1v / 2 3", CubeSpecialType::Ice, false, {}},
+        {"1i 1v / 2 3", {0, 1}, "1i 1 / 2 3", CubeSpecialType::Vine, false, {}},
+        {"9b 1 / 2 3", {0, 0}, ". 1 / 2 3", CubeSpecialType::BoxStack, true, {}},
+        {"1> 2< / 3^ 4", {0, 0}, "1 2 / 3^ 4", CubeSpecialType::GlueRight, false, {{0, 1}}},
+        {"1> 2< / 3^ 4", {1, 0}, "1> 2< / 3 4", CubeSpecialType::GlueUp, false, {{0, 0}}},
+        // Glue that only the neighbour wears is not the card's to lose.
+        {"1 2< / 3 4", {0, 0}, "1 2< / 3 4", CubeSpecialType::Normal, false, {}},
+        {"1s 2o / 3x .", {0, 0}, "0s 2o / 3 .", CubeSpecialType::Normal, false, {}},
+        {"1s 2o / 3x .", {0, 1}, "0s 2o / 3 .", CubeSpecialType::Normal, false, {}},
+        {"1s 2o / 3x .", {1, 0}, "0s 2o / 3 .", CubeSpecialType::Normal, false, {}},
+        {"1s 2o / 3x .", {1, 1}, "0s 2o / 3 .", CubeSpecialType::Normal, false, {}},
+        {"1i", kNoCell, "1i", CubeSpecialType::Normal, false, {}},
+    };
+    for (const auto& c : cases) {
+        BoardGrid grid = pictured(c.board);
+        const HammerBlow blow = strike(grid, c.cell);
+        const std::string what = fmt::format("{} at {}", c.board, cellText(c.cell));
+        EXPECT_EQ(described(grid), c.after) << what;
+        EXPECT_EQ(std::tuple(blow.broken, blow.cardLeft, blow.unglued), std::tuple(c.broken, c.cardLeft, c.unglued))
+            << what;
     }
 }
 

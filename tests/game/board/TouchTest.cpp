@@ -110,12 +110,8 @@ TEST_F(BoardTouch, ObstaclesHoldADragAndGlueCarriesIt) {
 }
 
 TEST_F(BoardTouch, OnlyTheFlipCardTappedLastLiesOpen) {
-    model.setIsNewSpecialGamePlay(true);
-    lay("1 2 3");
+    lay("1u 2u 3n");
     const Cubes cubes = board->getAllCubes();
-    cubes[0]->setCardSpecialType(CubeSpecialType::Flip);
-    cubes[1]->setCardSpecialType(CubeSpecialType::Flip);
-    cubes[2]->setCardSpecialType(CubeSpecialType::FlipLock);
     for (int col : {0, 1, 2}) {
         tapCell({0, col});
         for (int i : {0, 1, 2}) EXPECT_EQ(cubes[i]->isFaceUp(), i == col && col != 2) << col << ", " << i;

@@ -42,6 +42,7 @@ struct GridCard {
     CubeSpecialType type = CubeSpecialType::Normal;
     uint8_t layers = 0;  // of a box stack
     uint8_t glueSides = 0;
+    CubeType prize = CubeType::None;
 
     bool hasGlue(CubeGlueDirection side) const { return glueSides & (1 << int(side)); }
     void addGlue(CubeGlueDirection side) { glueSides |= uint8_t(1 << int(side)); }

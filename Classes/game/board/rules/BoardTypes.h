@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 // A cell of the grid. Row 0 is the top row.
 struct IntVec2 {
@@ -75,8 +76,12 @@ enum class CubeSpecialType {
 
 enum class CubeSpecialAniType { Appear = 1, Idle, Trigger, Break, VineMove };
 
+// A prize that a card carries. The values are those of the saved game.
+enum class CubeType : uint8_t { None, Star, Box };
+
 constexpr int kMaxCardNumber = 30;
 constexpr int kFireworkNumber = 31;
+constexpr int kAutoMergeNumber = 130;
 constexpr int kBoxStackLayers = 2;
 
 // Cell kinds of the level tables that put up a wall beside an ordinary card.
@@ -94,10 +99,29 @@ constexpr CubeGlueDirection glueSideOf(CubeSpecialType type) {
     }
 }
 
+constexpr bool isGlueType(CubeSpecialType type) { return glueSideOf(type) != CubeGlueDirection::None; }
+
+// Ice and vines pin a card where it lies until a rocket or the hammer frees it.
+constexpr bool isPinned(CubeSpecialType type) { return type == CubeSpecialType::Ice || type == CubeSpecialType::Vine; }
+
 // Neither dragged nor pushed.
-constexpr bool isAnchored(CubeSpecialType type) {
-    return type == CubeSpecialType::Ice || type == CubeSpecialType::Vine || type == CubeSpecialType::Stone;
+constexpr bool isAnchored(CubeSpecialType type) { return isPinned(type) || type == CubeSpecialType::Stone; }
+
+// Never dragged, though boxes are pushed.
+constexpr bool isImmovable(CubeSpecialType type) {
+    return isAnchored(type) || type == CubeSpecialType::Box || type == CubeSpecialType::BoxLock;
 }
+
+// What the hammer breaks off a card; such a card stands still while its twins shake.
+constexpr bool isBreakable(CubeSpecialType type) {
+    return isPinned(type) || isGlueType(type) || type == CubeSpecialType::BoxStack;
+}
+
+// A rocket frees such a card, which stays; any other it blows away.
+constexpr bool staysWhenHit(CubeSpecialType type) { return isPinned(type) || isGlueType(type); }
+
+// Such a card lies face up or face down.
+constexpr bool turnsOver(CubeSpecialType type) { return type == CubeSpecialType::Flip || type == CubeSpecialType::FlipLock; }
 
 // May be left behind on a board that counts as cleared.
 constexpr bool isDebris(CubeSpecialType type) {

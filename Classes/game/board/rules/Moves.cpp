@@ -25,7 +25,7 @@ std::vector<IntVec2> cellsOfType(const BoardGrid& grid, CubeSpecialType type) {
     return cellsWhere(grid, [type](const GridCard& card) { return card.type == type; });
 }
 
-bool isGlueCard(const GridCard& card) { return glueSideOf(card.type) != CubeGlueDirection::None; }
+bool isGlueCard(const GridCard& card) { return isGlueType(card.type); }
 
 // Losing any glued side makes a glue card ordinary.
 void loseGlue(GridCard& card, CubeGlueDirection side) {
@@ -89,23 +89,21 @@ void breakWallsBetween(BoardGrid& grid, IntVec2 first, IntVec2 second, MatchOutc
     }
 }
 
-// Ice, vines and glue are freed by a rocket; anything else is blown away.
-bool staysWhenHit(const GridCard& card) { return card.type == Ice || card.type == Vine || isGlueCard(card); }
-
 void launchRockets(BoardGrid& grid, MatchOutcome& outcome, engine::Random& chance) {
     if (cellsWhere(grid, [](const GridCard&) { return true; }).empty()) return;
-    outcome.rocketTargets = fireworkTargets(grid, chance);
-    for (IntVec2 target : outcome.rocketTargets) {
+    for (IntVec2 target : fireworkTargets(grid, chance)) {
         GridCard& card = *grid.at(target);
-        const bool stays = staysWhenHit(card);
+        // Asked first, because ungluing makes the card ordinary.
+        const bool stays = staysWhenHit(card.type);
+        outcome.rocketTargets.push_back({target, stays});
         unglue(grid, target, card, outcome);
         if (!stays) grid.remove(target);
     }
 }
 
 void freeRocketTargets(BoardGrid& grid, const MatchOutcome& outcome) {
-    for (IntVec2 target : outcome.rocketTargets) {
-        if (GridCard* card = grid.at(target)) card->type = Normal;
+    for (const MatchOutcome::RocketHit& hit : outcome.rocketTargets) {
+        if (GridCard* card = grid.at(hit.cell)) card->type = Normal;
     }
 }
 
@@ -258,6 +256,21 @@ std::vector<IntVec2> loosen(BoardGrid& grid, IntVec2 cell) {
     MatchOutcome outcome;
     if (GridCard* card = grid.at(cell)) unglue(grid, cell, *card, outcome);
     return outcome.unglued;
+}
+
+HammerBlow strike(BoardGrid& grid, IntVec2 cell) {
+    HammerBlow blow;
+    GridCard* card = grid.at(cell);
+    if (!card || !isBreakable(card->type)) return blow;
+    blow.broken = card->type;
+    if (card->type == BoxStack) {
+        blow.cardLeft = true;
+        grid.remove(cell);
+        return blow;
+    }
+    blow.unglued = loosen(grid, cell);
+    card->type = Normal;
+    return blow;
 }
 
 std::vector<IntVec2> fireworkTargets(const BoardGrid& grid, engine::Random& chance) {

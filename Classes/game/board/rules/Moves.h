@@ -31,9 +31,13 @@ struct MatchOutcome {
     // The pair, which has left.
     IntVec2 first = kNoCell;
     IntVec2 second = kNoCell;
-    // A firework pair's rockets, at most two: the first flies from `first`. A target that was ice, a vine or glue
-    // stays, ordinary; any other has left.
-    std::vector<IntVec2> rocketTargets;
+    // A firework pair's rockets, at most two: the first flies from `first`. A target that stays is ordinary now; any
+    // other has left.
+    struct RocketHit {
+        IntVec2 cell;
+        bool stays = false;
+    };
+    std::vector<RocketHit> rocketTargets;
     // From the card that each vine left to the card it took. After the rockets, when there are any.
     std::vector<CellMove> vines;
     // Each blow of the pair on a box or box stack beside it, with the layers left: 0 when it has gone. A stack
@@ -74,6 +78,18 @@ std::vector<IntVec2> boxesBeside(const BoardGrid& grid, IntVec2 cell);
 
 // The card on `cell` loses its glue, and its neighbours the sides that it was glued to. Answers those neighbours.
 std::vector<IntVec2> loosen(BoardGrid& grid, IntVec2 cell);
+
+// What the hammer's blow did to a card.
+struct HammerBlow {
+    // What it broke: Normal when the card had nothing that the hammer breaks, and nothing changed.
+    CubeSpecialType broken = CubeSpecialType::Normal;
+    // A box stack leaves whole; anything else that the hammer breaks stays, ordinary.
+    bool cardLeft = false;
+    // Cards that lost a glued side with it.
+    std::vector<IntVec2> unglued;
+};
+
+HammerBlow strike(BoardGrid& grid, IntVec2 cell);
 
 // Where a firework pair's rockets go: an obstacle, else a pair that blocks itself, else any two twins. None when
 // nothing fits.

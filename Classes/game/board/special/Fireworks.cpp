@@ -9,11 +9,6 @@ using enum CubeSpecialType;
 
 constexpr float kFlightSeconds = 0.7f;
 
-// Such a card is freed by a rocket; any other is blown away.
-bool isHeld(const NumberCube* cube) {
-    return cube->getSpecialType() == Ice || cube->getSpecialType() == Vine || cube->isGlueType();
-}
-
 ParticleSystem* addBlast(Node* parent, Vec2 at) {
     auto* blast = ParticleSystem::create("particles/v14/particle_huojian.plist");
     if (!blast) return nullptr;
@@ -24,22 +19,21 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
 
 }  // namespace
 
-bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targetCells,
+bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second,
+                                                 const std::vector<board_rules::MatchOutcome::RocketHit>& hits,
                                                  const Callback& done) const {
     if (board.getAllCubes().empty()) return false;
-    const Cubes targets = board.m_cards.onCells(targetCells);
-    if (targets.empty()) {
+    if (hits.empty()) {
         done();
         return false;
     }
 
-    for (NumberCube* target : targets) {
-        // Asked first, because ungluing makes the card ordinary.
-        const bool stays = isHeld(target);
+    for (const auto& [cell, stays] : hits) {
+        NumberCube* target = board.cubeAt(cell);
         board.removeGlueConnections(target, 0.8f);
-        if (!stays) board.m_cards.empty(target->getCell());
+        if (!stays) board.m_cards.empty(cell);
 
-        const bool isLast = target == targets.back();
+        const bool isLast = cell == hits.back().cell;
         const auto hit = [card = Ref<NumberCube>(target), stays, isLast, done] {
             if (stays) {
                 card->showCardSpecialAni(true, CubeSpecialAniType::Break);
@@ -51,7 +45,7 @@ bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, 
             model().subBreakTouchCount();
         };
         model().addBreakTouchCount();
-        showFireworks(board.cellCentre(target == targets.front() ? first : second), board.homeOf(target), hit, isLast);
+        showFireworks(board.cellCentre(cell == hits.front().cell ? first : second), board.homeOf(target), hit, isLast);
     }
     return true;
 }

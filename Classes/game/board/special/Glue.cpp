@@ -12,12 +12,16 @@ Cells GameMapLayer::getAllGlueCubes() const {
     return cells;
 }
 
-void GameMapLayer::updateAllMapGlues() {
+void GameMapLayer::updateAllMapGlues() { rebuildGlueLinks(m_board); }
+
+void GameMapLayer::rebuildGlueLinks(const BoardGrid& grid) {
     m_glueLinks.clear();
-    for (const NumberCube* cube : getAllCubes()) {
+    for (int i = 0; i < grid.rows() * grid.cols(); ++i) {
+        const IntVec2 cell{i / grid.cols(), i % grid.cols()};
+        const GridCard* card = grid.at(cell);
         for (CubeGlueDirection side : {Up, Right, Down, Left}) {
-            if (!cube->hasGlue(side)) continue;
-            const IntVec2 cell = cube->getCell(), other = stepped(cell, side);
+            if (!card || !card->hasGlue(side)) continue;
+            const IntVec2 other = stepped(cell, side);
             const GlueLink mirror{other.row, other.col, cell.row, cell.col, opposite(side), side};
             if (std::ranges::count(m_glueLinks, mirror) > 0) continue;
             m_glueLinks.push_back({cell.row, cell.col, other.row, other.col, side, opposite(side)});

@@ -11,10 +11,8 @@ using enum CubeSpecialType;
 // The time that the game scene's hammer needs to come down.
 constexpr float kSwingSeconds = 1;
 
-bool isHammerTarget(const NumberCube* cube) {
-    const CubeSpecialType type = cube->getSpecialType();
-    return type == Ice || type == Vine || type == BoxStack;
-}
+// What the hammer is aimed at: glue, which it also breaks, is no target.
+bool isHammerTarget(CubeSpecialType type) { return isBreakable(type) && !isGlueType(type); }
 
 // Takes a count of the input lock, which the blow gives back.
 void swingHammerAt(const Node* grid, Vec2 target) {
@@ -28,7 +26,7 @@ void swingHammerAt(const Node* grid, Vec2 target) {
 void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const {
     const Vec2 half = Size{m_geometry.cellSize.width, m_geometry.cellSize.height + 8}.centre() * getScale();
     for (const NumberCube* cube : getAllCubes()) {
-        if (!isHammerTarget(cube)) continue;
+        if (!isHammerTarget(m_board.at(cube->getCell())->type)) continue;
         const Vec2 middle = gridNode->toWorld(homeOf(cube));
         topLefts.push_back(middle + Vec2{-half.x, 2 + half.y});
         bottomRights.push_back(middle + Vec2{half.x, 8 - half.y});
@@ -54,7 +52,7 @@ void GameMapLayer::Hammer::strikeWall(size_t index) const {
 void GameMapLayer::Hammer::strikeCell(IntVec2 cell) const {
     NumberCube* cube = board.cubeAt(cell);
     // No hammer is spent on nothing: it goes on waiting for its target.
-    if (!cube || !(isHammerTarget(cube) || cube->isGlueType())) return;
+    if (!cube || !isBreakable(board.m_board.at(cell)->type)) return;
     board.clearMapSelect();
     swingHammerAt(board.gridNode, cube->getPosition());
     board.addMapAnimate(&board, sequence(delay(kSwingSeconds), call([&board = board, card = Ref<NumberCube>(cube)] {
@@ -65,15 +63,14 @@ void GameMapLayer::Hammer::strikeCell(IntVec2 cell) const {
 }
 
 void GameMapLayer::Hammer::breakObstacle(NumberCube* cube) const {
-    const CubeSpecialType type = cube->getSpecialType();
-    NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, type == BoxStack ? 1 : 0);
-    if (type == BoxStack) {
-        board.m_cards.empty(cube->getCell());
+    const board_rules::HammerBlow blow = board_rules::strike(board.value(), cube->getCell());
+    if (blow.broken == Normal) return;
+    NewGamePlayManager::getInstance()->playTypeAniSound(blow.broken, CubeSpecialAniType::Break, blow.cardLeft ? 1 : 0);
+    if (blow.cardLeft) {
+        board.m_cards.lift(cube->getCell());
         cube->setBoxStackNum(1, true);
         return smashBox(board, cube);
     }
-    board_rules::loosen(board.m_board, cube->getCell());
-    board.m_board.at(cube->getCell())->type = Normal;
     cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
     board.removeGlueConnections(cube, 0);
     cube->setCardSpecialType(Normal);

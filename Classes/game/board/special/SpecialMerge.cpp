@@ -27,19 +27,35 @@ void moveVine(const GameMapLayer& board, const std::vector<board_rules::CellMove
     NewGamePlayManager::getInstance()->playTypeAniSound(Vine, VineMove, 0);
 }
 
+// The glue as it stands once the rockets have hit, before the pair leaves: its own glue holds until then.
+BoardGrid gluedUntilThePairLeaves(BoardGrid board, const board_rules::MatchOutcome& outcome) {
+    const std::array pair{*board.at(outcome.first), *board.at(outcome.second)};
+    board.remove(outcome.first);
+    board.remove(outcome.second);
+    for (const auto& [cell, stays] : outcome.rocketTargets) {
+        board_rules::loosen(board, cell);
+        if (!stays) board.remove(cell);
+    }
+    board.put(outcome.first, pair[0]);
+    board.put(outcome.second, pair[1]);
+    return board;
+}
+
 }  // namespace
 
 bool GameMapLayer::checkSelectedMerge_2() {
     const NumberCube *selected = m_touches->selected(), *partner = m_touches->partner();
     if (!selected || !partner) return false;
     // The rules decide all that the match does; the cards then show it.
-    BoardGrid grid = snapshot();
+    const BoardGrid before = snapshot();
+    BoardGrid grid = before;
     const int count = board_rules::mergeOfRound(model().getOperateTimes(), model().getRoundOperatorTimes());
     auto outcome = board_rules::match(grid, selected->getCell(), partner->getCell(), count, gameRandom());
+    const bool fireworks = before.at(outcome.first)->type == Firework;
     SpecialMerge merge{*this, std::move(outcome), model().getRoundMergeDebuffTimes() == 0};
     NumberCube *first = merge.cubes()[0], *second = merge.cubes()[1];
 
-    if (first->getSpecialType() == Firework) {
+    if (fireworks) {
         merge.launchRockets([this, vines = merge.result().vines] {
             moveVine(*this, vines);
             Notifications::post(kNoticeSaveWanted);
@@ -47,7 +63,7 @@ bool GameMapLayer::checkSelectedMerge_2() {
     } else {
         moveVine(*this, merge.result().vines);
     }
-    updateAllMapGlues();
+    rebuildGlueLinks(gluedUntilThePairLeaves(before, merge.result()));
     merge.hitNeighbourBoxes();
     merge.markObstaclesOfPair();
     merge.breakWallsBetween();

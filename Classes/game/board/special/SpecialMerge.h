@@ -24,7 +24,8 @@ public:
 
 private:
     // special/Fireworks.cpp
-    bool onFirewokMerged(IntVec2 first, IntVec2 second, const Cells& targets, const Callback& done) const;
+    bool onFirewokMerged(IntVec2 first, IntVec2 second, const std::vector<board_rules::MatchOutcome::RocketHit>& hits,
+                         const Callback& done) const;
     void showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) const;
     // special/Debuffs.cpp
     void showMergeDebuffAni(int remaining) const;
