@@ -81,9 +81,9 @@ protected:
             if (!cube) continue;
             uint8_t sides = 0;
             for (CubeGlueDirection side : kSearchOrder) sides |= cube->hasGlue(side) ? 1 << int(side) : 0;
-            EXPECT_EQ(
-                std::tuple(cube->getNumber(), cube->getSpecialType(), cube->getBoxStackNum(), sides, cube->getCubeType()),
-                std::tuple(card->number, card->type, int(card->layers), card->glueSides, card->prize))
+            EXPECT_EQ(std::tuple(cube->getNumber(), cube->getSpecialType(), cube->getBoxStackNum(), sides,
+                                 cube->getCubeType()),
+                      std::tuple(card->number, card->type, int(card->layers), card->glueSides, card->prize))
                 << cell.row << ", " << cell.col;
         }
     }

@@ -97,7 +97,8 @@ TEST_F(SpecialCardsTest, TheBoardPlaysAsTheLevelSolverExpects) {
                 for (CubeMoveDirection way : kSearchOrder) {
                     for (int cells = 1; cells <= board_rules::slideReach(before, move->from, way); ++cells) {
                         const IntVec2 to = stepped(move->from, way, cells);
-                        if (board_rules::partnersAfterSlide(before, move->from, to).size() < 2 || dice.below(2)) continue;
+                        if (board_rules::partnersAfterSlide(before, move->from, to).size() < 2 || dice.below(2))
+                            continue;
                         release = AmongPartners, line = way, fingerCells = float(cells);
                     }
                 }

@@ -121,7 +121,9 @@ constexpr bool isBreakable(CubeSpecialType type) {
 constexpr bool staysWhenHit(CubeSpecialType type) { return isPinned(type) || isGlueType(type); }
 
 // Such a card lies face up or face down.
-constexpr bool turnsOver(CubeSpecialType type) { return type == CubeSpecialType::Flip || type == CubeSpecialType::FlipLock; }
+constexpr bool turnsOver(CubeSpecialType type) {
+    return type == CubeSpecialType::Flip || type == CubeSpecialType::FlipLock;
+}
 
 // May be left behind on a board that counts as cleared.
 constexpr bool isDebris(CubeSpecialType type) {
