@@ -6,12 +6,22 @@ namespace {
 
 constexpr float kBadgeScale = 0.9f;
 
+// The frame is shorter than the thirds of its picture that a nine-slice keeps whole, which would cut the sheet's
+// shading in two; borders that hold only the corners and the title band squeeze the whole sheet instead.
+void keepShadingWhole(NineSlice* frame) {
+    Insets insets = frame->getInsets();
+    insets.top = 130;
+    insets.bottom = 70;
+    frame->setInsets(insets);
+}
+
 }  // namespace
 
 bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
     m_delegate = delegate;
     addModalBackdrop(this);
     auto* frame = add(makeDialogFrame({.size = {600, 560}}), {.z = 1});
+    keepShadingWhole(frame);
     const int level = GameDataService::getGameInstance()->getPlayerLevel();
     frame->add(UIResMgr::creatStringLabel(fmt::format("{} {}", localized("upgrade_LEVEL"), level), Title_FontSize,
                                           frame->width() * 0.7f, title_color_1),
