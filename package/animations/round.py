@@ -75,9 +75,11 @@ class Lesson:
         return self.put(cell, tile(face_id))
 
     def gesture(self, time, cell, way=(0, 0)):
-        """The hand lands on a cell at `time`, and has gone `way` (columns, rows) 0.7 s later."""
+        """The hand lands on a cell at `time`, and has gone `way` (columns, rows) 0.7 s later.
+        It presses the tile's lower right corner and lies below it, so that the tile stays in sight."""
         self.hand = self.hand or self.rig.part(finger(96), 96, at=(34, -38), opacity=0)
         x, y = self.spot(cell)
+        x, y = x + 30, y - 34
         dx, dy = self.offset(*way)
         self.play.move(self.hand, (time - .2, (x, y), STEP), (time + .2, (x, y)), (time + .7, (x + dx, y + dy)))
         self.play.fade(self.hand, (time - .2, 0), (time, 1), (time + .65, 1), (time + .8, 0))
@@ -129,7 +131,7 @@ def crate_lesson(rig):
     box_stack = board.put((2, 0), crate(False))
     pairs = [(time, [(cell, board.tile(cell, face_id)) for cell in cells]) for time, face_id, cells in ((.6, 45, ((1, 0), (1, 1))), (2, 25, ((3, 0), (3, 1))))]
     for time, pair in pairs:
-        board.gesture(time, pair[0][0])
+        board.gesture(time, pair[-1][0])
         for cell, card in pair:
             board.vanish(time + .4, cell, card)
     board.play.shake(box_stack, 1.1).show(box_stack, (1.2, scaled(.7, crate(True))))
