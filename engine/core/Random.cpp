@@ -21,6 +21,16 @@ Random::Random(std::uint64_t seed) {
     for (std::uint64_t& word : m_state) word = splitMix(seed);
 }
 
+std::optional<Random> Random::resumed(const State& state) {
+    // The one state that never leaves itself.
+    if (state == State{}) return std::nullopt;
+    Random random;
+    random.m_state = state;
+    return random;
+}
+
+Random::State Random::state() const { return m_state; }
+
 std::uint64_t Random::next() {
     const std::uint64_t result = rotateLeft(m_state[1] * 5, 7) * 9;
     const std::uint64_t shifted = m_state[1] << 17;
@@ -62,6 +72,21 @@ Random& gameRandom() {
     return random;
 }
 
-void seedRandom(std::uint64_t seed) { gameRandom() = Random(seed); }
+namespace {
+
+Random& seeds() {
+    static Random random{std::random_device{}()};
+    return random;
+}
+
+}  // namespace
+
+// The seeds' stream starts from the shared stream's seed spread once more, so that the two never run alike.
+void seedRandom(std::uint64_t seed) {
+    gameRandom() = Random(seed);
+    seeds() = Random(Random(seed).next());
+}
+
+std::uint64_t drawSeed() { return seeds().next(); }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // every compiler and library, on every machine.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -13,7 +15,12 @@ namespace engine {
 /// original stood.
 class Random {
 public:
+    using State = std::array<std::uint64_t, 4>;
+
     explicit Random(std::uint64_t seed);
+    /// Goes on where the stream that had `state` stood; nothing for a state that no stream has.
+    static std::optional<Random> resumed(const State& state);
+    State state() const;
 
     /// 64 bits, each as likely as not.
     std::uint64_t next();
@@ -33,12 +40,18 @@ public:
 private:
     std::uint64_t drawBelow(std::uint64_t count);
 
-    std::uint64_t m_state[4];
+    Random() = default;
+
+    State m_state;
 };
 
-/// The game's own stream: seeded from the device until `seedRandom` is called.
+/// The stream shared by the whole process: seeded from the device until `seedRandom` is called.
 Random& gameRandom();
+/// Seeds the shared stream, and the seeds that `drawSeed` hands out.
 void seedRandom(std::uint64_t seed);
+/// A seed for a stream of its own, such as a game's: from a stream apart from the shared one, so that the shared
+/// stream's draws never change it.
+std::uint64_t drawSeed();
 inline int randomInt(int low, int high) { return gameRandom().between(low, high); }
 inline float randomFloat(float low = 0, float high = 1) { return gameRandom().real(low, high); }
 template <class Range>

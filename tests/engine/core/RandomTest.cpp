@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -79,6 +80,22 @@ TEST(RandomTest, TheGameDrawsFromItsSeed) {
     std::vector<int> dice;
     for (int i = 0; i < 12; ++i) dice.push_back(engine::randomInt(1, 6));
     EXPECT_EQ(dice, kStreams[1].dice);
+}
+
+TEST(RandomTest, AStreamGoesOnFromItsStateAndSeedsStandApartFromTheSharedStream) {
+    Random random(3);
+    random.next();
+    std::optional<Random> resumed = Random::resumed(random.state());
+    ASSERT_TRUE(resumed);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(resumed->next(), random.next());
+    EXPECT_FALSE(Random::resumed({}));
+
+    engine::seedRandom(4);
+    const std::uint64_t seed = engine::drawSeed();
+    engine::seedRandom(4);
+    for (int i = 0; i < 100; ++i) engine::randomInt(0, 9);
+    EXPECT_EQ(engine::drawSeed(), seed);
+    EXPECT_NE(seed, Random(4).next());
 }
 
 TEST(RandomTest, RangesAtTheirEdges) {
