@@ -34,6 +34,7 @@ public:
 
     // An index drawn in proportion to its weight; 0 when there is nothing to draw.
     static int randomIndex(const std::vector<int>& weights);
+    static int randomIndex(const std::vector<int>& weights, engine::Random& chance);
     static int randomIndex(const int* weights, int count);
     // The y at x on the line through two points.
     static float GetLinearValue(float x1, float y1, float x2, float y2, float x, bool clamp);

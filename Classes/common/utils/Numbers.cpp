@@ -2,10 +2,12 @@
 
 #include "common/QHUtils.h"
 
-int QHUtils::randomIndex(const std::vector<int>& weights) {
+int QHUtils::randomIndex(const std::vector<int>& weights) { return randomIndex(weights, gameRandom()); }
+
+int QHUtils::randomIndex(const std::vector<int>& weights, engine::Random& chance) {
     const int total = std::accumulate(weights.begin(), weights.end(), 0);
     if (total < 1) return 0;
-    int remaining = randomInt(1, total);
+    int remaining = chance.between(1, total);
     for (size_t i = 0; i < weights.size(); ++i) {
         remaining -= std::max(weights[i], 0);
         if (remaining <= 0) return static_cast<int>(i);

@@ -81,7 +81,7 @@ void showAutoMergeParticles(Node* aniLayer, Vec2 fromWorld, Vec2 toWorld) {
 }  // namespace
 
 void GameMapLayer::initAutoMergeCards() {
-    if (const auto pair = board_rules::makeAutoMergeCards(value(), gameRandom())) {
+    if (const auto pair = board_rules::makeAutoMergeCards(value(), model().chance())) {
         for (IntVec2 cell : *pair) cubeAt(cell)->setNumber(kAutoMergeNumber);
     }
 }

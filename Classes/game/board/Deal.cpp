@@ -114,7 +114,7 @@ void dealTable(GameMapLayer& board, BoardGrid& grid) {
     if (special) grid.clearWalls();
 
     for (int i = 0; i < board.rows() * board.cols(); ++i) {
-        const int filler = randomInt(1, 9);
+        const int filler = model().chance().between(1, 9);
         const int number = i < std::ssize(numbers) ? numbers[i] : filler;
         if (number < 1 || number > kMaxCardNumber) continue;
         NumberCube* cube = board.addCube(i / board.cols(), i % board.cols(), number, true);
@@ -137,7 +137,7 @@ void dealAutoMergeCards(GameMapLayer& board) {
     const int playModel = model().getGamePlayModel(), stage = model().getStageLevel();
     if ((playModel == kPlayModelEasy || playModel == kPlayModelHard) && model().getNextAutoSpecialCardStage() == 0) {
         const int soonest = stage + (playModel == kPlayModelEasy ? 2 : 1);
-        model().setNextAutoSpecialCardStage(randomInt(1, 100) <= 50 ? soonest + 1 : soonest);
+        model().setNextAutoSpecialCardStage(model().chance().between(1, 100) <= 50 ? soonest + 1 : soonest);
     }
     const int pairs = playModel == kPlayModelExpert ? 2 : model().getNextAutoSpecialCardStage() == stage ? 1 : 0;
     for (int i = 0; i < pairs; ++i) board.initAutoMergeCards();

@@ -14,7 +14,7 @@ void GameMapLayer::checkSelectedMerge() {
     const NumberCube *selected = m_touches->selected(), *partner = m_touches->partner();
     if (!selected || !partner) return;
     // Nothing but the pair leaves in normal play, and nothing is drawn.
-    board_rules::match(value(), selected->getCell(), partner->getCell(), 0, gameRandom());
+    board_rules::match(value(), selected->getCell(), partner->getCell(), 0, model().chance());
     const PairMerge pair{*this};
     pair.burst();
     Notifications::post(kNoticeMergeEnd, pair.dismiss());

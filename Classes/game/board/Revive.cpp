@@ -1,6 +1,7 @@
 #include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/MatchRule.h"
+#include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
 namespace {
@@ -12,7 +13,8 @@ constexpr int kCardsPerAlignedPair = 8;
 
 class FreeCells {
 public:
-    FreeCells(int rows, int cols, int alignedPairs) : m_alignedPairs(alignedPairs) {
+    FreeCells(int rows, int cols, int alignedPairs, engine::Random& chance)
+        : m_alignedPairs(alignedPairs), m_chance(chance) {
         for (int i = 0; i < rows * cols; ++i) m_cells.push_back({i / cols, i % cols});
     }
 
@@ -30,7 +32,7 @@ public:
     }
 
 private:
-    int draw() const { return randomInt(0, std::ssize(m_cells) - 1); }
+    int draw() const { return m_chance.between(0, std::ssize(m_cells) - 1); }
     IntVec2 take(int index) {
         const IntVec2 cell = m_cells[index];
         m_cells.erase(m_cells.begin() + index);
@@ -39,6 +41,7 @@ private:
 
     Cells m_cells;
     int m_alignedPairs;
+    engine::Random& m_chance;
 };
 
 // Some card has a move, and no card's first move ends in a choice of partners.
@@ -99,7 +102,7 @@ bool GameMapLayer::CalcNewCubePos() {
     }
     const auto put = [&](NumberCube* cube, IntVec2 cell) { m_cards.put(cube, cell, cards.at(cube)); };
 
-    FreeCells free(m_geometry.rows, m_geometry.cols, std::ssize(cubes) / kCardsPerAlignedPair);
+    FreeCells free(m_geometry.rows, m_geometry.cols, std::ssize(cubes) / kCardsPerAlignedPair, model().chance());
     for (size_t next = 0; next < cubes.size(); next += 2) {
         for (const auto& [number, twins] : byNumber) {
             if (next + 1 >= twins.size()) continue;

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <charconv>
+
 #include "game/board/GameMapLayer.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/TileFace.h"
@@ -8,6 +12,7 @@ namespace {
 using json::Value;
 
 constexpr int kAutoMergeKinds = 3;
+constexpr int kDigitsPerWord = 16;
 
 constexpr std::pair<const char*, int BoardInfo::*> kWallMembers[] = {{"BoardInfoRow1", &BoardInfo::row1},
                                                                      {"BoardInfoCol1", &BoardInfo::col1},
@@ -60,6 +65,26 @@ void restoreFaces(const Value& document) {
         if (!isTileFace(face) && (face != 0 || usesNumber(document, number))) return;
     }
     for (int i = 0; i < kMaxCardNumber; ++i) model().setMahjongResType(i + 1, json::asInt(faces[i]));
+}
+
+// The game's chance as hexadecimal digits, since many readers of JSON keep no number of 64 bits whole.
+std::string chanceText(const engine::Random& chance) {
+    std::string text;
+    for (std::uint64_t word : chance.state()) text += fmt::format("{:0{}x}", word, kDigitsPerWord);
+    return text;
+}
+
+// A saved game that has no chance of its own, or a damaged one, goes on with the chance that the game was given.
+void restoreChance(const Value& document) {
+    const std::string text = json::getString(document, "chance");
+    engine::Random::State state{};
+    if (text.size() != state.size() * kDigitsPerWord) return;
+    for (size_t i = 0; i < state.size(); ++i) {
+        const char* word = text.data() + i * kDigitsPerWord;
+        const auto [end, error] = std::from_chars(word, word + kDigitsPerWord, state[i], 16);
+        if (error != std::errc() || end != word + kDigitsPerWord) return;
+    }
+    if (auto resumed = engine::Random::resumed(state)) model().chance() = *resumed;
 }
 
 void restoreAutoMerge(const Value& document) {
@@ -141,6 +166,7 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
     put("gamePlayModel", model().getGamePlayModel());
     put("mapRowCfg", model().getRowCfg());
     put("mapColCfg", model().getColCfg());
+    put("chance", json::text(chanceText(model().chance()), allocator));
     put("mahjongTypes", arrayOf(kMaxCardNumber, allocator, [&](int i) { return model().getMahjongResType(i + 1); }));
     put("cubeMap", tableOf(m_board, allocator, [&](Value& cell, IntVec2, const GridCard* card) {
             cell.AddMember("cubeNum", card ? card->number : 0, allocator);
@@ -182,6 +208,7 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
 }
 
 void GameMapLayer::restoreGame(const Value& document) {
+    restoreChance(document);
     restoreFaces(document);
     restoreCubes(*this, m_board, document);
     if (model().getIsNewSpecialGamePlay()) {

@@ -158,13 +158,13 @@ int GameModel::nextPostCardLib() {
     return std::min(std::min(m_MapLibId, kHardestLib) + std::max(0, climb - failures), kHardestLib);
 }
 
-int GameModel::drawLib() const {
+int GameModel::drawLib() {
     const LibWeights& weights = weightsOf(effectivePlayModel(), m_IsNewSpecialGamePlay || QHUtilities::IsABTestV3_D());
-    return kEasiestLib + int(weightedDraw(weights[std::clamp(m_StageLevel, 1, int(weights.size())) - 1]));
+    return kEasiestLib + int(weightedDraw(weights[std::clamp(m_StageLevel, 1, int(weights.size())) - 1], m_Chance));
 }
 
 void GameModel::easeAfterShortGames(int playModel, int streak) {
-    if (randomInt(1, 100) < easingChance(playModel, m_StageLevel, streak)) m_MapLibId = kEasiestLib;
+    if (m_Chance.between(1, 100) < easingChance(playModel, m_StageLevel, streak)) m_MapLibId = kEasiestLib;
 }
 
 // Beyond the player's record the hardest boards are dealt, less surely the longer that record has stood.
@@ -174,7 +174,7 @@ void GameModel::hardenPastRecord() {
     if (m_StageLevel <= safeStages || m_StageLevel <= m_LastMaxStageLevel) return;
 
     const int gamesSinceRecord = GameDataService::getGameInstance()->getUnBreakMaxStageleLevelTimes(m_GamePlayModel);
-    if (randomInt(1, 100) <= 100 - 10 * std::min(gamesSinceRecord, 5)) m_MapLibId = kHardestLib;
+    if (m_Chance.between(1, 100) <= 100 - 10 * std::min(gamesSinceRecord, 5)) m_MapLibId = kHardestLib;
 }
 
 // The offset only describes the player to analytics; no draw reads it.

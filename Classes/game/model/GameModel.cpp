@@ -45,6 +45,7 @@ void GameModel::initGameData() {
     if (player->getStageTargetIndex() < kTargetIndexDone) player->setStageTargetIndex(kTargetIndexDone);
 
     static_cast<GameState&>(*this) = {};
+    m_Chance = engine::Random(engine::drawSeed());
     m_ComboShow.assign(QHUtilities::IsTestNewComboEffert() ? 5 : 4, 0);
     m_AutoMergeTimes = {};
     testMergeEffect = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/board/rules/BoardGrid.h"
 #include "game/model/GameState.h"
 
@@ -48,6 +49,10 @@ public:
     bool isValidNumber(int number) const;
     BoardMode getBoardMode() const;
     int getActivityShowLevel() const;
+
+    // The game's own chance, from which everything draws that decides what lies on its boards: seeded anew by
+    // initGameData, and saved and restored with the game.
+    engine::Random& chance() { return m_Chance; }
 
     // Geometry
     int getRowCfg();
@@ -142,7 +147,7 @@ private:
     // Special-card boards take the size and the pacing of the hard (easy variant) or the expert model.
     int effectivePlayModel() const;
     int nextPostCardLib();
-    int drawLib() const;
+    int drawLib();
     void easeAfterShortGames(int playModel, int streak);
     void hardenPastRecord();
     bool isFirstBoardOfPlayModel() const;
@@ -169,6 +174,7 @@ private:
     std::vector<CollectItemData> m_CollectItemDatas;
     std::vector<int> m_ComboShow = std::vector<int>(4);
     std::array<int, 3> m_AutoMergeTimes{};
+    engine::Random m_Chance{0};
 
     std::map<std::string, std::vector<InitMapTableData>> m_tableFiles;  // read once, by file name
     std::vector<InitMapTableData> m_currentTables;

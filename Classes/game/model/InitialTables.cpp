@@ -47,14 +47,14 @@ std::vector<int> GameModel::getInitTables() {
         auto* special = NewGamePlayManager::getInstance();
         const bool learning = special->isCurrentLearnGamePlay();
         const NewGameTableType type = learning ? special->getCurrentNewPlayLearnType() : m_NewGamePlayType;
-        m_InitTableId = special->getInitTableId(type, m_MapLibId, learning, m_StageLevel);
+        m_InitTableId = special->getInitTableId(type, m_MapLibId, learning, m_StageLevel, m_Chance);
         return getTableByTableId(m_InitTableId);
     }
     if (isNormalGameMode() && isFirstBoardOfPlayModel()) return takeFirstGameTable();
 
     const auto library = m_libTables.find(m_MapLibId);
     if (library == m_libTables.end()) return {};
-    const InitMapTableData& table = library->second[randomInt(0, int(library->second.size()) - 1)];
+    const InitMapTableData& table = library->second[m_Chance.between(0, int(library->second.size()) - 1)];
     m_InitTableId = table.tableId;
     return table.tables;
 }

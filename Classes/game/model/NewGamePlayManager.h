@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/board/rules/BoardTypes.h"
 #include "game/model/GameTypes.h"
 #include "game/model/LevelTables.h"
@@ -42,7 +43,8 @@ public:
     std::vector<InitMapTableData> getLearnTablesByType(NewGameTableType type) const;
     std::vector<int> getTableTypesById(NewGameTableType type, int tableId) const;
     std::vector<int> getLearnTableTypesById(NewGameTableType type, int tableId) const;
-    int getInitTableId(NewGameTableType type, int libId, bool learning, int stageLevel);  // 0 when none fits
+    // 0 when none fits. A group of tables is drawn from `chance`.
+    int getInitTableId(NewGameTableType type, int libId, bool learning, int stageLevel, engine::Random& chance);
     void setNewGamePlayLearnIndex(NewGameTableType type, int libId, int index);
     void setNewGamePlayLoopIndex(NewGameTableType type, int libId, int index);
 

@@ -49,7 +49,7 @@ std::vector<int> kindsOfTable(std::span<const LevelTable> tables, int tableId) {
 }
 
 // The first table of a group gives its weight.
-std::optional<int> drawGroup(std::span<const LevelTable> tables, int libId) {
+std::optional<int> drawGroup(std::span<const LevelTable> tables, int libId, engine::Random& chance) {
     std::vector<int> groups;
     std::vector<int> weights;
     for (const LevelTable& table : tables) {
@@ -59,7 +59,7 @@ std::optional<int> drawGroup(std::span<const LevelTable> tables, int libId) {
     }
     if (groups.empty()) return std::nullopt;
     if (std::accumulate(weights.begin(), weights.end(), int64_t{0}) <= 0) return groups.front();
-    return groups[QHUtils::randomIndex(weights)];
+    return groups[QHUtils::randomIndex(weights, chance)];
 }
 
 // The id at the stored position among a library's tables (those of one group, if given), which then moves on.
@@ -103,11 +103,11 @@ std::vector<int> NewGamePlayManager::getLearnTableTypesById(NewGameTableType typ
     return kindsOfTable(tablesOf(m_learnTables, type), tableId);
 }
 
-int NewGamePlayManager::getInitTableId(NewGameTableType type, int libId, bool learning, int) {
+int NewGamePlayManager::getInitTableId(NewGameTableType type, int libId, bool learning, int, engine::Random& chance) {
     if (learning) return takeInTurn(tablesOf(m_learnTables, type), libId, std::nullopt, learnIndexKey(type, libId));
 
     // All groups of a library share one position.
-    const std::optional<int> group = drawGroup(tablesOf(m_tables, type), libId);
+    const std::optional<int> group = drawGroup(tablesOf(m_tables, type), libId, chance);
     return group ? takeInTurn(tablesOf(m_tables, type), libId, group, loopIndexKey(type, libId)) : 0;
 }
 

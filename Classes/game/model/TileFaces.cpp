@@ -18,10 +18,10 @@ constexpr std::array<std::array<int, 12>, 3> kFirstGameFaces{{
 }};
 
 // Takes faces from the groups in turn, each face weighted by its own id.
-void drawInTurn(Faces& drawn, int count, std::vector<Faces> groups) {
+void drawInTurn(Faces& drawn, int count, std::vector<Faces> groups, engine::Random& chance) {
     for (size_t turn = 0; count > 0; --count) {
         Faces& group = groups[turn];
-        const auto face = group.begin() + (group.size() < 2 ? 0 : weightedDraw(group));
+        const auto face = group.begin() + (group.size() < 2 ? 0 : weightedDraw(group, chance));
         drawn.push_back(*face);
         group.erase(face);
         if (group.empty()) {
@@ -33,15 +33,16 @@ void drawInTurn(Faces& drawn, int count, std::vector<Faces> groups) {
     }
 }
 
-Faces drawFaces() {
+Faces drawFaces(engine::Random& chance) {
     Faces faces;
-    drawInTurn(faces, 3, {{45, 46, 47, 21, 31}});
+    drawInTurn(faces, 3, {{45, 46, 47, 21, 31}}, chance);
     drawInTurn(faces, 23,
                {{41, 42, 43, 44},
                 {22, 23, 24, 25, 26, 27, 28, 29},
                 {32, 33, 34, 35, 36, 37, 38, 39},
-                {11, 12, 13, 14, 15, 16, 17, 18, 19}});
-    drawInTurn(faces, 4, {{61, 62, 63, 64}, {51, 52, 53, 54}});
+                {11, 12, 13, 14, 15, 16, 17, 18, 19}},
+               chance);
+    drawInTurn(faces, 4, {{61, 62, 63, 64}, {51, 52, 53, 54}}, chance);
     return faces;
 }
 
@@ -58,6 +59,6 @@ void GameModel::initMahjongResTypes() {
     } else if (isNormalGameMode() && m_GamePlayModel == kPlayModelEasy && isFirstBoardOfPlayModel()) {
         assign(kFirstGameFaces[firstGameIndex()]);
     } else {
-        assign(drawFaces());
+        assign(drawFaces(m_Chance));
     }
 }

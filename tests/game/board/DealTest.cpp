@@ -59,6 +59,29 @@ TEST_F(BoardDeal, EachSizeIsClearedByTouchAcrossASaveAfterEveryMove) {
     }
 }
 
+TEST_F(BoardDeal, ARestoredGameDrawsOnWhereItsSavedChanceStood) {
+    deal(kPlayModelHard);
+    const std::string text = saved();
+    const engine::Random::State atSave = model.chance().state();
+    model.chance() = engine::Random(99);
+    restore(text);
+    EXPECT_EQ(model.chance().state(), atSave);
+
+    // Without a chance of its own, or with a damaged one, a game goes on with the one it was given.
+    json::Document document = json::parse(text);
+    for (const char* damaged : {"", "00ff", "sixty-four characters of text, as long as a chance, but not hex!",
+                                "0000000000000000000000000000000000000000000000000000000000000000",
+                                "-123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"}) {
+        json::put(document, "chance", json::text(damaged, document.GetAllocator()), document.GetAllocator());
+        model.chance() = engine::Random(5);
+        restore(json::write(document));
+        EXPECT_EQ(model.chance().state(), engine::Random(5).state()) << damaged;
+    }
+    document.RemoveMember("chance");
+    restore(json::write(document));
+    EXPECT_EQ(model.chance().state(), engine::Random(5).state());
+}
+
 // Six cells by five, a third of them empty; one card in six carries one of the signs.
 std::string randomPicture(std::string_view signs) {
     std::string layout;

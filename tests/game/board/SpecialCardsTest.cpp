@@ -153,7 +153,7 @@ TEST_F(SpecialCardsTest, AVineTableIsClearedByItsProofThroughRealTouches) {
     ASSERT_TRUE(moves);
 
     laySpecial(layout.grid());
-    seedRandom(kVineSeed);
+    model.chance() = engine::Random(kVineSeed);
     int vineSteps = 0;
     for (const levels::Move& move : *moves) {
         // As the game scene counts them.
@@ -168,6 +168,97 @@ TEST_F(SpecialCardsTest, AVineTableIsClearedByItsProofThroughRealTouches) {
     }
     EXPECT_TRUE(board->checkMapEmpty());
     EXPECT_GT(vineSteps, 3);
+}
+
+// Short vine tables of two groups in every library, each with crates, a pair of fireworks and room for fillers.
+std::string vineTables() {
+    std::vector<std::string> tables;
+    for (int lib = 1; lib <= 10; ++lib) {
+        for (int group = 1; group <= 2; ++group) {
+            engine::Random dice(lib * 10 + group);
+            std::vector<int> cells;
+            for (int i = 0; i < 56; ++i) cells.push_back(1 + i / 2 % 14);
+            for (int i = 0; i < 56; ++i) cells[i] += i % 8 == 0 ? 1200 : i % 8 == 1 ? 1300 : 1000;
+            cells.push_back(2215);
+            cells.push_back(2215);
+            dice.shuffle(cells);
+            tables.push_back(fmt::format(R"({{"table_id":{},"lib_id":{},"lib_num":{},"rate":{},"tables":[{}]}})",
+                                         lib * 10 + group, lib, group, group, fmt::join(cells, ",")));
+        }
+    }
+    return fmt::format("[{}]", fmt::join(tables, ","));
+}
+
+// What the game makes of its boards depends on its own chance only: drawing from the process's stream between its
+// moves, as effects do, changes none of its deals, re-deals, vines, rockets, crates or auto-merge cards.
+TEST_F(SpecialCardsTest, ASeededGameGoesTheSameWayWhateverElseIsDrawn) {
+    joinTestGroup(4);
+    Store::shared().setInt("NewGameCurrentLearnType", int(NewGameTableType::LearnEnd));
+    const std::vector<std::string> package = Files::searchPaths();
+    for (char variant : {'d', 'e', 'f'}) replaceTables(fmt::format("nLevel_12_{}.txt", variant), vineTables());
+    std::vector<std::string> folders{Files::writableFolder()};
+    folders.insert(folders.end(), package.begin(), package.end());
+    Files::setSearchPaths(folders);
+    const auto stir = [](bool noisy) {
+        for (int i = 0; noisy && i < 500; ++i) randomFloat(0, randomInt(1, 9));
+    };
+    const auto play = [&](bool noisy) {
+        std::vector<std::string> boards;
+        const auto note = [&](const char* what) {
+            std::string faces;
+            for (int number = 1; number <= 14; ++number) faces += fmt::format("{} ", model.getMahjongResType(number));
+            boards.push_back(fmt::format("{} {} {}: {}/ {}", what, model.getMapLibId(), model.getInitTableId(), faces,
+                                         described(board->snapshot())));
+            stir(noisy);
+        };
+        // Which table of a group comes next is the player's, and no matter of chance.
+        for (int lib = 1; lib <= 10; ++lib) special.setNewGamePlayLoopIndex(NewGameTableType::Vine, lib, 0);
+        special.setNewGamePlayDisShowed(NewGameTableType::Vine, true);
+        // Short games and an old record make the libraries' draws count.
+        player.setTrikyModelUnBreakLevelTimes(2);
+        player.setUnBreakMaxStageleLevelTimes(kPlayModelSpecial, 3);
+        seedRandom(1);
+        stir(noisy);
+        startGame(kPlayModelSpecial);
+        model.setNewGamePlayType(NewGameTableType::Vine);
+        model.initMapTables();
+        stir(noisy);
+        addBoard();
+        engine::Random dice(3);
+        for (int stage = 1; stage <= 5; ++stage) {
+            if (stage > 1) {
+                model.setStageLevel(stage);
+                model.setIsBreakMaxStageLevel(stage == 5);
+                model.updateMapLib();
+                model.initMahjongData();
+            }
+            board->initMap(GameMapLayer::kDealNormal);
+            board->showInitAni(board->getAllCubes(), 0, false);
+            settle();
+            note("dealt");
+            for (int merges = 0; merges < 20; ++merges) {
+                if (merges == 8) {
+                    board->dealAnew();
+                    note("dealt anew");
+                    board->initAutoMergeCards();
+                    note("auto-merge cards");
+                }
+                const auto move = levels::Game(board->snapshot(), 0).randomMove(dice);
+                if (!move) break;
+                model.setOperateTimes(merges);
+                move->from == move->to ? tapCell(move->from) : dragCell(move->from, move->to);
+                if (board->isForcingMerge()) tapCell(move->partner);
+                settle();
+                note("matched");
+            }
+        }
+        return boards;
+    };
+
+    const std::vector<std::string> quiet = play(false), noisy = play(true);
+    for (size_t i = 0; i < std::min(quiet.size(), noisy.size()); ++i) ASSERT_EQ(quiet[i], noisy[i]) << "step " << i;
+    EXPECT_EQ(quiet.size(), noisy.size());
+    EXPECT_GT(quiet.size(), 80u);
 }
 
 TEST_F(SpecialCardsTest, VinesMoveOnEveryThirdMergeOfARoundButNeverOntoTwins) {

@@ -13,7 +13,7 @@ protected:
 
     Ints tableIds(int count, int libId, bool learning) {
         Ints ids;
-        while (count-- > 0) ids.push_back(special.getInitTableId(Ice, libId, learning, 1));
+        while (count-- > 0) ids.push_back(special.getInitTableId(Ice, libId, learning, 1, model.chance()));
         return ids;
     }
 };

@@ -64,4 +64,4 @@ void GameMapLayer::SpecialMerge::showFireworks(Vec2 from, Vec2 to, Callback hit,
 }
 
 // Rockets go where they help most.
-Cells GameMapLayer::getFireDestroyCubes() const { return board_rules::fireworkTargets(snapshot(), gameRandom()); }
+Cells GameMapLayer::getFireDestroyCubes() const { return board_rules::fireworkTargets(snapshot(), model().chance()); }

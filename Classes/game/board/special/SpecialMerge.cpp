@@ -50,7 +50,7 @@ bool GameMapLayer::checkSelectedMerge_2() {
     const BoardGrid before = snapshot();
     BoardGrid grid = before;
     const int count = board_rules::mergeOfRound(model().getOperateTimes(), model().getRoundOperatorTimes());
-    auto outcome = board_rules::match(grid, selected->getCell(), partner->getCell(), count, gameRandom());
+    auto outcome = board_rules::match(grid, selected->getCell(), partner->getCell(), count, model().chance());
     const bool fireworks = before.at(outcome.first)->type == Firework;
     SpecialMerge merge{*this, std::move(outcome), model().getRoundMergeDebuffTimes() == 0};
     NumberCube *first = merge.cubes()[0], *second = merge.cubes()[1];

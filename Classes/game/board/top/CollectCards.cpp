@@ -40,7 +40,9 @@ private:
     static void note(std::vector<int>& numbers, int number) {
         if (std::ranges::count(numbers, number) == 0) numbers.push_back(number);
     }
-    static int drawFrom(const std::vector<int>& numbers) { return numbers[randomInt(0, std::ssize(numbers) - 1)]; }
+    static int drawFrom(const std::vector<int>& numbers) {
+        return numbers[model().chance().between(0, std::ssize(numbers) - 1)];
+    }
 
     int remove(int number) {
         for (auto* numbers : {&m_nearest, &m_farthest, &m_all}) std::erase(*numbers, number);
