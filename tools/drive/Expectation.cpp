@@ -75,6 +75,10 @@ Value select(const Value& root, std::string path, Document::AllocatorType& alloc
 
 }  // namespace
 
+Value reach(const Value& root, const std::string& pointer, Document::AllocatorType& allocator) {
+    return select(unfold(root, allocator), pointer, allocator);
+}
+
 bool has(const Value& whole, const Value& part) {
     if (part.IsString() && !whole.IsArray()) {
         return !whole.IsNull() && shell::toText(whole).find(part.GetString()) != std::string::npos;
@@ -99,7 +103,7 @@ void expect(const std::string& what, const Value& actual, Arguments& arguments) 
 
     auto& allocator = wanted.GetAllocator();
     const bool asWritten = path.empty() && wanted.IsString();
-    const Value found = asWritten ? Value(actual, allocator) : select(unfold(actual, allocator), path, allocator);
+    const Value found = asWritten ? Value(actual, allocator) : reach(actual, path, allocator);
     if (!kOperators.at(name)(found, wanted)) {
         throw Failure(fmt::format("{}{} is {:.600}, expected {} {}", what, path, shell::toJson(found), name,
                                   shell::toJson(wanted)));

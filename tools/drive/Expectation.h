@@ -15,6 +15,10 @@ namespace drive {
 // an array has an element, an object has some of its members.
 void expect(const std::string& what, const rapidjson::Value& actual, Arguments& arguments);
 
+// What the pointer reaches in `root`, looking into texts that hold JSON as `expect` does; null when nothing is there.
+rapidjson::Value reach(const rapidjson::Value& root, const std::string& pointer,
+                       rapidjson::Document::AllocatorType& allocator);
+
 // Whether `whole` has `part`, in that sense.
 bool has(const rapidjson::Value& whole, const rapidjson::Value& part);
 

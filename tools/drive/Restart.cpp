@@ -69,6 +69,9 @@ void transfer(auto&& field, Settings& settings, Progress& progress) {
     std::vector<std::pair<std::string, double>> marks(progress.marks.begin(), progress.marks.end());
     pairs(marks);
     progress.marks = {marks.begin(), marks.end()};
+    std::vector<std::pair<std::string, std::string>> kept(progress.kept.begin(), progress.kept.end());
+    pairs(kept);
+    progress.kept = {kept.begin(), kept.end()};
 }
 
 // The limit that plays a full disk also holds for a file in memory.

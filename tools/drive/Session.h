@@ -25,6 +25,8 @@ struct Progress {
     Script script;
     bool failed = false;
     std::map<std::string, double> marks;
+    // Stored values as they were, by name, as JSON.
+    std::map<std::string, std::string> kept;
 };
 
 class Session {

@@ -1,7 +1,10 @@
 // Commands on what the game has saved.
 #include "engine/storage/Store.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/Files.h"
+#include "host/shell/Json.h"
 #include "host/shell/Profile.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Expectation.h"
@@ -54,6 +57,37 @@ void expectChange(Session& session, Arguments& arguments, Answer&) {
     expect("the change of " + key, rapidjson::Value(change), arguments);
 }
 
+void keep(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string name = arguments.text();
+    session.progress.kept[name] = shell::toJson(stored(arguments.text(), answer));
+}
+
+const std::string& kept(const Session& session, const std::string& name) {
+    const auto value = session.progress.kept.find(name);
+    if (value == session.progress.kept.end()) throw Failure(name + " has not been kept");
+    return value->second;
+}
+
+void putBack(Session& session, Arguments& arguments, Answer&) {
+    const std::string& value = kept(session, arguments.text());
+    shell::storeJson(arguments.text(), value);
+}
+
+void expectKept(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string name = arguments.text(), key = arguments.text();
+    const rapidjson::Document then = shell::parseJson(kept(session, name), name);
+    const rapidjson::Value now = stored(key, answer);
+    for (const std::string& pointer : arguments.done() ? std::vector<std::string>{""} : arguments.words()) {
+        rapidjson::Document scratch;
+        const rapidjson::Value was = reach(then, pointer, scratch.GetAllocator());
+        const rapidjson::Value is = reach(now, pointer, scratch.GetAllocator());
+        if (is != was) {
+            throw Failure(fmt::format("{}{} is {:.600}, and was {:.600} when kept as {}", key, pointer,
+                                      shell::toJson(is), shell::toJson(was), name));
+        }
+    }
+}
+
 void expectFile(Session& session, Arguments& arguments, Answer& answer) {
     const std::string name = arguments.text();
     const std::string path = session.host.home() + name;
@@ -68,6 +102,10 @@ const Commands kCommands = {
     {"mark", "KEY [DEFAULT]", "notes a stored number", mark},
     {"expect-change", "KEY [OP] NUMBER", "checks how far it has moved since it was marked", expectChange},
     {"expect-file", "NAME [/POINTER] [OP] JSON", "checks a file of the writable folder", expectFile},
+    {"keep", "NAME KEY", "notes a stored value, which outlives a restart", keep},
+    {"put", "NAME KEY", "stores the value kept as NAME", putBack},
+    {"expect-kept", "NAME KEY [/POINTER]...", "checks that a stored value, or each part of it, is as it was kept",
+     expectKept},
 };
 
 }  // namespace
