@@ -186,6 +186,40 @@ TEST_F(BoardDeal, AReviveKeepsEveryCardAndLeavesAMove) {
     }
 }
 
+// A normal game's libraries, tables, faces, auto-merge cards and re-deals come from its own chance: drawing from the
+// process's stream in between, as effects do, changes none of them.
+TEST_F(BoardDeal, ANormalGameDealsTheSameBoardsWhateverElseIsDrawn) {
+    const auto play = [&](bool noisy) {
+        const auto stir = [noisy] {
+            for (int i = 0; noisy && i < 500; ++i) randomFloat(0, randomInt(1, 9));
+        };
+        std::vector<std::string> boards;
+        seedRandom(2);
+        stir();
+        startGame(kPlayModelHard);
+        model.setIsGameAutoMerge(true);
+        addBoard();
+        for (int stage = 1; stage <= 8; ++stage) {
+            if (stage > 1) {
+                model.setStageLevel(stage);
+                model.updateMapLib();
+                model.initMahjongData();
+                if (model.getNextAutoSpecialCardStage() < stage) model.setNextAutoSpecialCardStage(0);
+            }
+            stir();
+            board->initMap(GameMapLayer::kDealNormal);
+            boards.push_back(fmt::format("{} {} {}: {}", model.getMapLibId(), model.getInitTableId(),
+                                         model.getMahjongResType(1), picture()));
+            stir();
+            board->dealAnew();
+            boards.push_back(picture());
+        }
+        return boards;
+    };
+    player.setGamePlayTimes(kPlayModelHard, 5);
+    EXPECT_EQ(play(false), play(true));
+}
+
 TEST_F(BoardDeal, TheSeasonGuideVeilsTheBoardOnlyWhereItLeavesAMove) {
     // A damaged save can ask for the guide over cards that have no match among the few it leaves uncovered.
     for (const auto& [layout, veiled] :
