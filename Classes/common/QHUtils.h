@@ -32,7 +32,8 @@ public:
 
     // ---- Numbers and time ----
 
-    // An index drawn in proportion to its weight; 0 when there is nothing to draw.
+    // An index drawn in proportion to its weight, from the shared stream or from `chance`; 0 when there is nothing to
+    // draw.
     static int randomIndex(const std::vector<int>& weights);
     static int randomIndex(const std::vector<int>& weights, engine::Random& chance);
     static int randomIndex(const int* weights, int count);
