@@ -1,7 +1,7 @@
-#include "game/board/rules/AutoMerge.h"
 #include "common/UIResMgr.h"
 #include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/AutoMergePairs.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 

@@ -32,12 +32,12 @@ std::vector<int> cellKindsOfTable() {
                                             : tables->getTableTypesById(type, id);
 }
 
-const char* appearanceSound(const NumberCube* cube) {
-    switch (cube->getSpecialType()) {
+const char* appearanceSound(CubeSpecialType kind) {
+    switch (kind) {
         case CubeSpecialType::Ice: return "sound/v14/ice_show.mp3";
         case CubeSpecialType::Vine: return "sound/v14/vine_move.mp3";
         case CubeSpecialType::BoxStack: return "sound/v14/box_show.mp3";
-        default: return cube->isGlueType() ? "sound/v14/glue_show.mp3" : nullptr;
+        default: return isGlueType(kind) ? "sound/v14/glue_show.mp3" : nullptr;
     }
 }
 
@@ -49,10 +49,11 @@ bool isFirstRateOfferDue() {
 }
 
 // A stack comes in as its lower box; the upper one drops on it once the deal is over.
-void showAllBoxStackCubeInitAni(const Cubes& cubes) {
+void showAllBoxStackCubeInitAni(const BoardGrid& grid, const Cubes& cubes) {
     for (NumberCube* cube : cubes) {
-        if (cube->getSpecialType() != CubeSpecialType::BoxStack) continue;
-        const int layers = cube->getBoxStackNum();
+        const GridCard& card = *grid.at(cube->getCell());
+        if (card.type != CubeSpecialType::BoxStack) continue;
+        const int layers = card.layers;
         cube->setBoxStackNum(1, false);
         cube->showCardSpecialAni(true, CubeSpecialAniType::Appear);
         cube->setBoxStackNum(layers, false);
@@ -183,14 +184,14 @@ void GameMapLayer::showInitAni(const Cubes& cubes, float wait, bool checkRate) {
                            call([cube] { cube->setCascadeOpacity(false); }),
                            cube == *last ? call([this, checkRate] { finishInitAni(*this, checkRate); }) : Action()));
     }
-    if (model().getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni(getAllCubes());
+    if (model().getIsNewSpecialGamePlay()) showAllBoxStackCubeInitAni(m_board, getAllCubes());
 }
 
 void GameMapLayer::showAllSpecialTypeAni() {
     const char* sound = nullptr;
     for (NumberCube* cube : getAllCubes()) {
         cube->showCardSpecialAni(true, CubeSpecialAniType::Appear);
-        if (!sound) sound = appearanceSound(cube);
+        if (!sound) sound = appearanceSound(kindAt(cube->getCell()));
     }
     if (!m_board.walls().empty()) {
         if (!sound) sound = "sound/v14/board_show.mp3";

@@ -46,8 +46,7 @@ void GameMapLayer::showGameEndLineAni(const Action& done) {
         shiningRows.push_back(row);
         for (int col = 0; col < m_geometry.cols; ++col) {
             const NumberCube* cube = cubeAt({row, col});
-            if (!cube || (special && cube->getSpecialType() == CubeSpecialType::BoxStack))
-                skipped.push_back({row, col});
+            if (!cube || (special && kindAt({row, col}) == CubeSpecialType::BoxStack)) skipped.push_back({row, col});
         }
     }
     showCopyAni(shiningRows, skipped, done);

@@ -45,6 +45,10 @@ public:
     bool contains(IntVec2 cell) const { return m_geometry.contains(cell); }
     // Null for an empty cell and off the board.
     NumberCube* cubeAt(IntVec2 cell) const { return m_cards.at(cell); }
+    // The kind that the rules hold of the card on the cell; Normal for an empty cell.
+    CubeSpecialType kindAt(IntVec2 cell) const {
+        return m_board.at(cell) ? m_board.at(cell)->type : CubeSpecialType::Normal;
+    }
     Vec2 cellCentre(IntVec2 cell) const { return m_geometry.cellCentre(cell); }
     Vec2 getGridWorldPos(int row, int col) const { return gridNode->toWorld(cellCentre({row, col})); }
     // kNoCell outside the grid. A border belongs to the upper or left cell.

@@ -61,7 +61,9 @@ Cubes unbrokenRun(const GameMapLayer& board, IntVec2 first, CubeMoveDirection di
 
 void GameMapLayer::BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction,
                                                   const Cubes& chain, const CubeMovePosRect& range) {
-    if (!cube || direction == None || (cube->getSpecialType() != CubeSpecialType::Normal && !cube->isGlueType()))
+    if (!cube || direction == None) return;
+    if (const CubeSpecialType kind = board.kindAt(cube->getCell());
+        kind != CubeSpecialType::Normal && !isGlueType(kind))
         return;
     const IntVec2 cell = board.getRowColByPos(position), next = stepped(cell, direction);
     if (!board.contains(cell) || !board.contains(next)) return;
@@ -72,8 +74,9 @@ void GameMapLayer::BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 positio
         run.front()->getPosition().distanceTo(position) - cellLength(board.m_geometry.cellSize, direction) <=
             kTouching) {
         for (NumberCube* other : run) {
-            if (other->getSpecialType() == CubeSpecialType::Ice) tip = disturb(other) ? Kind::Ice : Kind::Plain;
-            if (other->getSpecialType() == CubeSpecialType::Vine) tip = disturb(other) ? Kind::Vine : Kind::Plain;
+            const CubeSpecialType kind = board.kindAt(other->getCell());
+            if (kind == CubeSpecialType::Ice) tip = disturb(other) ? Kind::Ice : Kind::Plain;
+            if (kind == CubeSpecialType::Vine) tip = disturb(other) ? Kind::Vine : Kind::Plain;
         }
     }
 
@@ -90,7 +93,7 @@ void GameMapLayer::BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 positio
     if (ahead(Vec2{limit, limit} - position, direction) < kTouching &&
         fallsShortOf(board.getCubeMoveRect(cube, false, chain))) {
         for (NumberCube* other : chain) {
-            if (other->isGlueType()) tip = disturb(other) ? Kind::Glue : Kind::Plain;
+            if (isGlueType(board.kindAt(other->getCell()))) tip = disturb(other) ? Kind::Glue : Kind::Plain;
         }
     }
     showDebuffTips(tip);

@@ -10,10 +10,6 @@ namespace {
 using enum CubeSpecialType;
 using enum CubeSpecialAniType;
 
-bool isFaceDown(const NumberCube* cube) {
-    return (cube->getSpecialType() == Flip || cube->getSpecialType() == FlipLock) && !cube->isFaceUp();
-}
-
 void moveVine(const GameMapLayer& board, const std::vector<board_rules::CellMove>& vines) {
     if (vines.empty()) return;
     for (const auto& [from, to] : vines) {
@@ -51,11 +47,11 @@ bool GameMapLayer::checkSelectedMerge_2() {
     BoardGrid grid = before;
     const int count = board_rules::mergeOfRound(model().getOperateTimes(), model().getRoundOperatorTimes());
     auto outcome = board_rules::match(grid, selected->getCell(), partner->getCell(), count, model().chance());
-    const bool fireworks = before.at(outcome.first)->type == Firework;
-    SpecialMerge merge{*this, std::move(outcome), model().getRoundMergeDebuffTimes() == 0};
-    NumberCube *first = merge.cubes()[0], *second = merge.cubes()[1];
+    const std::array kinds{before.at(outcome.first)->type, before.at(outcome.second)->type};
+    SpecialMerge merge{*this, std::move(outcome), kinds, model().getRoundMergeDebuffTimes() == 0};
+    NumberCube* first = merge.cubes()[0];
 
-    if (fireworks) {
+    if (kinds[0] == Firework) {
         merge.launchRockets([this, vines = merge.result().vines] {
             moveVine(*this, vines);
             Notifications::post(kNoticeSaveWanted);
@@ -70,12 +66,13 @@ bool GameMapLayer::checkSelectedMerge_2() {
     // The walls' pictures follow the board's list, and so the board takes the rule's answer only now.
     m_board = grid;
 
-    const auto turnUp = [cubes = merge.cubes()] {
-        for (NumberCube* cube : cubes) {
-            if (isFaceDown(cube)) cube->doFlipCardAni(true, false);
+    const std::array turning{merge.mustTurnUp(0), merge.mustTurnUp(1)};
+    const auto turnUp = [cubes = merge.cubes(), turning] {
+        for (size_t i = 0; i < cubes.size(); ++i) {
+            if (turning[i]) cubes[i]->doFlipCardAni(true, false);
         }
     };
-    const Action reveal = isFaceDown(first) || isFaceDown(second) ? sequence(call(turnUp), delay(0.5f)) : Action();
+    const Action reveal = turning[0] || turning[1] ? sequence(call(turnUp), delay(0.5f)) : Action();
     model().addBreakTouchCount();
     first->run(sequence(reveal, call([merge] {
                             model().subBreakTouchCount();
@@ -94,7 +91,7 @@ void GameMapLayer::SpecialMerge::hitNeighbourBoxes() {
     int leastLayers = INT_MAX;
     for (const auto& [cell, layersLeft] : outcome.boxes) {
         NumberCube* box = board.cubeAt(cell);
-        if (box->getSpecialType() == BoxStack) {
+        if (board.kindAt(cell) == BoxStack) {
             box->setBoxStackNum(layersLeft, true);
             stackHit = true;
             leastLayers = std::min(leastLayers, layersLeft);
@@ -110,15 +107,17 @@ void GameMapLayer::SpecialMerge::hitNeighbourBoxes() {
 }
 
 void GameMapLayer::SpecialMerge::markObstaclesOfPair() {
-    for (const NumberCube* cube : cubes()) {
-        if (cube->getSpecialType() != Normal && !cube->isGlueType()) praisePositions.push_back(board.homeOf(cube));
+    for (size_t i = 0; i < pairKinds.size(); ++i) {
+        if (pairKinds[i] != Normal && !isGlueType(pairKinds[i])) praisePositions.push_back(board.homeOf(cubes()[i]));
     }
     for (const GlueLink& link : board.m_glueLinks) {
-        for (const NumberCube* cube : cubes()) {
+        for (size_t i = 0; i < pairKinds.size(); ++i) {
+            const NumberCube* cube = cubes()[i];
             if (!link.endsAt(cube->getCell())) continue;
             // Where only the neighbour wears the glue, this card has no strip to point at.
-            praisePositions.push_back(cube->isGlueType() ? board.gridNode->toLocal(cube->getCardSpecialAniWorldPos())
-                                                         : board.homeOf(cube));
+            praisePositions.push_back(isGlueType(pairKinds[i])
+                                          ? board.gridNode->toLocal(cube->getCardSpecialAniWorldPos())
+                                          : board.homeOf(cube));
             ++glueEnds;
         }
     }
@@ -149,11 +148,8 @@ void GameMapLayer::SpecialMerge::finishSpecialMerge() const {
     showMergeDebuffAni(board.getMapAllDebuffCount() - glueEnds);
     for (NumberCube* box : removedBoxes) smashBox(board, box);
 
-    CubeSpecialType broken = Normal;
-    for (NumberCube* cube : cubes()) {
-        cube->showCardSpecialAni(true, Break);
-        if (broken == Normal) broken = cube->getSpecialType();
-    }
+    for (NumberCube* cube : cubes()) cube->showCardSpecialAni(true, Break);
+    const CubeSpecialType broken = pairKinds[0] != Normal ? pairKinds[0] : pairKinds[1];
     if (broken != Normal && ownSounds && !stackHit)
         NewGamePlayManager::getInstance()->playTypeAniSound(broken, Break, 0);
     for (NumberCube* cube : cubes()) board.removeGlueConnections(cube, 0);

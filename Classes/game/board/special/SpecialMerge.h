@@ -8,9 +8,10 @@
 
 class GameMapLayer::SpecialMerge {
 public:
-    // Takes the selection off the grid.
-    SpecialMerge(GameMapLayer& board, board_rules::MatchOutcome outcome, bool ownSounds)
-        : board(board), outcome(std::move(outcome)), pair(board), ownSounds(ownSounds) {}
+    // Takes the selection off the grid. `pairKinds` are those that the pair had before the match.
+    SpecialMerge(GameMapLayer& board, board_rules::MatchOutcome outcome, std::array<CubeSpecialType, 2> pairKinds,
+                 bool ownSounds)
+        : board(board), outcome(std::move(outcome)), pair(board), pairKinds(pairKinds), ownSounds(ownSounds) {}
 
     // The cards and walls take what the rules decided; the pair's own effects wait for `finishSpecialMerge`.
     void launchRockets(const Callback& done);
@@ -21,6 +22,8 @@ public:
 
     const board_rules::MatchOutcome& result() const { return outcome; }
     std::array<NumberCube*, 2> cubes() const { return {pair.first(), pair.second()}; }
+    // Flip cards that lie face down turn up before they leave.
+    bool mustTurnUp(size_t i) const { return turnsOver(pairKinds[i]) && !cubes()[i]->isFaceUp(); }
 
 private:
     // special/Fireworks.cpp
@@ -33,6 +36,7 @@ private:
     GameMapLayer& board;
     board_rules::MatchOutcome outcome;
     PairMerge pair;
+    std::array<CubeSpecialType, 2> pairKinds;
     bool rocketsLaunched = false;
     // Until the round's first praise an obstacle breaks with its own sound; from then on the praise is heard instead.
     bool ownSounds = false;

@@ -1,4 +1,4 @@
-#include "game/board/rules/AutoMerge.h"
+#include "game/board/rules/AutoMergePairs.h"
 
 #include <algorithm>
 #include <vector>
