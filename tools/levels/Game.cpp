@@ -17,7 +17,7 @@ public:
         for (int row = 0; row < grid.rows(); ++row) {
             for (int col = 0; col < grid.cols(); ++col) {
                 const GridCard* card = grid.at({row, col});
-                if (!card || card->type == CubeSpecialType::BoxStack || card->type == CubeSpecialType::Stone) continue;
+                if (!card || seeksNoPartner(card->type)) continue;
                 Twins& twins = m_byNumber.at(std::min(size_t(card->number), kAutoMergeSlot));
                 // A damaged save can hold more copies of a number than a deal makes: those are left out until
                 // others of theirs have been matched.

@@ -107,6 +107,11 @@ constexpr bool isPinned(CubeSpecialType type) { return type == CubeSpecialType::
 // Neither dragged nor pushed.
 constexpr bool isAnchored(CubeSpecialType type) { return isPinned(type) || type == CubeSpecialType::Stone; }
 
+// Matched with nothing, in special-card play: a box stack hides its number and a stone has none.
+constexpr bool seeksNoPartner(CubeSpecialType type) {
+    return type == CubeSpecialType::BoxStack || type == CubeSpecialType::Stone;
+}
+
 // Never dragged, though boxes are pushed.
 constexpr bool isImmovable(CubeSpecialType type) {
     return isAnchored(type) || type == CubeSpecialType::Box || type == CubeSpecialType::BoxLock;

@@ -9,7 +9,7 @@ namespace {
 
 bool canLook(const BoardMode& mode, int number, CubeSpecialType type) {
     if (!mode.isValidNumber(number)) return false;
-    return mode.autoMerge || !mode.special || (type != CubeSpecialType::BoxStack && type != CubeSpecialType::Stone);
+    return mode.autoMerge || !mode.special || !seeksNoPartner(type);
 }
 
 IntVec2 firstSeen(const BoardGrid& grid, IntVec2 from, CubeMoveDirection direction, const CellSet& blocked,

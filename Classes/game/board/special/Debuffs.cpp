@@ -80,8 +80,8 @@ void GameMapLayer::removeMapAllDebuff() {
         cube->setCardSpecialType(Normal);
         cube->deleteAllGlue();
 
-        // These two have no partner, so they could never be cleared as cards.
-        if (type != BoxStack && type != Stone) continue;
+        // They could never be cleared as cards.
+        if (!seeksNoPartner(type)) continue;
         m_cards.empty(cube->getCell());
         cube->showMergeAni(true);
     }
