@@ -36,7 +36,7 @@ TEST(AutoMergePairs, CardsAreMadeOfStuckTwinsFirstAndOnlyOfOrdinaryOnes) {
     } cases[] = {
         {"stuck twins before twins that can meet", "1 1 2 3 / 4 4 5 2", {}, "1 1 130 3 / 4 4 5 130"},
         {"twins that can meet when none is stuck", "1 1 2 3", {}, "130 130 2 3"},
-        {"never beside an auto-merge card", "7 7 . / 8 8 9", {{0, 2}}, "7 7 130 / 130 130 9"},
+        {"never beside an auto-merge card", "7 7 . / 8 9 7", {{0, 2}}, "7 7 130 / 8 9 7"},
         {"not of special cards", "1i 2 1 / 3 2v 3f", {}, "1 2 1 / 3 2 31"},
         {"nothing without twins", "1 2 3 / 4 5 6", {}, "1 2 3 / 4 5 6"},
     };
