@@ -63,7 +63,7 @@ void GameMapLayer::Touches::moved(const Touch& touch) {
 
 // Ice and vines also say so, when they are pulled towards room that they would otherwise have.
 bool GameMapLayer::Touches::resistsDrag(Vec2 start, Vec2 finger) {
-    const CubeSpecialType type = board.m_board.at(selectedCube->getCell())->type;
+    const CubeSpecialType type = board.kindAt(selectedCube->getCell());
     if (!isPinned(type)) return isImmovable(type);
 
     const Vec2 pull = finger - selectedCube->getPosition();

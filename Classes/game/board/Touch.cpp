@@ -104,7 +104,7 @@ void GameMapLayer::Touches::ended(const Touch& touch) {
 
 void GameMapLayer::Touches::releaseTap(NumberCube* cube) {
     const bool special = model().getIsNewSpecialGamePlay();
-    const CubeSpecialType type = board.m_board.at(cube->getCell())->type;
+    const CubeSpecialType type = board.kindAt(cube->getCell());
     Cells turned;
     if (const Cubes partners = partnersOf(cube); !partners.empty()) {
         mergeOrOfferChoice(cube, partners);
@@ -153,11 +153,10 @@ void GameMapLayer::Touches::mergeOrOfferChoice(NumberCube* cube, const Cubes& pa
 
 void GameMapLayer::Touches::shakeAllSameCubes(int number, const NumberCube* tapped) {
     const bool special = model().getIsNewSpecialGamePlay();
-    const auto typeOf = [this](const NumberCube* cube) { return board.m_board.at(cube->getCell())->type; };
-    if (special && tapped && typeOf(tapped) == BoxStack) return;
+    if (special && tapped && board.kindAt(tapped->getCell()) == BoxStack) return;
     for (NumberCube* cube : board.getAllCubes()) {
         // Obstacles stand still, and so do cards that lie face down.
-        const CubeSpecialType type = typeOf(cube);
+        const CubeSpecialType type = board.kindAt(cube->getCell());
         const bool still = isBreakable(type) || (turnsOver(type) && !cube->isFaceUp());
         if (cube->getNumber() != number || (special && still)) continue;
         cube->stopAction(kShakeTag);
@@ -172,8 +171,7 @@ void GameMapLayer::Touches::shakeAllSameCubes(int number, const NumberCube* tapp
 
 void GameMapLayer::Touches::revertAllFlipCard(const Cells& keep) {
     for (NumberCube* cube : board.getAllCubes()) {
-        const bool flip = board.m_board.at(cube->getCell())->type == Flip;
-        if (flip && !isAmong(keep, cube->getCell())) cube->doFlipCardAni(false, false);
+        if (board.kindAt(cube->getCell()) == Flip && !isAmong(keep, cube->getCell())) cube->doFlipCardAni(false, false);
     }
 }
 

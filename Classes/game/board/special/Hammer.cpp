@@ -26,7 +26,7 @@ void swingHammerAt(const Node* grid, Vec2 target) {
 void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const {
     const Vec2 half = Size{m_geometry.cellSize.width, m_geometry.cellSize.height + 8}.centre() * getScale();
     for (const NumberCube* cube : getAllCubes()) {
-        if (!isHammerTarget(m_board.at(cube->getCell())->type)) continue;
+        if (!isHammerTarget(kindAt(cube->getCell()))) continue;
         const Vec2 middle = gridNode->toWorld(homeOf(cube));
         topLefts.push_back(middle + Vec2{-half.x, 2 + half.y});
         bottomRights.push_back(middle + Vec2{half.x, 8 - half.y});
@@ -52,7 +52,7 @@ void GameMapLayer::Hammer::strikeWall(size_t index) const {
 void GameMapLayer::Hammer::strikeCell(IntVec2 cell) const {
     NumberCube* cube = board.cubeAt(cell);
     // No hammer is spent on nothing: it goes on waiting for its target.
-    if (!cube || !isBreakable(board.m_board.at(cell)->type)) return;
+    if (!cube || !isBreakable(board.kindAt(cell))) return;
     board.clearMapSelect();
     swingHammerAt(board.gridNode, cube->getPosition());
     board.addMapAnimate(&board, sequence(delay(kSwingSeconds), call([&board = board, card = Ref<NumberCube>(cube)] {
