@@ -192,7 +192,10 @@ private:
     // From the board's value, or from another state of it.
     void updateAllMapGlues();
     void rebuildGlueLinks(const BoardGrid& grid);
+    // The card's glue comes off, and its neighbours keep what the rules left them on `after`, the board's value
+    // unless said otherwise.
     void removeGlueConnections(NumberCube* cube, float delay);
+    void removeGlueConnections(NumberCube* cube, float delay, const BoardGrid& after);
     bool checkTouchGlue(Vec2 world);
 
     // special/Walls.cpp

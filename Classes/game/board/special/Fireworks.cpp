@@ -19,10 +19,10 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
 
 }  // namespace
 
-bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second,
-                                                 const std::vector<board_rules::MatchOutcome::RocketHit>& hits,
+bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGrid& glued,
                                                  const Callback& done) const {
     if (board.getAllCubes().empty()) return false;
+    const std::vector<board_rules::MatchOutcome::RocketHit>& hits = outcome.rocketTargets;
     if (hits.empty()) {
         done();
         return false;
@@ -30,7 +30,7 @@ bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second,
 
     for (const auto& [cell, stays] : hits) {
         NumberCube* target = board.cubeAt(cell);
-        board.removeGlueConnections(target, 0.8f);
+        board.removeGlueConnections(target, 0.8f, glued);
         if (!stays) board.m_cards.empty(cell);
 
         const bool isLast = cell == hits.back().cell;

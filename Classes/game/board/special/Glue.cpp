@@ -29,16 +29,22 @@ void GameMapLayer::rebuildGlueLinks(const BoardGrid& grid) {
     }
 }
 
-void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay) {
+void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay) { removeGlueConnections(cube, delay, m_board); }
+
+void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay, const BoardGrid& after) {
     if (!cube) return;
     const auto unlink = [this](IntVec2 cell) {
         std::erase_if(m_glueLinks, [cell](const GlueLink& link) { return link.endsAt(cell); });
     };
     unlink(cube->getCell());
     for (NumberCube* neighbour : m_cards.onCells(getRoundCubes(cube->getRow(), cube->getCol()))) {
-        const CubeGlueDirection side = directionBetween(cube->getCell(), neighbour->getCell());
-        // A neighbour without glue is left alone: the ice or vine that it may wear must stay in sight.
-        if (cube->hasGlue(side) && !neighbour->isEmptyGlue()) neighbour->deleteGlue(opposite(side), delay);
+        // The side that faces the card, and what the rules left of the neighbour.
+        const CubeGlueDirection side = directionBetween(neighbour->getCell(), cube->getCell());
+        const GridCard* kept = after.at(neighbour->getCell());
+        const bool lostSide = neighbour->hasGlue(side) && !(kept && kept->hasGlue(side));
+        // A glue card that loses any side is ordinary; a neighbour without glue keeps the ice or vine it may wear.
+        const bool madeOrdinary = neighbour->isGlueType() && !(kept && isGlueType(kept->type));
+        if (lostSide || madeOrdinary) neighbour->deleteGlue(side, delay);
         if (neighbour->isEmptyGlue()) unlink(neighbour->getCell());
     }
     cube->deleteAllGlue(delay);

@@ -50,16 +50,17 @@ bool GameMapLayer::checkSelectedMerge_2() {
     const std::array kinds{before.at(outcome.first)->type, before.at(outcome.second)->type};
     SpecialMerge merge{*this, std::move(outcome), kinds, model().getRoundMergeDebuffTimes() == 0};
     NumberCube* first = merge.cubes()[0];
+    const BoardGrid glued = gluedUntilThePairLeaves(before, merge.result());
 
     if (kinds[0] == Firework) {
-        merge.launchRockets([this, vines = merge.result().vines] {
+        merge.launchRockets(glued, [this, vines = merge.result().vines] {
             moveVine(*this, vines);
             Notifications::post(kNoticeSaveWanted);
         });
     } else {
         moveVine(*this, merge.result().vines);
     }
-    rebuildGlueLinks(gluedUntilThePairLeaves(before, merge.result()));
+    rebuildGlueLinks(glued);
     merge.hitNeighbourBoxes();
     merge.markObstaclesOfPair();
     merge.breakWallsBetween();
@@ -83,8 +84,8 @@ bool GameMapLayer::checkSelectedMerge_2() {
 
 Cells GameMapLayer::getAllRoundBox(int row, int col) const { return board_rules::boxesBeside(m_board, {row, col}); }
 
-void GameMapLayer::SpecialMerge::launchRockets(const Callback& done) {
-    rocketsLaunched = onFirewokMerged(pair.first()->getCell(), pair.second()->getCell(), outcome.rocketTargets, done);
+void GameMapLayer::SpecialMerge::launchRockets(const BoardGrid& glued, const Callback& done) {
+    rocketsLaunched = onFirewokMerged(pair.first()->getCell(), pair.second()->getCell(), glued, done);
 }
 
 void GameMapLayer::SpecialMerge::hitNeighbourBoxes() {

@@ -14,7 +14,8 @@ public:
         : board(board), outcome(std::move(outcome)), pair(board), pairKinds(pairKinds), ownSounds(ownSounds) {}
 
     // The cards and walls take what the rules decided; the pair's own effects wait for `finishSpecialMerge`.
-    void launchRockets(const Callback& done);
+    // `glued` is the board once the rockets have hit, with the pair still on it.
+    void launchRockets(const BoardGrid& glued, const Callback& done);
     void hitNeighbourBoxes();
     void markObstaclesOfPair();
     void breakWallsBetween();
@@ -27,8 +28,7 @@ public:
 
 private:
     // special/Fireworks.cpp
-    bool onFirewokMerged(IntVec2 first, IntVec2 second, const std::vector<board_rules::MatchOutcome::RocketHit>& hits,
-                         const Callback& done) const;
+    bool onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGrid& glued, const Callback& done) const;
     void showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) const;
     // special/Debuffs.cpp
     void showMergeDebuffAni(int remaining) const;
