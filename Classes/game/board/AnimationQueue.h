@@ -11,7 +11,7 @@ public:
     void start();
     // An animation whose node was removed or stopped never reaches its end, and must not keep the board locked.
     void endCancelled();
-    bool hasQueued() const { return !m_queued.empty(); }
+    bool hasQueued() const { return !mapAnimates.empty(); }
 
 private:
     struct Queued {
@@ -25,6 +25,8 @@ private:
 
     void end(int tag);
 
-    std::vector<Queued> m_queued;
-    std::vector<Running> m_running;
+    // In the order they were queued; none has started.
+    std::vector<Queued> mapAnimates;
+    // Those started and not yet ended, each holding its count of the input lock.
+    std::vector<Running> runningMapAnimates;
 };
