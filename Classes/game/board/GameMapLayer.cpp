@@ -43,10 +43,7 @@ void addGridLines(Node* grid, const BoardGeometry& at) {
 
 }  // namespace
 
-GameMapLayer::GameMapLayer()
-    : BoardQueries(m_board, m_cards, m_geometry), BoardHud(*this), m_touches(std::make_unique<Touches>(*this)) {
-    fillMapNull();
-}
+GameMapLayer::GameMapLayer() : BoardHud(*this), m_touches(std::make_unique<Touches>(*this)) { fillMapNull(); }
 
 GameMapLayer::~GameMapLayer() = default;
 

@@ -21,7 +21,7 @@
 #include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
 
-class GameMapLayer : public Layer, public UI_RateDelegate, public BoardQueries, public BoardHud {
+class GameMapLayer : public Layer, public UI_RateDelegate, public BoardHud {
 public:
     // What `initMap` deals. A daily challenge is dealt like any other board.
     static constexpr int kDealNormal = 0, kDealTutorial = 1, kDealChallenge = 2;
@@ -70,6 +70,34 @@ public:
     void updateAllCubeMat();
     void testAllSetOne();
     void testLeft2();
+
+    // ---- What the rules say of the board as it stands (Queries.h) ----
+
+    BoardGrid snapshot() const { return m_queries.snapshot(); }
+    Cubes getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
+                              CubeSpecialType type) const {
+        return m_queries.getAllCanMergeCubes(row, col, number, blockCells, passCubes, type);
+    }
+    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction, Cubes& visited) const {
+        return m_queries.getAllMoveDirectionCubes(cube, direction, visited);
+    }
+    Cubes getAllMoveDirectionCubes(NumberCube* cube, CubeMoveDirection direction) const {
+        return m_queries.getAllMoveDirectionCubes(cube, direction);
+    }
+    Cubes getAllLinkCubes(NumberCube* cube) const { return m_queries.getAllLinkCubes(cube); }
+    Cubes getAllLinkCubesNewPlay(NumberCube* cube) const { return m_queries.getAllLinkCubesNewPlay(cube); }
+    CubeMovePosRect getCubeMoveRect(NumberCube* cube, bool ignoreSpecial, const Cubes& movers) const {
+        return m_queries.getCubeMoveRect(cube, ignoreSpecial, movers);
+    }
+    CubeMoveRowColRect getCubeMoveRowColRect(NumberCube* cube, const Cubes& movers) const {
+        return m_queries.getCubeMoveRowColRect(cube, movers);
+    }
+    Cells getCubeMoveRcs(NumberCube* cube) const { return m_queries.getCubeMoveRcs(cube); }
+    bool canCubeMerge(IntVec2 cell, Cells& targets, Cells& partnerCells, bool findAll) const {
+        return m_queries.canCubeMerge(cell, targets, partnerCells, findAll);
+    }
+    bool isMapCanMerge() const { return m_queries.isMapCanMerge(); }
+    int getMapCanMergeCount(int maxCount) const { return m_queries.getMapCanMergeCount(maxCount); }
 
     // ---- Dealing (Deal.cpp) ----
 
@@ -225,6 +253,7 @@ private:
     // The board as the rules see it, which they and the saved game read, and which the cards show.
     BoardGrid m_board{0, 0};
     CardGrid m_cards{m_board};
+    BoardQueries m_queries{m_board, m_cards, m_geometry};
     Node* gridNode = nullptr;
     Sprite* boardBorder = nullptr;
     Sprite* bgMask = nullptr;

@@ -1,6 +1,6 @@
 // What the rules say of the board as it stands, in the board's own cards and cells: whom a card can be matched with,
-// how far a run of cards can slide, and whether any move is left. They read the board's value and change nothing; the
-// board derives from them, so they are its own operations, and it hands in its value, its cards and its geometry.
+// how far a run of cards can slide, and whether any move is left. It reads the board's value, its cards and its
+// geometry, and changes nothing.
 #pragma once
 
 #include "game/board/BoardGeometry.h"
@@ -17,6 +17,10 @@ BoardMode rulesInForce();
 
 class BoardQueries {
 public:
+    // Nothing of the three is read here: the board hands them in before it has built them.
+    BoardQueries(const BoardGrid& value, const CardGrid& cards, const BoardGeometry& geometry)
+        : m_value(value), m_cards(cards), m_geometry(geometry) {}
+
     // The value as the rules in force now see it.
     BoardGrid snapshot() const;
     Cubes getAllCanMergeCubes(int row, int col, int number, const Cells& blockCells, const Cubes& passCubes,
@@ -32,12 +36,6 @@ public:
     // False only on a board that is stuck: a cleared one is not.
     bool isMapCanMerge() const;
     int getMapCanMergeCount(int maxCount) const;
-
-protected:
-    // The board hands in its own members before they are built, so nothing of them may be read here.
-    BoardQueries(const BoardGrid& value, const CardGrid& cards, const BoardGeometry& geometry)
-        : m_value(value), m_cards(cards), m_geometry(geometry) {}
-    ~BoardQueries() = default;
 
 private:
     const BoardGrid& m_value;
