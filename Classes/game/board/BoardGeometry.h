@@ -20,3 +20,6 @@ struct BoardGeometry {
     // Row by row from the top-left.
     int cellIndex(IntVec2 cell) const { return cell.row * cols + cell.col; }
 };
+
+// The scale at which something on the board keeps its size on screen, whatever the board's own scale.
+inline float counterScaleOf(const Node& board) { return board.getScale() > 0 ? 1 / board.getScale() : 1; }

@@ -21,7 +21,7 @@
 #include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
 
-class GameMapLayer : public Layer, public UI_RateDelegate, public BoardHud {
+class GameMapLayer : public Layer, public UI_RateDelegate {
 public:
     // What `initMap` deals. A daily challenge is dealt like any other board.
     static constexpr int kDealNormal = 0, kDealTutorial = 1, kDealChallenge = 2;
@@ -54,7 +54,7 @@ public:
     // kNoCell outside the grid. A border belongs to the upper or left cell.
     IntVec2 getRowColByPos(Vec2 point) const { return m_geometry.cellAt(point); }
     // The scale at which something on the board keeps its size on screen.
-    float counterScale() const { return getScale() > 0 ? 1 / getScale() : 1; }
+    float counterScale() const { return counterScaleOf(*this); }
 
     NumberCube* addCube(int row, int col, int number, bool countCreated);
     // Row by row from the top-left; `withEmpty` puts in a null for each empty cell.
@@ -98,6 +98,34 @@ public:
     }
     bool isMapCanMerge() const { return m_queries.isMapCanMerge(); }
     int getMapCanMergeCount(int maxCount) const { return m_queries.getMapCanMergeCount(maxCount); }
+
+    // ---- What the board shows above its grid (top/BoardHud.h) ----
+
+    void updateTopStageLevel() { m_hud->updateTopStageLevel(); }
+    void updateTopGameModel() { m_hud->updateTopGameModel(); }
+    void updateTargetStageTop() { m_hud->updateTargetStageTop(); }
+    void updateTargetScorePos() { m_hud->updateTargetScorePos(); }
+    void updateTargetProgress() { m_hud->updateTargetProgress(); }
+    void refreshLanguage() { m_hud->refreshLanguage(); }
+    void showTopStageLevel(bool visible) { m_hud->showTopStageLevel(visible); }
+    void showTargetScore(bool visible) { m_hud->showTargetScore(visible); }
+    TopBar& topBar() { return m_hud->topBar(); }
+    Vec2 getTopStageLevelPos() const { return m_hud->getTopStageLevelPos(); }
+    Vec2 getTargetScoreWorldPos() const { return m_hud->getTargetScoreWorldPos(); }
+    bool showComboAni(Vec2 world) { return m_hud->showComboAni(world); }
+    bool showComboAni_V10(Vec2 world) { return m_hud->showComboAni_V10(world); }
+    void showComboAni_V14(Vec2 world, float mergeValue) { m_hud->showComboAni_V14(world, mergeValue); }
+    void updateComboValue(bool animate) { m_hud->updateComboValue(animate); }
+    void recordComboTaData() { m_hud->recordComboTaData(); }
+    Cubes getAllCubesByNumber(int number) const { return m_hud->getAllCubesByNumber(number); }
+    Cubes getAllCubesByType(int face) const { return m_hud->getAllCubesByType(face); }
+    void showTargetCards() { m_hud->showTargetCards(); }
+    void updateTopCollectCards() { m_hud->updateTopCollectCards(); }
+    void updateTopCollectBgScale() { m_hud->updateTopCollectBgScale(); }
+    void getCollectCardPosAndScale(int index, Vec2& world, float& scale) const {
+        m_hud->getCollectCardPosAndScale(index, world, scale);
+    }
+    void showCollectCardsAllDone(Callback done) { m_hud->showCollectCardsAllDone(std::move(done)); }
 
     // ---- Dealing (Deal.cpp) ----
 
@@ -245,9 +273,14 @@ private:
     // AutoMerge.cpp
     void mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind);
 
-    // What the HUD asks of the board (top/BoardHud.h).
-    Node* cardsNode() const override { return gridNode; }
-    int lastDragCells() const override;
+    // top/BoardHud.h
+    void initTopLabels() { m_hud->initTopLabels(); }
+    const ComboTier* getComboAnisCFG_V14(float mergeValue) { return m_hud->getComboAnisCFG_V14(mergeValue); }
+    void initMapCollectCardTypes() { m_hud->initMapCollectCardTypes(); }
+    void updateMapCollectCardColor() { m_hud->updateMapCollectCardColor(); }
+    void showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived) {
+        m_hud->showCollectCardParticles(fromWorld, toWorld, std::move(arrived));
+    }
 
     BoardGeometry m_geometry;
     // The board as the rules see it, which they and the saved game read, and which the cards show.
@@ -263,6 +296,8 @@ private:
     TipShake m_tipShake;
 
     std::unique_ptr<Touches> m_touches;
+    // Made in `init`, on the grid node.
+    std::optional<BoardHud> m_hud;
     GuideOverlay m_overlay{*this, [this](IntVec2 cell) { return gridNode->toWorld(cellCentre(cell) + Vec2{10, -40}); }};
 
     SlideHint m_slideHint{m_geometry, [this](const Cells& cells) { return m_cards.onCells(cells); }};

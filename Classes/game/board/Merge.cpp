@@ -39,7 +39,7 @@ void GameMapLayer::PairMerge::burst() const {
 
     const int number = m_first->getNumber();
     if (!model().isCollectCards() || !model().addCollectCardNum(number, 2)) return;
-    NumberCube* slot = board.collectBar().slotFor(number);
+    NumberCube* slot = board.m_hud->collectBar().slotFor(number);
     const Vec2 target = slot ? slot->worldPosition() : Vec2{};
     board.showCollectCardParticles(board.gridNode->toWorld(board.homeOf(m_first)), target, {});
     board.showCollectCardParticles(board.gridNode->toWorld(board.homeOf(m_second)), target,

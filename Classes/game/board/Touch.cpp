@@ -198,7 +198,6 @@ void GameMapLayer::onTouchEnded(const Touch& touch) { m_touches->ended(touch); }
 
 bool GameMapLayer::isHoldingCard() const { return m_touches->isHolding(); }
 bool GameMapLayer::isForcingMerge() const { return m_touches->isChoosing(); }
-int GameMapLayer::lastDragCells() const { return m_touches->drag().movedCells; }
 void GameMapLayer::clearMapSelect() { m_touches->clearSelection(); }
 void GameMapLayer::setTouingDelayTime(int64_t milliseconds) { m_touches->setTouchDelayTime(milliseconds); }
 

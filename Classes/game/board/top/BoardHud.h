@@ -1,20 +1,26 @@
 // What the board shows of the game above its grid, and the praise it plays over it: the strip of labels, the combo
 // words with their counter and their records, and in a game that collects cards the numbers that carry the targets,
 // the masks on those cards and the bar of slots. It owns the strip and the bar; the combo counts and the targets are
-// the game model's. The board derives from it, so these are the board's own operations; it reads the board's cards
-// and rules through the board's public face, and asks the board the two things that only the board knows.
+// the game model's. It may touch the board's node, on which the strip and the bar stand, the grid node, on which the
+// praise plays, and the animation queue; it reads the cards, what the rules say of them, the geometry and the drag.
 #pragma once
 
 #include "Prelude.h"
 #include "game/board/top/CollectBar.h"
 #include "game/board/top/TopBar.h"
 
-class GameMapLayer;
+class AnimationQueue;
+class BoardQueries;
+class CardGrid;
+struct BoardGeometry;
 struct ComboTier;
+struct DragState;
 
 class BoardHud {
 public:
-    virtual ~BoardHud() = default;
+    // The board makes it once its grid node is there.
+    BoardHud(Node& board, Node& grid, const CardGrid& cards, const BoardGeometry& geometry, const BoardQueries& queries,
+             AnimationQueue& animations, const DragState& drag);
 
     // ---- The top bar (top/TopBar.cpp) ----
 
@@ -37,6 +43,7 @@ public:
     bool showComboAni(Vec2 world);
     bool showComboAni_V10(Vec2 world);
     void showComboAni_V14(Vec2 world, float mergeValue);
+    const ComboTier* getComboAnisCFG_V14(float mergeValue);
     void updateComboValue(bool animate);
     void recordComboTaData();
 
@@ -51,10 +58,6 @@ public:
     void getCollectCardPosAndScale(int index, Vec2& world, float& scale) const;
     void showCollectCardsAllDone(Callback done);
 
-protected:
-    // The board hands itself in while it is being built, so nothing of it may be read here.
-    explicit BoardHud(GameMapLayer& board);
-
     // top/TopBar.cpp. Once, when the board is set up.
     void initTopLabels();
 
@@ -65,15 +68,13 @@ protected:
     CollectBar& collectBar() { return m_collectBar; }
 
 private:
-    // What only the board knows: the node that holds its cards, on which the praise plays, and how many cells the
-    // last drag moved its card (0 for a pair made by taps).
-    virtual Node* cardsNode() const = 0;
-    virtual int lastDragCells() const = 0;
-
-    // top/Combo.cpp
-    const ComboTier* getComboAnisCFG_V14(float mergeValue);
-
-    GameMapLayer& m_layer;
+    Node& m_board;
+    Node& m_grid;
+    const CardGrid& m_cards;
+    const BoardGeometry& m_geometry;
+    const BoardQueries& m_queries;
+    AnimationQueue& m_animations;
+    const DragState& m_drag;
     TopBar m_topBar;
     CollectBar m_collectBar;
 };

@@ -1,7 +1,9 @@
 #include "game/board/top/CollectBar.h"
 #include "common/Kit.h"
+#include "game/board/AnimationQueue.h"
 #include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/top/BoardHud.h"
 #include "game/model/CurrentGame.h"
 
 namespace {
@@ -109,7 +111,7 @@ void BoardHud::getCollectCardPosAndScale(int index, Vec2& world, float& scale) c
 
 void BoardHud::showCollectCardParticles(Vec2 fromWorld, Vec2 toWorld, Callback arrived) {
     auto* trail = QHUtilities::createParticle("particles/shouji_tuowei.plist");
-    if (!trail) return m_layer.run(call(std::move(arrived)));
+    if (!trail) return m_board.run(call(std::move(arrived)));
     trail->setDuration(ParticleSystem::kEndless);
     runningScene()->add(trail, {.at = fromWorld, .z = 10, .scale = 0.7f});
     trail->run(sequence(moveTo(0.3f, fromWorld + Vec2{0, -50}), easeIn(moveTo(0.5f, toWorld), 1.5f),
@@ -122,18 +124,18 @@ void BoardHud::showCollectCardsAllDone(Callback done) {
         return;
     }
     Node* bar = m_collectBar.bar();
-    const float scale = m_layer.width() * 0.85f / bar->width();
+    const float scale = m_board.width() * 0.85f / bar->width();
     bar->setZ(GameMapLayer::kEffectZ + 1);
-    bar->setPosition(m_layer.centre());
+    bar->setPosition(m_board.centre());
     QHUtilities::recourseCascadeOpacityEnabled(bar, true);
     bar->setOpacity(0);
     bar->setScale(1.2f * scale);
 
     const Action settle = sequence(scaleTo(0.2f, 0.9f * scale), scaleTo(0.08f, 1.05f * scale), scaleTo(0.05f, scale));
-    m_layer.addMapAnimate(bar, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0),
-                                        call(std::move(done)), call([this] { m_collectBar.forget(); }), removeSelf()));
+    m_animations.add(bar, sequence(spawn(settle, fadeIn(0.3f)), delay(0.8f), scaleTo(0.2f, 0), call(std::move(done)),
+                                   call([this] { m_collectBar.forget(); }), removeSelf()));
 
-    Node* grid = cardsNode();
+    Node* grid = &m_grid;
     playOnceOn(grid, "spines/mahjong/spine_peng.skel", "boom", grid->centre() + Vec2{0, 80}, 2.5f);
     QHUtilities::playEffect("sound/collectCardDone.mp3");
 }

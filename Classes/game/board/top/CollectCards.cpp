@@ -1,4 +1,7 @@
-#include "game/board/GameMapLayer.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/CardGrid.h"
+#include "game/board/Queries.h"
+#include "game/board/top/BoardHud.h"
 #include "game/model/CurrentGame.h"
 
 namespace {
@@ -53,54 +56,54 @@ private:
 };
 
 // The up to eight cells round a cell, row by row.
-Cells getCubeRoundRC(const GameMapLayer& board, IntVec2 cell) {
+Cells getCubeRoundRC(const BoardGeometry& at, IntVec2 cell) {
     Cells ring;
-    for (int i = 0; i < 9 && board.contains(cell); ++i) {
+    for (int i = 0; i < 9 && at.contains(cell); ++i) {
         const IntVec2 other{cell.row - 1 + i / 3, cell.col - 1 + i % 3};
-        if (other != cell && board.contains(other)) ring.push_back(other);
+        if (other != cell && at.contains(other)) ring.push_back(other);
     }
     return ring;
 }
 
 // The numbers of the cards that can be matched at once, and of those round them.
-std::set<int> busyNumbers(const GameMapLayer& board) {
+std::set<int> busyNumbers(const CardGrid& cards, const BoardGeometry& at, const BoardQueries& rules) {
     std::set<int> numbers;
-    const auto note = [&](IntVec2 cell) { numbers.insert(board.cubeAt(cell)->getNumber()); };
-    for (const NumberCube* cube : board.getAllCubes()) {
-        if (Cells targets, partners; !board.canCubeMerge(cube->getCell(), targets, partners, false)) continue;
+    const auto note = [&](IntVec2 cell) { numbers.insert(cards.at(cell)->getNumber()); };
+    for (const NumberCube* cube : cards.all()) {
+        if (Cells targets, partners; !rules.canCubeMerge(cube->getCell(), targets, partners, false)) continue;
         note(cube->getCell());
-        for (IntVec2 cell : getCubeRoundRC(board, cube->getCell())) {
-            if (board.cubeAt(cell)) note(cell);
+        for (IntVec2 cell : getCubeRoundRC(at, cube->getCell())) {
+            if (cards.at(cell)) note(cell);
         }
     }
     return numbers;
 }
 
 // Each card takes the face that its number now has, and so does each slot of the bar.
-void updateAllMapCollectTypes(const GameMapLayer& board, CollectBar& bar) {
-    for (NumberCube* cube : board.getAllCubes()) cube->setNumber(cube->getNumber());
+void updateAllMapCollectTypes(const CardGrid& cards, CollectBar& bar) {
+    for (NumberCube* cube : cards.all()) cube->setNumber(cube->getNumber());
     bar.numberSlots();
 }
 
 }  // namespace
 
 Cubes BoardHud::getAllCubesByNumber(int number) const {
-    Cubes cubes = m_layer.getAllCubes();
+    Cubes cubes = m_cards.all();
     std::erase_if(cubes, [number](const NumberCube* cube) { return cube->getNumber() != number; });
     return cubes;
 }
 
 Cubes BoardHud::getAllCubesByType(int face) const {
-    Cubes cubes = m_layer.getAllCubes();
+    Cubes cubes = m_cards.all();
     std::erase_if(cubes,
                   [face](const NumberCube* cube) { return model().getMahjongResType(cube->getNumber()) != face; });
     return cubes;
 }
 
 void BoardHud::initMapCollectCardTypes() {
-    const std::set<int> busy = busyNumbers(m_layer);
+    const std::set<int> busy = busyNumbers(m_cards, m_geometry, m_queries);
 
-    TargetNumbers numbers(m_layer.getAllCubes());
+    TargetNumbers numbers(m_cards.all());
     std::vector<CollectItemData> targets = model().getCollectItemDatas();
     for (size_t i = 0; i < targets.size(); ++i) {
         const int number = numbers.take(model().getStageLevel(), i, [&](int drawn) { return busy.contains(drawn); });
@@ -112,13 +115,13 @@ void BoardHud::initMapCollectCardTypes() {
         model().setMahjongResType(number, targets[i].resType);
     }
     model().updateCollectDatas(std::move(targets));
-    updateAllMapCollectTypes(m_layer, m_collectBar);
+    updateAllMapCollectTypes(m_cards, m_collectBar);
     updateMapCollectCardColor();
 }
 
 void BoardHud::updateMapCollectCardColor() {
     const std::vector<CollectItemData> targets = model().getCollectItemDatas();
-    for (NumberCube* cube : m_layer.getAllCubes()) {
+    for (NumberCube* cube : m_cards.all()) {
         const auto target = std::ranges::find(targets, cube->getNumber(), &CollectItemData::cubeNumber);
         if (target != targets.end()) cube->showCollectCardMask(target->collectedNum < target->targetNum);
     }

@@ -1,8 +1,11 @@
 #include <numeric>
 
 #include "common/Kit.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/DragState.h"
 #include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/top/BoardHud.h"
 #include "game/board/top/ComboTiers.h"
 #include "game/board/top/TopBar.h"
 #include "game/model/CurrentGame.h"
@@ -93,24 +96,23 @@ void popAndFade(Node* label) {
 bool BoardHud::showComboAni(Vec2 world) {
     if (QHUtilities::IsGameVer_10()) return showComboAni_V10(world);
     const auto [tier, master] = getComboAnisCFG(model().getComboValue(), kEarlyComboThresholds);
-    return celebrateCombo(cardsNode(), m_layer.counterScale(), tier, master, world);
+    return celebrateCombo(&m_grid, counterScaleOf(m_board), tier, master, world);
 }
 
 bool BoardHud::showComboAni_V10(Vec2 world) {
     const auto [tier, master] = getComboAnisCFG(model().getComboValue());
-    return celebrateCombo(cardsNode(), m_layer.counterScale(), tier, master && !model().getIsNewSpecialGamePlay(),
-                          world);
+    return celebrateCombo(&m_grid, counterScaleOf(m_board), tier, master && !model().getIsNewSpecialGamePlay(), world);
 }
 
 void BoardHud::showComboAni_V14(Vec2 world, float mergeValue) {
-    showComboWord(cardsNode(), m_layer.counterScale(), getComboAnisCFG_V14(mergeValue), world);
+    showComboWord(&m_grid, counterScaleOf(m_board), getComboAnisCFG_V14(mergeValue), world);
 }
 
 // Only a dragged pair is praised, and the word chosen counts as shown.
 const ComboTier* BoardHud::getComboAnisCFG_V14(float) {
     const std::vector<int> shownByTier = model().getComboShow();
     const int shown = std::max(std::reduce(shownByTier.begin(), shownByTier.end()), 0);
-    if (lastDragCells() < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
+    if (m_drag.movedCells < 1 || model().getOperateTimes() < mergesForPacedCombo(shown)) return nullptr;
 
     const int tier = pacedComboTier(shown);
     if (tier < std::ssize(shownByTier)) model().setComboShow(tier, shownByTier[tier] + 1);

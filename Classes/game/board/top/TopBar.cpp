@@ -1,6 +1,7 @@
 #include "common/Kit.h"
 #include "common/LocalizedDate.h"
-#include "game/board/GameMapLayer.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/top/BoardHud.h"
 #include "game/model/CurrentGame.h"
 
 namespace {
@@ -75,7 +76,7 @@ void TopBar::addTargetScore() {
     updateTargetScore();
 }
 
-float TopBar::counterScale() const { return m_board.getScale() > 0 ? 1 / m_board.getScale() : 1; }
+float TopBar::counterScale() const { return counterScaleOf(m_board); }
 
 void TopBar::standOnTopEdge(Label* label) const {
     label->setScale(counterScale());
@@ -154,7 +155,17 @@ Vec2 TopBar::targetScoreWorldPos() const {
     return targetScoreLabel ? targetScoreLabel->toWorld(targetScoreLabel->centre()) : Vec2{};
 }
 
-BoardHud::BoardHud(GameMapLayer& board) : m_layer(board), m_topBar(board), m_collectBar(board) {}
+BoardHud::BoardHud(Node& board, Node& grid, const CardGrid& cards, const BoardGeometry& geometry,
+                   const BoardQueries& queries, AnimationQueue& animations, const DragState& drag)
+    : m_board(board),
+      m_grid(grid),
+      m_cards(cards),
+      m_geometry(geometry),
+      m_queries(queries),
+      m_animations(animations),
+      m_drag(drag),
+      m_topBar(board),
+      m_collectBar(board) {}
 
 void BoardHud::initTopLabels() { m_topBar.build(m_collectBar); }
 void BoardHud::updateTopStageLevel() { m_topBar.updateStageLevel(); }
