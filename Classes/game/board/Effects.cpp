@@ -19,20 +19,25 @@ Skeleton* playOnceOn(Node* parent, const std::string& skeletonFile, const std::s
     return skeleton;
 }
 
-void GameMapLayer::showMergeAni(IntVec2 cell, int number) {
-    auto* burst = playOnceOn(gridNode, "spines/mahjong/spine_xiaochu.skel", "huang", cellCentre(cell), 0.6f);
+void playMergeBurst(Node* grid, const BoardGeometry& at, IntVec2 cell, int number) {
+    auto* burst = playOnceOn(grid, "spines/mahjong/spine_xiaochu.skel", "huang", at.cellCentre(cell), 0.6f);
     if (Node* slot = burst->getSlotNode("vk")) slot->addChild(NumberCube::create(number));
 }
 
-void GameMapLayer::showMergeLineAni(IntVec2 first, IntVec2 second) {
+void drawMergeLine(Node* grid, const BoardGeometry& at, IntVec2 first, IntVec2 second) {
     if (first.row != second.row && first.col != second.col) return;
-    const Vec2 from = cellCentre(first), to = cellCentre(second);
-    auto* line = gridNode->add(Sprite::create(kAssetRoot + "mergeLine/heng.png"),
-                               {.at = mix(from, to, 0.5f), .z = kAboveCardsZ, .name = "mergeLine"});
+    const Vec2 from = at.cellCentre(first), to = at.cellCentre(second);
+    auto* line = grid->add(Sprite::create(kAssetRoot + "mergeLine/heng.png"),
+                           {.at = mix(from, to, 0.5f), .z = BoardGeometry::kAboveCardsZ, .name = "mergeLine"});
     line->setContentSize({from.distanceTo(to), line->height()});
     if (first.row != second.row) line->setRotation(90);
     line->setOpacity(0);
     line->run(sequence(fadeIn(0.2f), delay(0.2f), scaleTo(0.2f, 1, 0), removeSelf()));
+}
+
+void GameMapLayer::showMergeAni(IntVec2 cell, int number) { playMergeBurst(gridNode, m_geometry, cell, number); }
+void GameMapLayer::showMergeLineAni(IntVec2 first, IntVec2 second) {
+    drawMergeLine(gridNode, m_geometry, first, second);
 }
 
 void GameMapLayer::showGameEndLineAni(const Action& done) {

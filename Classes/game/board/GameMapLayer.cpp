@@ -110,8 +110,6 @@ BoardGrid& GameMapLayer::value() {
     return m_board;
 }
 
-void GameMapLayer::restoreZ(NumberCube* cube) const { cube->setZ(kCardZ + m_geometry.cellIndex(cube->getCell())); }
-
 NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreated) {
     const IntVec2 cell{row, col};
     auto* cube = NumberCube::create(number, NumberCube::kPlayerMaterial, row, col);

@@ -21,12 +21,15 @@
 #include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
 
+class PairMerge;
+
 class GameMapLayer : public Layer, public UI_RateDelegate {
 public:
     // What `initMap` deals. A daily challenge is dealt like any other board.
     static constexpr int kDealNormal = 0, kDealTutorial = 1, kDealChallenge = 2;
     // Among the children of `gridNode`. A card adds the index of its cell to kCardZ.
-    static constexpr int kCardZ = 200, kAboveCardsZ = 400, kEffectZ = 600;
+    static constexpr int kCardZ = BoardGeometry::kCardZ, kAboveCardsZ = BoardGeometry::kAboveCardsZ,
+                         kEffectZ = BoardGeometry::kEffectZ;
 
     // ---- Grid, geometry and the animation queue (GameMapLayer.cpp) ----
 
@@ -216,8 +219,8 @@ private:
     // The board's value under the rules in force, for the rules to change.
     BoardGrid& value();
     void addTouchEvents();
-    Vec2 homeOf(const NumberCube* cube) const { return cellCentre(cube->getCell()); }
-    void restoreZ(NumberCube* cube) const;
+    Vec2 homeOf(const NumberCube* cube) const { return ::homeOf(m_geometry, cube); }
+    void restoreZ(NumberCube* cube) const { ::restoreZ(m_geometry, cube); }
 
     // Revive.cpp
     void spreadToHomes(const Callback& done);
@@ -231,8 +234,9 @@ private:
     void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
     // Merge.cpp; the stages of every kind of merge are PairMerge.h's.
-    class PairMerge;
     void checkSelectedMerge();
+    // The selection ends, and its two cards leave the grid.
+    PairMerge takePair();
 
     // Hints.cpp
     void showMoveMergeTips(const Cubes& run, IntVec2 from, IntVec2 to);

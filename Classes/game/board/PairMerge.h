@@ -1,14 +1,21 @@
 // The selected card and its partner as they leave the board, and the stages that every kind of merge takes them
-// through: off the grid, the burst on their cells with the trails to the collect bar, and their going. Only the
-// board's own files make one.
+// through: off the grid, the burst on their cells with the trails to the collect bar, and their going. It may empty
+// the pair's cells, play effects on the grid node and send trails to the HUD's collect bar; it reads the geometry and
+// the drag that brought the pair together.
 #pragma once
 
-#include "game/board/GameMapLayer.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/BoardNotices.h"
+#include "game/board/CardGrid.h"
+#include "game/board/DragState.h"
 
-class GameMapLayer::PairMerge {
+class BoardHud;
+
+class PairMerge {
 public:
-    // Takes both cards of the selection off the grid, which must hold them.
-    explicit PairMerge(GameMapLayer& board);
+    // Takes both cards off the grid, which must hold them.
+    PairMerge(std::pair<Ref<NumberCube>, Ref<NumberCube>> pair, CardGrid& cards, const BoardGeometry& geometry,
+              Node& gridNode, BoardHud& hud, const DragState& drag);
 
     NumberCube* first() const { return m_first; }
     NumberCube* second() const { return m_second; }
@@ -18,6 +25,10 @@ public:
     MergeEndInfo dismiss() const;
 
 private:
-    GameMapLayer& board;
     Ref<NumberCube> m_first, m_second;
+    const BoardGeometry& m_geometry;
+    Node& m_gridNode;
+    BoardHud& m_hud;
+    // Read when the pair leaves: the score counts the cells of the drag that brought it together.
+    const DragState& m_drag;
 };

@@ -11,7 +11,11 @@ public:
     // Takes the selection off the grid. `pairKinds` are those that the pair had before the match.
     SpecialMerge(GameMapLayer& board, board_rules::MatchOutcome outcome, std::array<CubeSpecialType, 2> pairKinds,
                  bool ownSounds)
-        : board(board), outcome(std::move(outcome)), pair(board), pairKinds(pairKinds), ownSounds(ownSounds) {}
+        : board(board),
+          outcome(std::move(outcome)),
+          pair(board.takePair()),
+          pairKinds(pairKinds),
+          ownSounds(ownSounds) {}
 
     // The cards and walls take what the rules decided; the pair's own effects wait for `finishSpecialMerge`.
     // `glued` is the board once the rockets have hit, with the pair still on it.
