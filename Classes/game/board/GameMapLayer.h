@@ -17,11 +17,10 @@
 #include "game/board/TipShake.h"
 #include "game/board/rules/BoardGrid.h"
 #include "game/board/special/GlueLink.h"
+#include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPictures.h"
 #include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
-
-class PairMerge;
 
 class GameMapLayer : public Layer, public UI_RateDelegate {
 public:
@@ -49,9 +48,7 @@ public:
     // Null for an empty cell and off the board.
     NumberCube* cubeAt(IntVec2 cell) const { return m_cards.at(cell); }
     // The kind that the rules hold of the card on the cell; Normal for an empty cell.
-    CubeSpecialType kindAt(IntVec2 cell) const {
-        return m_board.at(cell) ? m_board.at(cell)->type : CubeSpecialType::Normal;
-    }
+    CubeSpecialType kindAt(IntVec2 cell) const { return ::kindAt(m_board, cell); }
     Vec2 cellCentre(IntVec2 cell) const { return m_geometry.cellCentre(cell); }
     Vec2 getGridWorldPos(int row, int col) const { return gridNode->toWorld(cellCentre({row, col})); }
     // kNoCell outside the grid. A border belongs to the upper or left cell.
@@ -266,8 +263,8 @@ private:
     WallPicture* takeWall(size_t index);
 
     // special/SpecialMerge.cpp; the merge's effects are special/SpecialMerge.h's.
-    class SpecialMerge;
     bool checkSelectedMerge_2();
+    SpecialMerge::Board specialMergeHooks();
     // The boxes and box stacks beside a cell, up, down, left, right.
     Cells getAllRoundBox(int row, int col) const;
 

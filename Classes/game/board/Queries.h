@@ -15,6 +15,11 @@ using Cells = std::vector<IntVec2>;
 // reads them nowhere else.
 BoardMode rulesInForce();
 
+// The kind that the value holds of the card on the cell; Normal for an empty cell.
+inline CubeSpecialType kindAt(const BoardGrid& value, IntVec2 cell) {
+    return value.at(cell) ? value.at(cell)->type : CubeSpecialType::Normal;
+}
+
 class BoardQueries {
 public:
     // Nothing of the three is read here: the board hands them in before it has built them.

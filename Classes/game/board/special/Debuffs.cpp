@@ -1,4 +1,5 @@
 #include "game/board/Effects.h"
+#include "game/board/GameMapLayer.h"
 #include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -45,14 +46,14 @@ int GameMapLayer::getMapAllDebuffCount() const {
     return std::ranges::count_if(getAllCubes(), isObstacle) + std::ssize(m_board.walls()) + std::ssize(m_glueLinks);
 }
 
-void GameMapLayer::SpecialMerge::showMergeDebuffAni(int remaining) const {
+void SpecialMerge::showMergeDebuffAni(int remaining) const {
     int standing = std::ssize(praisePositions) + remaining;
     for (Vec2 position : praisePositions) {
         --standing;
         const int praised = model().getRoundMergeDebuffTimes();
         if (praised > 0 && standing < 0) continue;
         const Praise& praise = praised == 0 ? kFirstPraise : standing == 0 ? kApplause : kLaterPraise;
-        playOnceOn(board.gridNode, praise.skeleton, praise.animation, position)->setScale(board.counterScale());
+        playOnceOn(&field.grid, praise.skeleton, praise.animation, position)->setScale(counterScaleOf(field.board));
         model().setRoundMergeDebuffTimes(praised + 1);
         if (praise.sound) QHUtilities::playEffect(praise.sound);
         Notifications::post(kNoticeSaveWanted);

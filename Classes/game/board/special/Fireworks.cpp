@@ -1,4 +1,5 @@
 #include "common/sprites/RocketSprite.h"
+#include "game/board/GameMapLayer.h"
 #include "game/board/special/SpecialMerge.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
@@ -19,9 +20,8 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
 
 }  // namespace
 
-bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGrid& glued,
-                                                 const Callback& done) const {
-    if (board.getAllCubes().empty()) return false;
+bool SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGrid& glued, const Callback& done) const {
+    if (field.cards.all().empty()) return false;
     const std::vector<board_rules::MatchOutcome::RocketHit>& hits = outcome.rocketTargets;
     if (hits.empty()) {
         done();
@@ -29,9 +29,9 @@ bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, 
     }
 
     for (const auto& [cell, stays] : hits) {
-        NumberCube* target = board.cubeAt(cell);
+        NumberCube* target = field.cards.at(cell);
         board.removeGlueConnections(target, 0.8f, glued);
-        if (!stays) board.m_cards.empty(cell);
+        if (!stays) field.cards.empty(cell);
 
         const bool isLast = cell == hits.back().cell;
         const auto hit = [card = Ref<NumberCube>(target), stays, isLast, done] {
@@ -45,22 +45,23 @@ bool GameMapLayer::SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, 
             model().subBreakTouchCount();
         };
         model().addBreakTouchCount();
-        showFireworks(board.cellCentre(cell == hits.front().cell ? first : second), board.homeOf(target), hit, isLast);
+        showFireworks(field.geometry.cellCentre(cell == hits.front().cell ? first : second),
+                      homeOf(field.geometry, target), hit, isLast);
     }
     return true;
 }
 
-void GameMapLayer::SpecialMerge::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) const {
-    const Action explode = call([grid = board.gridNode, to, isLast, hit = std::move(hit)] {
+void SpecialMerge::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) const {
+    const Action explode = call([grid = &field.grid, to, isLast, hit = std::move(hit)] {
         addBlast(grid, to);
         if (auto* stars = addBlast(grid, to)) stars->setPicture("particles/v14/particle_huojian2.png");
         if (isLast) QHUtilities::playEffect("sound/cubeBreak.mp3");
         hit();
     });
     if (isLast) QHUtilities::playEffect("sound/rocket.mp3");
-    auto* rocket = board.gridNode->add(RocketSprite::create("plexory/v14/huojian1.png", "particles/v14/t_1.plist"),
-                                       {.at = from, .z = kEffectZ});
-    rocket ? rocket->startFly(to, kFlightSeconds, explode) : board.run(sequence(delay(kFlightSeconds), explode));
+    auto* rocket = field.grid.add(RocketSprite::create("plexory/v14/huojian1.png", "particles/v14/t_1.plist"),
+                                  {.at = from, .z = BoardGeometry::kEffectZ});
+    rocket ? rocket->startFly(to, kFlightSeconds, explode) : field.board.run(sequence(delay(kFlightSeconds), explode));
 }
 
 // Rockets go where they help most.

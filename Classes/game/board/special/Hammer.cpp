@@ -69,7 +69,7 @@ void GameMapLayer::Hammer::breakObstacle(NumberCube* cube) const {
     if (blow.cardLeft) {
         board.m_cards.lift(cube->getCell());
         cube->setBoxStackNum(1, true);
-        return smashBox(board, cube);
+        return smashBox(*board.gridNode, board.m_geometry, cube);
     }
     cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
     board.removeGlueConnections(cube, 0);

@@ -1,4 +1,6 @@
 #include "game/board/special/SpecialMerge.h"
+#include "game/board/Effects.h"
+#include "game/board/GameMapLayer.h"
 #include "game/board/Touches.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -10,10 +12,10 @@ namespace {
 using enum CubeSpecialType;
 using enum CubeSpecialAniType;
 
-void moveVine(const GameMapLayer& board, const std::vector<board_rules::CellMove>& vines) {
+void moveVine(const CardGrid& cards, const std::vector<board_rules::CellMove>& vines) {
     if (vines.empty()) return;
     for (const auto& [from, to] : vines) {
-        NumberCube *left = board.cubeAt(from), *taken = board.cubeAt(to);
+        NumberCube *left = cards.at(from), *taken = cards.at(to);
         if (!left || !taken) continue;
         taken->setCardSpecialType(Vine);
         taken->showCardSpecialAni(true, Appear);
@@ -48,17 +50,22 @@ bool GameMapLayer::checkSelectedMerge_2() {
     const int count = board_rules::mergeOfRound(model().getOperateTimes(), model().getRoundOperatorTimes());
     auto outcome = board_rules::match(grid, selected->getCell(), partner->getCell(), count, model().chance());
     const std::array kinds{before.at(outcome.first)->type, before.at(outcome.second)->type};
-    SpecialMerge merge{*this, std::move(outcome), kinds, model().getRoundMergeDebuffTimes() == 0};
+    SpecialMerge merge{takePair(),
+                       std::move(outcome),
+                       kinds,
+                       model().getRoundMergeDebuffTimes() == 0,
+                       {m_cards, m_board, m_glueLinks, m_geometry, *this, *gridNode},
+                       specialMergeHooks()};
     NumberCube* first = merge.cubes()[0];
     const BoardGrid glued = gluedUntilThePairLeaves(before, merge.result());
 
     if (kinds[0] == Firework) {
         merge.launchRockets(glued, [this, vines = merge.result().vines] {
-            moveVine(*this, vines);
+            moveVine(m_cards, vines);
             Notifications::post(kNoticeSaveWanted);
         });
     } else {
-        moveVine(*this, merge.result().vines);
+        moveVine(m_cards, merge.result().vines);
     }
     rebuildGlueLinks(glued);
     merge.hitNeighbourBoxes();
@@ -84,15 +91,23 @@ bool GameMapLayer::checkSelectedMerge_2() {
 
 Cells GameMapLayer::getAllRoundBox(int row, int col) const { return board_rules::boxesBeside(m_board, {row, col}); }
 
-void GameMapLayer::SpecialMerge::launchRockets(const BoardGrid& glued, const Callback& done) {
+SpecialMerge::Board GameMapLayer::specialMergeHooks() {
+    return {.removeGlueConnections = [this](NumberCube* cube, float delay,
+                                            const BoardGrid& after) { removeGlueConnections(cube, delay, after); },
+            .updateAllMapGlues = [this] { updateAllMapGlues(); },
+            .takeWall = [this](size_t index) { return takeWall(index); },
+            .getMapAllDebuffCount = [this] { return getMapAllDebuffCount(); }};
+}
+
+void SpecialMerge::launchRockets(const BoardGrid& glued, const Callback& done) {
     rocketsLaunched = onFirewokMerged(pair.first()->getCell(), pair.second()->getCell(), glued, done);
 }
 
-void GameMapLayer::SpecialMerge::hitNeighbourBoxes() {
+void SpecialMerge::hitNeighbourBoxes() {
     int leastLayers = INT_MAX;
     for (const auto& [cell, layersLeft] : outcome.boxes) {
-        NumberCube* box = board.cubeAt(cell);
-        if (board.kindAt(cell) == BoxStack) {
+        NumberCube* box = field.cards.at(cell);
+        if (kindAt(field.value, cell) == BoxStack) {
             box->setBoxStackNum(layersLeft, true);
             stackHit = true;
             leastLayers = std::min(leastLayers, layersLeft);
@@ -100,34 +115,34 @@ void GameMapLayer::SpecialMerge::hitNeighbourBoxes() {
             praisePositions.push_back(box->getPosition());
         }
         removedBoxes.push_back(box);
-        board.m_cards.empty(cell);
+        field.cards.empty(cell);
     }
     if (stackHit && (leastLayers > 0 || ownSounds)) {
         NewGamePlayManager::getInstance()->playTypeAniSound(BoxStack, Break, std::min(leastLayers, 1));
     }
 }
 
-void GameMapLayer::SpecialMerge::markObstaclesOfPair() {
+void SpecialMerge::markObstaclesOfPair() {
     for (size_t i = 0; i < pairKinds.size(); ++i) {
-        if (pairKinds[i] != Normal && !isGlueType(pairKinds[i])) praisePositions.push_back(board.homeOf(cubes()[i]));
+        if (pairKinds[i] != Normal && !isGlueType(pairKinds[i]))
+            praisePositions.push_back(homeOf(field.geometry, cubes()[i]));
     }
-    for (const GlueLink& link : board.m_glueLinks) {
+    for (const GlueLink& link : field.glueLinks) {
         for (size_t i = 0; i < pairKinds.size(); ++i) {
             const NumberCube* cube = cubes()[i];
             if (!link.endsAt(cube->getCell())) continue;
             // Where only the neighbour wears the glue, this card has no strip to point at.
-            praisePositions.push_back(isGlueType(pairKinds[i])
-                                          ? board.gridNode->toLocal(cube->getCardSpecialAniWorldPos())
-                                          : board.homeOf(cube));
+            praisePositions.push_back(isGlueType(pairKinds[i]) ? field.grid.toLocal(cube->getCardSpecialAniWorldPos())
+                                                               : homeOf(field.geometry, cube));
             ++glueEnds;
         }
     }
 }
 
-void GameMapLayer::SpecialMerge::breakWallsBetween() {
+void SpecialMerge::breakWallsBetween() {
     bool audible = ownSounds;
-    for (size_t i = 0; i < board.m_board.walls().size();) {
-        if (std::ranges::count(outcome.wallsBroken, board.m_board.walls()[i]) == 0) {
+    for (size_t i = 0; i < field.value.walls().size();) {
+        if (std::ranges::count(outcome.wallsBroken, field.value.walls()[i]) == 0) {
             ++i;
         } else if (WallPicture* picture = board.takeWall(i)) {
             praisePositions.push_back(picture->getPosition());
@@ -137,25 +152,25 @@ void GameMapLayer::SpecialMerge::breakWallsBetween() {
     }
 }
 
-void smashBox(GameMapLayer& board, NumberCube* box) {
+void smashBox(Node& grid, const BoardGeometry& at, NumberCube* box) {
     box->showMergeAni(true);
-    board.showMergeAni(box->getCell(), 1);
+    playMergeBurst(&grid, at, box->getCell(), 1);
     box->showCardSpecialAni(true, Break);
 }
 
-void GameMapLayer::SpecialMerge::finishSpecialMerge() const {
+void SpecialMerge::finishSpecialMerge() const {
     pair.burst();
     // The pair's glue still stands, but will not outlast this merge.
     showMergeDebuffAni(board.getMapAllDebuffCount() - glueEnds);
-    for (NumberCube* box : removedBoxes) smashBox(board, box);
+    for (NumberCube* box : removedBoxes) smashBox(field.grid, field.geometry, box);
 
     for (NumberCube* cube : cubes()) cube->showCardSpecialAni(true, Break);
     const CubeSpecialType broken = pairKinds[0] != Normal ? pairKinds[0] : pairKinds[1];
     if (broken != Normal && ownSounds && !stackHit)
         NewGamePlayManager::getInstance()->playTypeAniSound(broken, Break, 0);
-    for (NumberCube* cube : cubes()) board.removeGlueConnections(cube, 0);
+    for (NumberCube* cube : cubes()) board.removeGlueConnections(cube, 0, field.value);
     board.updateAllMapGlues();
 
     const auto announce = [info = pair.dismiss()] { Notifications::post(kNoticeMergeEnd, info); };
-    rocketsLaunched ? board.run(sequence(delay(1), call(announce))) : announce();
+    rocketsLaunched ? field.board.run(sequence(delay(1), call(announce))) : announce();
 }
