@@ -43,7 +43,7 @@ void addGridLines(Node* grid, const BoardGeometry& at) {
 
 }  // namespace
 
-GameMapLayer::GameMapLayer() : m_touches(std::make_unique<Touches>(*this)) { fillMapNull(); }
+GameMapLayer::GameMapLayer() { fillMapNull(); }
 
 GameMapLayer::~GameMapLayer() = default;
 
@@ -75,6 +75,7 @@ bool GameMapLayer::init() {
     bgMask->setOpacity(160);
     bgMask->setVisible(false);
 
+    m_touches = std::make_unique<Touches>(*this);
     m_hud.emplace(*this, *gridNode, m_cards, m_geometry, m_queries, m_animations, m_touches->drag());
     initTopLabels();
     addGridLines(gridNode, m_geometry);

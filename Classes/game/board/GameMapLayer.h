@@ -224,7 +224,6 @@ private:
 
     // Touch.cpp and Drag.cpp hand each touch to `m_touches`, whose drag meets special/BlockedPush.h.
     class Touches;
-    class BlockedPush;
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
@@ -296,8 +295,8 @@ private:
     AnimationQueue m_animations;
     TipShake m_tipShake;
 
+    // Both are made in `init`, once the grid node is there.
     std::unique_ptr<Touches> m_touches;
-    // Made in `init`, on the grid node.
     std::optional<BoardHud> m_hud;
     GuideOverlay m_overlay{*this, [this](IntVec2 cell) { return gridNode->toWorld(cellCentre(cell) + Vec2{10, -40}); }};
 

@@ -10,7 +10,10 @@
 
 class GameMapLayer::Touches {
 public:
-    explicit Touches(GameMapLayer& board) : board(board), blockedPush(board) {}
+    explicit Touches(GameMapLayer& board)
+        : board(board),
+          blockedPush({board.m_board, board.m_cards, board.m_queries, board.m_geometry, board.m_wallPictures, board,
+                       *board.gridNode}) {}
 
     // Touch.cpp. True when the touch selected a card: only then do its moves and its end arrive.
     bool began(const Touch& touch);

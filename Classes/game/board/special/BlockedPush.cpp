@@ -51,30 +51,29 @@ const char* tipKey(Kind kind) {
     }
 }
 
-Cubes unbrokenRun(const GameMapLayer& board, IntVec2 first, CubeMoveDirection direction) {
+Cubes unbrokenRun(const CardGrid& cards, IntVec2 first, CubeMoveDirection direction) {
     Cubes run;
-    for (IntVec2 cell = first; board.cubeAt(cell); cell = stepped(cell, direction)) run.push_back(board.cubeAt(cell));
+    for (IntVec2 cell = first; cards.at(cell); cell = stepped(cell, direction)) run.push_back(cards.at(cell));
     return run;
 }
 
 }  // namespace
 
-void GameMapLayer::BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction,
-                                                  const Cubes& chain, const CubeMovePosRect& range) {
+void BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
+                                    const CubeMovePosRect& range) {
     if (!cube || direction == None) return;
-    if (const CubeSpecialType kind = board.kindAt(cube->getCell());
+    if (const CubeSpecialType kind = kindAt(field.value, cube->getCell());
         kind != CubeSpecialType::Normal && !isGlueType(kind))
         return;
-    const IntVec2 cell = board.getRowColByPos(position), next = stepped(cell, direction);
-    if (!board.contains(cell) || !board.contains(next)) return;
+    const IntVec2 cell = field.geometry.cellAt(position), next = stepped(cell, direction);
+    if (!field.geometry.contains(cell) || !field.geometry.contains(next)) return;
     Kind tip = Kind::Plain;
 
-    const Cubes run = unbrokenRun(board, board.cubeAt(next) ? next : stepped(next, direction), direction);
+    const Cubes run = unbrokenRun(field.cards, field.cards.at(next) ? next : stepped(next, direction), direction);
     if (cell == cube->getCell() && !run.empty() &&
-        run.front()->getPosition().distanceTo(position) - cellLength(board.m_geometry.cellSize, direction) <=
-            kTouching) {
+        run.front()->getPosition().distanceTo(position) - cellLength(field.geometry.cellSize, direction) <= kTouching) {
         for (NumberCube* other : run) {
-            const CubeSpecialType kind = board.kindAt(other->getCell());
+            const CubeSpecialType kind = kindAt(field.value, other->getCell());
             if (kind == CubeSpecialType::Ice) tip = disturb(other) ? Kind::Ice : Kind::Plain;
             if (kind == CubeSpecialType::Vine) tip = disturb(other) ? Kind::Vine : Kind::Plain;
         }
@@ -85,31 +84,31 @@ void GameMapLayer::BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 positio
         return std::abs(reach.bound(direction) - limit) > kSameLimit;
     };
     WallPicture* wall = wallPushedAgainst(cube->getCell(), position, direction);
-    if (wall && fallsShortOf(board.getCubeMoveRect(cube, true, {})) && wall->shakeUnlessPushed()) {
+    if (wall && fallsShortOf(field.queries.getCubeMoveRect(cube, true, {})) && wall->shakeUnlessPushed()) {
         QHUtilities::playEffect("sound/v14/board_click.mp3");
         tip = Kind::Wall;
     }
 
     if (ahead(Vec2{limit, limit} - position, direction) < kTouching &&
-        fallsShortOf(board.getCubeMoveRect(cube, false, chain))) {
+        fallsShortOf(field.queries.getCubeMoveRect(cube, false, chain))) {
         for (NumberCube* other : chain) {
-            if (isGlueType(board.kindAt(other->getCell()))) tip = disturb(other) ? Kind::Glue : Kind::Plain;
+            if (isGlueType(kindAt(field.value, other->getCell()))) tip = disturb(other) ? Kind::Glue : Kind::Plain;
         }
     }
     showDebuffTips(tip);
 }
 
 // The farthest wall within the pushed run or, failing that, the one that its leading card has come up against.
-WallPicture* GameMapLayer::BlockedPush::wallPushedAgainst(IntVec2 home, Vec2 position,
-                                                          CubeMoveDirection direction) const {
-    const Cubes run = unbrokenRun(board, stepped(home, direction), direction);
-    const float half = cellLength(board.m_geometry.cellSize, direction) / 2;
-    const Vec2 leader = position + (run.empty() ? Vec2{} : board.homeOf(run.back()) - board.cellCentre(home));
+WallPicture* BlockedPush::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMoveDirection direction) const {
+    const Cubes run = unbrokenRun(field.cards, stepped(home, direction), direction);
+    const float half = cellLength(field.geometry.cellSize, direction) / 2;
+    const Vec2 leader =
+        position + (run.empty() ? Vec2{} : homeOf(field.geometry, run.back()) - field.geometry.cellCentre(home));
     WallPicture *within = nullptr, *reached = nullptr;
 
-    for (size_t i = 0; i < board.m_board.walls().size(); ++i) {
-        const BoardInfo& wall = board.m_board.walls()[i];
-        WallPicture* picture = board.m_wallPictures.at(i);
+    for (size_t i = 0; i < field.value.walls().size(); ++i) {
+        const BoardInfo& wall = field.value.walls()[i];
+        WallPicture* picture = field.walls.at(i);
         const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col
                                                  : !wall.isHorizontal() && wall.row1 == home.row;
         if (!picture || !inLine) continue;
@@ -122,25 +121,26 @@ WallPicture* GameMapLayer::BlockedPush::wallPushedAgainst(IntVec2 home, Vec2 pos
     return within ? within : reached;
 }
 
-void GameMapLayer::BlockedPush::showDebuffTips(NewGameTableType kind) {
+void BlockedPush::showDebuffTips(NewGameTableType kind) {
     if (kind == Kind::Plain || kind == Kind::LearnEnd) return;
     model().setRoundDebuffTipsTimes(model().getRoundDebuffTipsTimes() + 1);
     if (!isStillTaught(kind)) return;
 
     if (!debuffTipsBox) {
-        debuffTipsBox = board.gridNode->add(NineSlice::create(kAssetRoot + "v14/debuffTipsBg.png"),
-                                            {.at = board.gridNode->point(0.5f, 1) + Vec2{0, 18},
-                                             .z = kTipsZ,
-                                             .anchor = anchor::kTop,
-                                             .name = "debuffTipsBox"});
+        debuffTipsBox = field.grid.add(NineSlice::create(kAssetRoot + "v14/debuffTipsBg.png"),
+                                       {.at = field.grid.point(0.5f, 1) + Vec2{0, 18},
+                                        .z = kTipsZ,
+                                        .anchor = anchor::kTop,
+                                        .name = "debuffTipsBox"});
         debuffTipsBox->setCascadeOpacity(true);
     }
     debuffTipsBox->stopAllActions();
     debuffTipsBox->removeAllChildren();
 
-    auto* text = RichLabel::createFontLabel(tipKey(kind), std::floor(42 * board.counterScale()),
-                                            std::floor(board.gridNode->width() * 0.95f), kWhite, {kBlack, 2});
-    debuffTipsBox->setContentSize({board.gridNode->width(), text->height() + 30 * board.counterScale()});
+    const float counterScale = counterScaleOf(field.board);
+    auto* text = RichLabel::createFontLabel(tipKey(kind), std::floor(42 * counterScale),
+                                            std::floor(field.grid.width() * 0.95f), kWhite, {kBlack, 2});
+    debuffTipsBox->setContentSize({field.grid.width(), text->height() + 30 * counterScale});
     debuffTipsBox->add(text, {.at = debuffTipsBox->centre()});
     debuffTipsBox->setVisible(true);
     debuffTipsBox->setOpacity(255);
