@@ -24,6 +24,8 @@ void AnimationQueue::start() {
     }
 }
 
+bool AnimationQueue::acceptsTouches() const { return model().getBreakTouchCount() <= 0 && !hasQueued(); }
+
 void AnimationQueue::end(int tag) {
     if (std::erase_if(runningMapAnimates, [tag](const Running& running) { return running.tag == tag; })) {
         model().subBreakTouchCount();

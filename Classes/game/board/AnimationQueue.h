@@ -12,6 +12,8 @@ public:
     // An animation whose node was removed or stopped never reaches its end, and must not keep the board locked.
     void endCancelled();
     bool hasQueued() const { return !mapAnimates.empty(); }
+    // Not while the game's input lock is held, nor while anything waits to start.
+    bool acceptsTouches() const;
 
 private:
     struct Queued {

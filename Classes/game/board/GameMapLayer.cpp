@@ -75,7 +75,20 @@ bool GameMapLayer::init() {
     bgMask->setOpacity(160);
     bgMask->setVisible(false);
 
-    m_touches = std::make_unique<Touches>(*this);
+    m_touches = std::make_unique<Touches>(
+        Touches::Field{m_board, m_cards, m_queries, m_geometry, m_animations, m_overlay, guideCubes, m_wallPictures,
+                       *this, *gridNode},
+        Touches::Board{
+            .clearHintAnimate = [this] { clearHintAnimate(); },
+            .resetBtnTipShake = [this] { resetBtnTipShake(); },
+            .removeFinger = [this] { removeFinger(); },
+            .showFingerClickAnim = [this](bool show) { showFingerClickAnim(show); },
+            .checkTouchMapBoard = [this](Vec2 point) { return checkTouchMapBoard(point); },
+            .checkTouchGlue = [this](Vec2 world) { return checkTouchGlue(world); },
+            .strikeCell = [this](IntVec2 cell) { strikeCell(cell); },
+            .checkSelectedMerge = [this] { checkSelectedMerge(); },
+            .showMergeTips = [this](IntVec2 from, IntVec2 to, bool blink) { return showMergeTips(from, to, blink); },
+            .checkCubeMoveBackBoaed = [this](Vec2 position, IntVec2 cell) { checkCubeMoveBackBoaed(position, cell); }});
     m_hud.emplace(*this, *gridNode, m_cards, m_geometry, m_queries, m_animations, m_touches->drag());
     initTopLabels();
     addGridLines(gridNode, m_geometry);
@@ -106,10 +119,7 @@ void GameMapLayer::update(float dt) {
     m_tipShake.update(dt);
 }
 
-BoardGrid& GameMapLayer::value() {
-    m_board.setMode(rulesInForce());
-    return m_board;
-}
+BoardGrid& GameMapLayer::value() { return underRulesInForce(m_board); }
 
 NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreated) {
     const IntVec2 cell{row, col};
@@ -132,7 +142,7 @@ void GameMapLayer::clearAllCubes() {
 void GameMapLayer::addMapAnimate(Node* node, const Action& action) { m_animations.add(node, action); }
 void GameMapLayer::doMapAnimates() { m_animations.start(); }
 
-bool GameMapLayer::acceptsTouches() const { return model().getBreakTouchCount() <= 0 && !m_animations.hasQueued(); }
+bool GameMapLayer::acceptsTouches() const { return m_animations.acceptsTouches(); }
 
 void GameMapLayer::updateGameTheme() {
     for (int i = 1; i < m_geometry.rows; ++i) {

@@ -22,6 +22,8 @@
 #include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
 
+class Touches;
+
 class GameMapLayer : public Layer, public UI_RateDelegate {
 public:
     // What `initMap` deals. A daily challenge is dealt like any other board.
@@ -222,8 +224,7 @@ private:
     // Revive.cpp
     void spreadToHomes(const Callback& done);
 
-    // Touch.cpp and Drag.cpp hand each touch to `m_touches`, whose drag meets special/BlockedPush.h.
-    class Touches;
+    // Touch.cpp and Drag.cpp hand each touch to `m_touches` (Touches.h), whose drag meets special/BlockedPush.h.
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);

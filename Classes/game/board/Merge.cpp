@@ -1,5 +1,6 @@
 #include "data/GameDataService.h"
 #include "game/board/Effects.h"
+#include "game/board/GameMapLayer.h"
 #include "game/board/PairMerge.h"
 #include "game/board/Touches.h"
 #include "game/board/rules/Moves.h"

@@ -18,6 +18,11 @@ IntVec2 cellOf(const NumberCube* cube) { return cube ? cube->getCell() : kNoCell
 
 BoardMode rulesInForce() { return model().getBoardMode(); }
 
+BoardGrid& underRulesInForce(BoardGrid& value) {
+    value.setMode(rulesInForce());
+    return value;
+}
+
 BoardGrid BoardQueries::snapshot() const {
     BoardGrid grid = m_value;
     grid.setMode(rulesInForce());

@@ -14,6 +14,8 @@ using Cells = std::vector<IntVec2>;
 // The rules in force: the game model's switches, which a restored game may set after the board was made. The board
 // reads them nowhere else.
 BoardMode rulesInForce();
+// The value under the rules in force, for the rules to change.
+BoardGrid& underRulesInForce(BoardGrid& value);
 
 // The kind that the value holds of the card on the cell; Normal for an empty cell.
 inline CubeSpecialType kindAt(const BoardGrid& value, IntVec2 cell) {

@@ -1,4 +1,5 @@
 #include "data/GameDataService.h"
+#include "game/board/GameMapLayer.h"
 #include "game/board/Touches.h"
 #include "game/board/rules/MatchRule.h"
 #include "game/model/CurrentGame.h"
@@ -20,12 +21,11 @@ bool mayExplainFailedTaps() {
 }
 
 // Two equal cards tapped in vain, A, B, A, B: the player is shown how to bring them together.
-bool checkAllLastCubes(GameMapLayer& board, const Cells& lastErrorCells) {
+bool checkAllLastCubes(const CardGrid& cards, const Touches::Board& board, const Cells& lastErrorCells) {
     if (lastErrorCells.size() != 4) return false;
     const IntVec2 a = lastErrorCells[0], b = lastErrorCells[1];
     if (lastErrorCells[2] != a || lastErrorCells[3] != b) return false;
-    if (!board.cubeAt(a) || !board.cubeAt(b) || board.cubeAt(a)->getNumber() != board.cubeAt(b)->getNumber())
-        return false;
+    if (!cards.at(a) || !cards.at(b) || cards.at(a)->getNumber() != cards.at(b)->getNumber()) return false;
     if (!board.showMergeTips(a, b, false) && !board.showMergeTips(b, a, false)) return false;
 
     model().setIsTiping(true);
@@ -36,9 +36,9 @@ bool checkAllLastCubes(GameMapLayer& board, const Cells& lastErrorCells) {
 
 }  // namespace
 
-bool GameMapLayer::Touches::began(const Touch& touch) {
+bool Touches::began(const Touch& touch) {
     // A second finger would leave the first one's cards between cells.
-    if (!board.acceptsTouches() || isTouching) return false;
+    if (!field.animations.acceptsTouches() || isTouching) return false;
 
     Notifications::post(kNoticeMapTouchBegan);
     m_drag.linkCubes.clear();
@@ -48,36 +48,35 @@ bool GameMapLayer::Touches::began(const Touch& touch) {
     model().setIsOperateStart(true);
     board.resetBtnTipShake();
 
-    const IntVec2 cell = board.getRowColByPos(board.gridNode->toLocal(touch.start));
+    const IntVec2 cell = field.geometry.cellAt(field.grid.toLocal(touch.start));
     if (isChoosing() && !isAmong(forcedMergeCells, cell)) return false;
-    if (!board.containsWorldPoint(touch.start)) return false;
+    if (!field.board.containsWorldPoint(touch.start)) return false;
     model().recordOperatorTimeSpace();
     if (model().getIsNewSpecialGamePlay() && obstacleTakesTouch(touch, cell)) return false;
 
-    if (model().getShouldGuide() && board.contains(cell)) {
-        if (!isAmong(board.guideCubes, cell)) return false;
+    if (model().getShouldGuide() && field.geometry.contains(cell)) {
+        if (!isAmong(field.guideCubes, cell)) return false;
         board.showFingerClickAnim(false);
     }
-    NumberCube* cube = board.cubeAt(cell);
+    NumberCube* cube = field.cards.at(cell);
     if (cube && cube->isEnabled()) return touchCube(cube);
     m_drag.movedCells = 0;
     return false;
 }
 
-Cubes GameMapLayer::Touches::partnersOf(const NumberCube* cube) const {
-    return board.m_cards.onCells(board_rules::partnersInPlace(board.snapshot(), cube->getCell()));
+Cubes Touches::partnersOf(const NumberCube* cube) const {
+    return field.cards.onCells(board_rules::partnersInPlace(field.queries.snapshot(), cube->getCell()));
 }
 
-bool GameMapLayer::Touches::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {
-    if (board.checkTouchMapBoard(board.gridNode->toLocal(touch.start)) || board.checkTouchGlue(touch.start))
-        return true;
+bool Touches::obstacleTakesTouch(const Touch& touch, IntVec2 cell) {
+    if (board.checkTouchMapBoard(field.grid.toLocal(touch.start)) || board.checkTouchGlue(touch.start)) return true;
     if (!model().isNewGamePlayHammer() || !model().getIsHammerSelecting()) return false;
     board.strikeCell(cell);
     return true;
 }
 
 // Answers whether the finger now holds the card; it does not when the card was the selected one's partner.
-bool GameMapLayer::Touches::touchCube(NumberCube* cube) {
+bool Touches::touchCube(NumberCube* cube) {
     if (selectedCube) {
         if (std::ranges::count(partnersOf(selectedCube), cube) > 0) {
             partnerCube = cube;
@@ -95,16 +94,16 @@ bool GameMapLayer::Touches::touchCube(NumberCube* cube) {
     return true;
 }
 
-void GameMapLayer::Touches::ended(const Touch& touch) {
+void Touches::ended(const Touch& touch) {
     model().recordOperatorTimeSpace();
     isTouching = false;
     if (!selectedCube) return;
-    m_drag.isCubeMoved ? releaseDrag(board.gridNode->toLocal(touch.location)) : releaseTap(selectedCube);
+    m_drag.isCubeMoved ? releaseDrag(field.grid.toLocal(touch.location)) : releaseTap(selectedCube);
 }
 
-void GameMapLayer::Touches::releaseTap(NumberCube* cube) {
+void Touches::releaseTap(NumberCube* cube) {
     const bool special = model().getIsNewSpecialGamePlay();
-    const CubeSpecialType type = board.kindAt(cube->getCell());
+    const CubeSpecialType type = kindAt(field.value, cube->getCell());
     Cells turned;
     if (const Cubes partners = partnersOf(cube); !partners.empty()) {
         mergeOrOfferChoice(cube, partners);
@@ -121,18 +120,18 @@ void GameMapLayer::Touches::releaseTap(NumberCube* cube) {
     if (special) revertAllFlipCard(turned);
 }
 
-void GameMapLayer::Touches::failTap(NumberCube* cube) {
+void Touches::failTap(NumberCube* cube) {
     QHUtilities::playEffect("sound/cubeShake.mp3");
     shakeAllSameCubes(cube->getNumber(), cube);
-    if (QHUtilities::IsABTestV6_B()) QHUtilities::runVibrate(&board, 0, 3, 99, 10, 51);
+    if (QHUtilities::IsABTestV6_B()) QHUtilities::runVibrate(&field.board, 0, 3, 99, 10, 51);
 
     if (!mayExplainFailedTaps()) return;
     lastErrorCells.push_back(cube->getCell());
     if (lastErrorCells.size() > kFailedTapsKept) lastErrorCells.erase(lastErrorCells.begin());
-    if (checkAllLastCubes(board, lastErrorCells)) lastErrorCells.clear();
+    if (checkAllLastCubes(field.cards, board, lastErrorCells)) lastErrorCells.clear();
 }
 
-void GameMapLayer::Touches::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {
+void Touches::mergeOrOfferChoice(NumberCube* cube, const Cubes& partners) {
     if (partners.size() == 1) {
         partnerCube = partners.front();
         return board.checkSelectedMerge();
@@ -151,40 +150,41 @@ void GameMapLayer::Touches::mergeOrOfferChoice(NumberCube* cube, const Cubes& pa
     if (firstTime) showForceMergeFinger(true);
 }
 
-void GameMapLayer::Touches::shakeAllSameCubes(int number, const NumberCube* tapped) {
+void Touches::shakeAllSameCubes(int number, const NumberCube* tapped) {
     const bool special = model().getIsNewSpecialGamePlay();
-    if (special && tapped && board.kindAt(tapped->getCell()) == BoxStack) return;
-    for (NumberCube* cube : board.getAllCubes()) {
+    if (special && tapped && kindAt(field.value, tapped->getCell()) == BoxStack) return;
+    for (NumberCube* cube : field.cards.all()) {
         // Obstacles stand still, and so do cards that lie face down.
-        const CubeSpecialType type = board.kindAt(cube->getCell());
+        const CubeSpecialType type = kindAt(field.value, cube->getCell());
         const bool still = isBreakable(type) || (turnsOver(type) && !cube->isFaceUp());
         if (cube->getNumber() != number || (special && still)) continue;
         cube->stopAction(kShakeTag);
         cube->setRotation(0);
-        cube->setZ(kAboveCardsZ + board.m_geometry.cellIndex(cube->getCell()));
+        cube->setZ(BoardGeometry::kAboveCardsZ + field.geometry.cellIndex(cube->getCell()));
         const Action shake =
             sequence(rotateTo(0.04f, -16), rotateTo(0.08f, 16), rotateTo(0.08f, -8), rotateTo(0.08f, 8),
-                     rotateTo(0.04f, 0), call([this, cube] { board.restoreZ(cube); }));
+                     rotateTo(0.04f, 0), call([this, cube] { restoreZ(field.geometry, cube); }));
         cube->run(easeOut(shake, 1.5f).tagged(kShakeTag));
     }
 }
 
-void GameMapLayer::Touches::revertAllFlipCard(const Cells& keep) {
-    for (NumberCube* cube : board.getAllCubes()) {
-        if (board.kindAt(cube->getCell()) == Flip && !isAmong(keep, cube->getCell())) cube->doFlipCardAni(false, false);
+void Touches::revertAllFlipCard(const Cells& keep) {
+    for (NumberCube* cube : field.cards.all()) {
+        if (kindAt(field.value, cube->getCell()) == Flip && !isAmong(keep, cube->getCell()))
+            cube->doFlipCardAni(false, false);
     }
 }
 
-std::pair<Ref<NumberCube>, Ref<NumberCube>> GameMapLayer::Touches::takePair() {
+std::pair<Ref<NumberCube>, Ref<NumberCube>> Touches::takePair() {
     return {std::exchange(selectedCube, nullptr), std::exchange(partnerCube, nullptr)};
 }
 
-void GameMapLayer::Touches::leaveStage() {
+void Touches::leaveStage() {
     if (isTouching) clearSelection();
     isTouching = false;
 }
 
-void GameMapLayer::Touches::clearSelection() {
+void Touches::clearSelection() {
     if (isTouching) abandonDrag();
     if (selectedCube) selectedCube->showSelect(false);
     if (partnerCube) partnerCube->showSelect(false);
