@@ -22,6 +22,7 @@
 #include "game/board/top/BoardHud.h"
 #include "game/model/GameTypes.h"
 
+class Hammer;
 class Touches;
 
 class GameMapLayer : public Layer, public UI_RateDelegate {
@@ -265,11 +266,12 @@ private:
     // special/SpecialMerge.cpp; the merge's effects are special/SpecialMerge.h's.
     bool checkSelectedMerge_2();
     SpecialMerge::Board specialMergeHooks();
+    GlueAndWalls glueAndWalls();
     // The boxes and box stacks beside a cell, up, down, left, right.
     Cells getAllRoundBox(int row, int col) const;
 
     // special/Hammer.h
-    class Hammer;
+    Hammer hammer();
 
     // AutoMerge.cpp
     void mergeAutomatically(IntVec2 firstCell, IntVec2 secondCell, int kind);

@@ -1,4 +1,5 @@
 #include "game/board/special/Hammer.h"
+#include "game/board/GameMapLayer.h"
 #include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -38,9 +39,14 @@ void GameMapLayer::getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vect
     }
 }
 
-void GameMapLayer::Hammer::strikeWall(size_t index) const {
+Hammer GameMapLayer::hammer() {
+    return {{m_board, m_cards, m_geometry, m_animations, *this, *gridNode},
+            {glueAndWalls(), [this] { clearMapSelect(); }}};
+}
+
+void Hammer::strikeWall(size_t index) const {
     WallPicture* wall = board.takeWall(index);
-    swingHammerAt(board.gridNode, wall->getPosition());
+    swingHammerAt(&field.grid, wall->getPosition());
     wall->run(sequence(delay(kSwingSeconds), call([wall] {
                            wall->crumble([] {
                                model().subBreakTouchCount();
@@ -49,32 +55,33 @@ void GameMapLayer::Hammer::strikeWall(size_t index) const {
                        })));
 }
 
-void GameMapLayer::Hammer::strikeCell(IntVec2 cell) const {
-    NumberCube* cube = board.cubeAt(cell);
+void Hammer::strikeCell(IntVec2 cell) const {
+    NumberCube* cube = field.cards.at(cell);
     // No hammer is spent on nothing: it goes on waiting for its target.
-    if (!cube || !isBreakable(board.kindAt(cell))) return;
+    if (!cube || !isBreakable(kindAt(field.value, cell))) return;
     board.clearMapSelect();
-    swingHammerAt(board.gridNode, cube->getPosition());
-    board.addMapAnimate(&board, sequence(delay(kSwingSeconds), call([&board = board, card = Ref<NumberCube>(cube)] {
-                                             model().subBreakTouchCount();
-                                             Hammer{board}.breakObstacle(card);
-                                             Notifications::post(kNoticeHammerEnd);
-                                         })));
+    swingHammerAt(&field.grid, cube->getPosition());
+    field.animations.add(&field.board,
+                         sequence(delay(kSwingSeconds), call([hammer = *this, card = Ref<NumberCube>(cube)] {
+                                      model().subBreakTouchCount();
+                                      hammer.breakObstacle(card);
+                                      Notifications::post(kNoticeHammerEnd);
+                                  })));
 }
 
-void GameMapLayer::Hammer::breakObstacle(NumberCube* cube) const {
-    const board_rules::HammerBlow blow = board_rules::strike(board.value(), cube->getCell());
+void Hammer::breakObstacle(NumberCube* cube) const {
+    const board_rules::HammerBlow blow = board_rules::strike(underRulesInForce(field.value), cube->getCell());
     if (blow.broken == Normal) return;
     NewGamePlayManager::getInstance()->playTypeAniSound(blow.broken, CubeSpecialAniType::Break, blow.cardLeft ? 1 : 0);
     if (blow.cardLeft) {
-        board.m_cards.lift(cube->getCell());
+        field.cards.lift(cube->getCell());
         cube->setBoxStackNum(1, true);
-        return smashBox(*board.gridNode, board.m_geometry, cube);
+        return smashBox(field.grid, field.geometry, cube);
     }
     cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
-    board.removeGlueConnections(cube, 0);
+    board.removeGlueConnections(cube, 0, field.value);
     cube->setCardSpecialType(Normal);
     board.updateAllMapGlues();
 }
 
-void GameMapLayer::strikeCell(IntVec2 cell) { Hammer{*this}.strikeCell(cell); }
+void GameMapLayer::strikeCell(IntVec2 cell) { hammer().strikeCell(cell); }

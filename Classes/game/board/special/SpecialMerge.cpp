@@ -91,12 +91,15 @@ bool GameMapLayer::checkSelectedMerge_2() {
 
 Cells GameMapLayer::getAllRoundBox(int row, int col) const { return board_rules::boxesBeside(m_board, {row, col}); }
 
-SpecialMerge::Board GameMapLayer::specialMergeHooks() {
+GlueAndWalls GameMapLayer::glueAndWalls() {
     return {.removeGlueConnections = [this](NumberCube* cube, float delay,
                                             const BoardGrid& after) { removeGlueConnections(cube, delay, after); },
             .updateAllMapGlues = [this] { updateAllMapGlues(); },
-            .takeWall = [this](size_t index) { return takeWall(index); },
-            .getMapAllDebuffCount = [this] { return getMapAllDebuffCount(); }};
+            .takeWall = [this](size_t index) { return takeWall(index); }};
+}
+
+SpecialMerge::Board GameMapLayer::specialMergeHooks() {
+    return {glueAndWalls(), [this] { return getMapAllDebuffCount(); }};
 }
 
 void SpecialMerge::launchRockets(const BoardGrid& glued, const Callback& done) {

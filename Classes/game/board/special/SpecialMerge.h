@@ -10,15 +10,19 @@
 
 class WallPicture;
 
+// What the board does to its glue and its walls when a match or the hammer breaks them.
+struct GlueAndWalls {
+    // The card's glue comes off, and its neighbours keep what the rules left them on the board given.
+    std::function<void(NumberCube*, float, const BoardGrid&)> removeGlueConnections;
+    std::function<void()> updateAllMapGlues;
+    // The wall no longer counts; its picture, if it has one, is the caller's to break.
+    std::function<WallPicture*(size_t)> takeWall;
+};
+
 class SpecialMerge {
 public:
     // What the merge asks of the rest of the board, and all that it asks.
-    struct Board {
-        // The card's glue comes off, and its neighbours keep what the rules left them on the board given.
-        std::function<void(NumberCube*, float, const BoardGrid&)> removeGlueConnections;
-        std::function<void()> updateAllMapGlues;
-        // The wall no longer counts; its picture, if it has one, is the merge's to break.
-        std::function<WallPicture*(size_t)> takeWall;
+    struct Board : GlueAndWalls {
         std::function<int()> getMapAllDebuffCount;
     };
 

@@ -1,3 +1,4 @@
+#include "game/board/GameMapLayer.h"
 #include "game/board/special/Hammer.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -27,7 +28,7 @@ bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
     if (hit == m_wallPictures.all().end()) return false;
 
     if (model().getIsHammerSelecting()) {
-        Hammer{*this}.strikeWall(hit - m_wallPictures.all().begin());
+        hammer().strikeWall(hit - m_wallPictures.all().begin());
     } else {
         (*hit)->shake();
         QHUtilities::playEffect("sound/v14/board_click.mp3");
