@@ -1,6 +1,6 @@
 #include "game/board/DragState.h"
 
-#include "game/board/GameMapLayer.h"
+#include "game/board/NumberCube.h"
 #include "game/board/TutorialSteps.h"
 #include "game/model/CurrentGame.h"
 
@@ -67,7 +67,7 @@ std::vector<NumberCube*> DragState::chooseCourse(const BoardGeometry& at, const 
 void DragState::placeRun(const BoardGeometry& at, NumberCube* dragged, Vec2 target) const {
     const auto place = [&at](NumberCube* cube, Vec2 position) {
         cube->setPosition(position);
-        cube->setZ(GameMapLayer::kCardZ + at.cellIndex(at.cellAt(position)));
+        cube->setZ(BoardGeometry::kCardZ + at.cellIndex(at.cellAt(position)));
     };
     const Vec2 home = at.cellCentre(dragged->getCell());
     place(dragged, target);

@@ -298,9 +298,6 @@ private:
     AnimationQueue m_animations;
     TipShake m_tipShake;
 
-    // Both are made in `init`, once the grid node is there.
-    std::unique_ptr<Touches> m_touches;
-    std::optional<BoardHud> m_hud;
     GuideOverlay m_overlay{*this, [this](IntVec2 cell) { return gridNode->toWorld(cellCentre(cell) + Vec2{10, -40}); }};
 
     SlideHint m_slideHint{m_geometry, [this](const Cells& cells) { return m_cards.onCells(cells); }};
@@ -311,4 +308,8 @@ private:
 
     WallPictures m_wallPictures;
     std::vector<GlueLink> m_glueLinks;
+
+    // The parts that work on the members above, made in `init` once the grid node is there.
+    std::unique_ptr<Touches> m_touches;
+    std::optional<BoardHud> m_hud;
 };

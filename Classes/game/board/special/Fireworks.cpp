@@ -15,7 +15,7 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
     if (!blast) return nullptr;
     blast->setRemoveWhenFinished(true);
     blast->setBlend(Blend::Additive);
-    return parent->add(blast, {.at = at, .z = GameMapLayer::kEffectZ});
+    return parent->add(blast, {.at = at, .z = BoardGeometry::kEffectZ});
 }
 
 }  // namespace

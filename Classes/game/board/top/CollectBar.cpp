@@ -1,8 +1,9 @@
 #include "game/board/top/CollectBar.h"
 #include "common/Kit.h"
 #include "game/board/AnimationQueue.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/Effects.h"
-#include "game/board/GameMapLayer.h"
+#include "game/board/NumberCube.h"
 #include "game/board/top/BoardHud.h"
 #include "game/model/CurrentGame.h"
 
@@ -125,7 +126,7 @@ void BoardHud::showCollectCardsAllDone(Callback done) {
     }
     Node* bar = m_collectBar.bar();
     const float scale = m_board.width() * 0.85f / bar->width();
-    bar->setZ(GameMapLayer::kEffectZ + 1);
+    bar->setZ(BoardGeometry::kEffectZ + 1);
     bar->setPosition(m_board.centre());
     QHUtilities::recourseCascadeOpacityEnabled(bar, true);
     bar->setOpacity(0);

@@ -2,9 +2,9 @@
 
 #include "common/Kit.h"
 #include "game/board/BoardGeometry.h"
+#include "game/board/BoardNotices.h"
 #include "game/board/DragState.h"
 #include "game/board/Effects.h"
-#include "game/board/GameMapLayer.h"
 #include "game/board/top/BoardHud.h"
 #include "game/board/top/ComboTiers.h"
 #include "game/board/top/TopBar.h"
@@ -49,7 +49,7 @@ void showComboMaster() {
     QHUtilities::playEffect("sound/v9/master.mp3");
 
     auto* title = shade->add(Skeleton::create("spines/v9/combo_da.json", "spines/v9/combo_da.atlas"),
-                             {.at = shade->centre(), .z = GameMapLayer::kEffectZ});
+                             {.at = shade->centre(), .z = BoardGeometry::kEffectZ});
     title->play("animation");
     title->onComplete([shade, title](const std::string&) {
         concludeComboMaster();
