@@ -1,5 +1,7 @@
 // The play field: the grid of cards, the touches on it and its effects. Score, stages and game over are the game
-// scene's, which it tells through BoardNotices.h. Each section below names the file that holds it.
+// scene's, which it tells through BoardNotices.h. Each section below names the file that holds it. The board keeps the
+// state; its parts (the touches, the merges, the hammer, the HUD and the rules' answers) hold references to the pieces
+// of it that they work on, and reach the board's other operations only through the few that each lists.
 // Positions are in the space of `gridNode`, unless they are called world positions.
 #pragma once
 
