@@ -3,6 +3,8 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer libpng libjpeg glesv2 pangocairo pangoft2 fontconfig sqlite3 pugixml liblz4)
+# What the window asks of the display itself.
+pkg_check_modules(Display REQUIRED IMPORTED_TARGET x11)
 
 # javac, jni.h and libjvm all come from this one JDK.
 file(GLOB jdk_candidates /usr/lib/jvm/java-17-openjdk-*)

@@ -32,6 +32,8 @@ constexpr size_t kFewestQuadsForAPicture = 16;
 constexpr int kFramesToKeepAPicture = 60;
 // A frame that changes more than this share of the viewport is drawn whole, which costs no more.
 constexpr float kMostDrawnInParts = 0.6f;
+// What so many frames drawn last changed is kept, so that a surface up to one frame older is drawn in parts.
+constexpr size_t kFramesOfDamageKept = 3;
 
 int rounded(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
@@ -406,23 +408,43 @@ struct Renderer::State {
     DrawList shownUncovered;
     bool shownWasCut = false;
     bool mustDraw = true;
-    // Whether the surface still holds the last frame drawn on it, so that only what changed need be drawn again.
-    bool surfaceKept = false;
+    // How many frames ago what the surface holds was drawn; 0 when that is not known.
+    int surfaceAge = 0;
+    // What each of the last frames drawn changed over the one before it, the latest first; nothing where that is not
+    // known, as for a frame drawn whole after `invalidate`.
+    std::array<std::optional<std::vector<PixelRect>>, kFramesOfDamageKept> damageDrawn;
     uint64_t shownOverwrites = 0;  // of the atlas, when `shown` was drawn
     int drawCalls = 0;
     int quadsDrawn = 0;
     long pixelsDrawn = 0;
 
-    // Where the frame differs from the one on the surface: none when it must be drawn whole, and no part when nothing
-    // shown changed. Both as handed to GL, since where a quad is cut otherwise its parts may round a pixel otherwise.
-    std::optional<std::vector<PixelRect>> changedParts(const DrawList& drawn, bool whole) const {
-        if (whole || !surfaceKept || drawn.viewport != shown.viewport) return std::nullopt;
-        std::vector<PixelRect> parts = damageBetween(shownWasCut ? shownUncovered : shown, drawn);
-        long changed = 0;
-        for (const PixelRect& part : parts) changed += long(part.width) * part.height;
+    // Where the frame differs from the last one: nothing when that is not known. As handed to GL, since where a quad
+    // is cut otherwise its parts may round a pixel otherwise.
+    std::optional<std::vector<PixelRect>> changedSinceShown(const DrawList& drawn, bool whole) const {
+        if (whole || surfaceAge < 1 || drawn.viewport != shown.viewport) return std::nullopt;
+        return damageBetween(shownWasCut ? shownUncovered : shown, drawn);
+    }
+
+    // Where the frame differs from what the surface holds, given what changed since the last frame: nothing when it is
+    // to be drawn whole.
+    std::optional<std::vector<PixelRect>> partsToDraw(const std::vector<PixelRect>& changed) const {
+        if (surfaceAge < 1 || size_t(surfaceAge) > kFramesOfDamageKept + 1) return std::nullopt;
+        DamageParts parts;
+        for (const PixelRect& part : changed) parts.add(part);
+        for (size_t frame = 0; frame + 1 < size_t(surfaceAge); ++frame) {
+            if (!damageDrawn[frame]) return std::nullopt;
+            for (const PixelRect& part : *damageDrawn[frame]) parts.add(part);
+        }
+        long area = 0;
+        for (const PixelRect& part : parts.parts()) area += long(part.width) * part.height;
         const long all = long(viewport.width) * viewport.height;
-        if (changed > long(kMostDrawnInParts * float(all))) return std::nullopt;
-        return parts;
+        if (area > long(kMostDrawnInParts * float(all))) return std::nullopt;
+        return parts.parts();
+    }
+
+    void rememberDamage(std::optional<std::vector<PixelRect>> changed) {
+        std::move_backward(damageDrawn.begin(), damageDrawn.end() - 1, damageDrawn.end());
+        damageDrawn.front() = std::move(changed);
     }
 
     // Whatever is drawn next is compared with this.
@@ -536,7 +558,7 @@ bool Renderer::endFrame() {
     const uint64_t overwrites = state.gpu->atlas.overwrites();
     // On a surface that keeps its pixels, pictures that only arrived change nothing that was drawn before.
     const bool uploaded = state.gpu->atlas.takeChanged();
-    if (state.surfaceKept ? overwrites != state.shownOverwrites : uploaded) invalidate();
+    if (state.surfaceAge > 0 ? overwrites != state.shownOverwrites : uploaded) invalidate();
     state.dropUnmetPictures();
     // Even when this frame is not drawn: the next one then is, from the picture, and whether a still subtree has one
     // does not depend on what else moved.
@@ -545,12 +567,14 @@ bool Renderer::endFrame() {
     if (!whole && list.drawsSameAs(state.shown)) return false;
 
     const DrawList& drawn = state.recording.uncovered();
-    const auto parts = state.changedParts(drawn, whole);
+    auto changed = state.changedSinceShown(drawn, whole);
     // What changed lies off the surface, or beneath what was cut away.
-    if (parts && parts->empty()) {
+    if (changed && changed->empty()) {
         state.keepAsShown(list);
         return false;
     }
+    const auto parts = changed ? state.partsToDraw(*changed) : std::nullopt;
+    state.rememberDamage(std::move(changed));
     state.drawCalls =
         static_cast<int>(std::ranges::count_if(drawn.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
     state.quadsDrawn = static_cast<int>(drawn.quads.size());
@@ -569,10 +593,7 @@ bool Renderer::endFrame() {
 
 void Renderer::invalidate() { m_state->mustDraw = true; }
 
-void Renderer::setSurfaceKept(bool kept) {
-    m_state->surfaceKept = kept;
-    invalidate();
-}
+void Renderer::setSurfaceAge(int frames) { m_state->surfaceAge = frames; }
 
 long Renderer::pixelsDrawn() const { return m_state->pixelsDrawn; }
 

@@ -26,9 +26,10 @@ public:
     bool endFrame();
     /// The next frame is drawn whole, even if unchanged: the window was uncovered, or is about to be read.
     void invalidate();
-    /// Whether the surface still holds the last frame when the next is drawn on it. Then only the parts that changed
-    /// are drawn again, over the rest.
-    void setSurfaceKept(bool kept);
+    /// How many frames ago the pixels were drawn that the surface holds as the next frame is drawn on it: 1 where it
+    /// keeps the last frame, 2 or 3 where buffers take turns, 0 where nothing is known of them. Until told otherwise.
+    /// Then only what changed over so many frames is drawn again, over the rest, unless that is too much or too old.
+    void setSurfaceAge(int frames);
     /// The design area of the frame just ended. Call it before swapping.
     Image readFrame();
     /// The same, once the frame just ended has been drawn again whole over what it left: what drawing only the parts

@@ -59,7 +59,7 @@ Host::Host(const Options& options, const Profile& profile)
       m_package(findPackage()),
       m_settings(profile.hostSettings()),
       m_home(options.home),
-      m_window(options.driven),
+      m_window(options.driven && !options.onScreen),
       m_env(startJvm(paths::javaClasses(), options.checkJni)),
       m_activity(m_env) {
     // The window's library has been loading meanwhile. The window opens before the game's library loads, so that the
@@ -80,7 +80,7 @@ Host::Host(const Options& options, const Profile& profile)
     Foreground& foreground = *this;
     m_services = std::make_unique<Services>(m_env, ServiceOptions{home(), m_package, m_settings, m_driven}, foreground);
     if (!m_driven) m_window.setIcon(m_package + "icon.png");
-    Renderer::shared().setSurfaceKept(m_window.keepsPixels());
+    Renderer::shared().setSurfaceAge(m_window.bufferAge());
     windowResized();
 }
 
@@ -133,7 +133,10 @@ void Host::record() {
     if (engine::Node* sheet = m_services->sheet()) sheet->visit(Renderer::shared(), {});
 }
 
-bool Host::submit(bool always) { return m_activity.call<bool>("finishPicture", always); }
+bool Host::submit(bool always) {
+    Renderer::shared().setSurfaceAge(m_window.bufferAge());
+    return m_activity.call<bool>("finishPicture", always);
+}
 
 void Host::savePicture(const std::string& path) {
     draw(true);

@@ -23,6 +23,8 @@ struct Options {
 
     // Off screen, silent and on a virtual clock: the driver, the benchmark and the tests.
     bool driven = false;
+    // Driven all the same, but in a window on the display.
+    bool onScreen = false;
     double clock = 1798286400;  // 2026-12-26 12:00 UTC
     unsigned seed = 1;
     bool checkJni = false;

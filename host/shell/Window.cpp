@@ -8,7 +8,10 @@
 #include <clocale>
 #include <memory>
 #include <stdexcept>
-#include <string_view>
+#include <vector>
+
+#include "engine/render/GlDevice.h"
+#include "host/shell/Display.h"
 
 namespace shell {
 namespace {
@@ -82,6 +85,59 @@ PixelSize sizeThatFitsDesktop() {
 
 }  // namespace
 
+// Buffers off screen, each a framebuffer with colours and a stencil, drawn into in turn.
+class Window::Ring {
+public:
+    Ring(int buffers, PixelSize size) : m_buffers(size_t(buffers)) {
+        for (Buffer& buffer : m_buffers) {
+            buffer.colors = engine::GlDevice::createTexture(size.width, size.height, nullptr);
+            glGenRenderbuffers(1, &buffer.stencil);
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer.stencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
+            glGenFramebuffers(1, &buffer.framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffer.colors, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer.stencil);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, m_buffers.front().framebuffer);
+    }
+
+    ~Ring() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (Buffer& buffer : m_buffers) {
+            glDeleteFramebuffers(1, &buffer.framebuffer);
+            glDeleteRenderbuffers(1, &buffer.stencil);
+            glDeleteTextures(1, &buffer.colors);
+        }
+    }
+
+    Ring(const Ring&) = delete;
+    Ring& operator=(const Ring&) = delete;
+
+    int age() const {
+        const long shown = m_buffers[m_next].shownAt;
+        return shown == 0 ? 0 : int(m_shown - shown + 1);
+    }
+
+    void present() {
+        m_buffers[m_next].shownAt = ++m_shown;
+        m_next = (m_next + 1) % m_buffers.size();
+        glBindFramebuffer(GL_FRAMEBUFFER, m_buffers[m_next].framebuffer);
+    }
+
+private:
+    struct Buffer {
+        GLuint framebuffer = 0;
+        GLuint colors = 0;
+        GLuint stencil = 0;
+        long shownAt = 0;  // the count of frames shown when it was, or 0
+    };
+
+    std::vector<Buffer> m_buffers;
+    size_t m_next = 0;
+    long m_shown = 0;
+};
+
 Window::Window(bool offscreen) : m_offscreen(offscreen) {
     startVideo(offscreen);
     askForFewerRasterThreads();
@@ -105,10 +161,12 @@ void Window::open(std::optional<PixelSize> size) {
     SDL_SetWindowMinimumSize(m_window, kPhoneSize.width / 5, kPhoneSize.height / 5);
     SDL_GL_SetSwapInterval(1);
     touchBackBuffer();
+    m_age = std::make_unique<SurfaceAge>();
 }
 
 Window::~Window() {
     if (m_libraryLoading.valid()) m_libraryLoading.wait();
+    m_ring.reset();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
 }
@@ -131,23 +189,30 @@ void Window::setIcon(const std::string& picture) {
 }
 
 void Window::present() {
-    if (m_offscreen) {
-        finish();
-    } else {
-        SDL_GL_SwapWindow(m_window);
-    }
+    if (!m_offscreen) return SDL_GL_SwapWindow(m_window);
+    finish();
+    if (m_ring) m_ring->present();
 }
 
 void Window::finish() { glFinish(); }
 
-bool Window::keepsPixels() const {
-    // Off screen nothing is swapped. Mesa's software rasteriser shows a frame on X11 by copying it to the window, and
-    // draws the next over the same buffer. Elsewhere buffers may take turns, so each frame is drawn whole.
-    if (m_offscreen) return true;
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return driver == "x11" && (name.starts_with("llvmpipe") || name.starts_with("softpipe"));
+int Window::bufferAge() const {
+    if (m_ring) return m_ring->age();
+    // Off screen nothing is swapped.
+    if (m_offscreen) return 1;
+    if (!m_age) return 0;
+    // Where the surface cannot tell, it keeps its pixels only where that is sure: elsewhere buffers may take turns,
+    // and each frame is drawn whole.
+    if (const int age = m_age->ask(); age > 0) return age;
+    return m_age->copiesToWindow() ? 1 : 0;
 }
+
+void Window::drawInTurns(int buffers) {
+    if (!m_offscreen) throw std::runtime_error("only frames drawn off screen can take turns in buffers of their own");
+    m_ring.reset();
+    if (buffers > 1) m_ring = std::make_unique<Ring>(buffers, pixels());
+}
+
+engine::Image Window::pixelsShown() const { return m_offscreen ? engine::Image() : shell::pixelsShown(m_window); }
 
 }  // namespace shell

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/render/Image.h"
 
 struct SDL_Window;
 
 namespace shell {
+
+class SurfaceAge;
 
 struct PixelSize {
     int width = 0;
@@ -40,14 +45,27 @@ public:
     void present();
     // Waits until the drawing is done.
     void finish();
-    // Whether what was drawn is still there to draw over once it is shown, so that a frame need only draw what changed.
-    bool keepsPixels() const;
+    // How many frames ago the pixels were shown that the surface holds as the next frame is drawn on it: 1 where it
+    // keeps the last frame, as off screen; 0 where that is not known, and the frame is to be drawn whole.
+    int bufferAge() const;
+    bool isOffscreen() const { return m_offscreen; }
+    // Off screen, from now on each frame is drawn into the next of so many buffers, over what it was shown with so
+    // many frames before, as where a display's buffers take turns. 1 goes back to the surface's own, which then holds
+    // what it held before: the next frame must be drawn whole.
+    void drawInTurns(int buffers);
+    // What the display shows of the window, from its top-left, once all that was sent to it has arrived. Empty off
+    // screen.
+    engine::Image pixelsShown() const;
 
 private:
+    class Ring;
+
     std::future<void> m_libraryLoading;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_offscreen;
+    std::unique_ptr<SurfaceAge> m_age;
+    std::unique_ptr<Ring> m_ring;
 };
 
 }  // namespace shell

@@ -53,7 +53,7 @@ void transfer(auto&& field, Settings& settings, Progress& progress) {
     host.size = host.size.value_or(shell::kPhoneSize);
     for (auto* text : {&host.home, &host.language, &settings.lastShot}) field(*text);
     for (auto* number : {&host.size->width, &host.size->height}) field(*number);
-    for (auto* flag : {&host.checkJni, &settings.temporaryHome, &settings.strict}) field(*flag);
+    for (auto* flag : {&host.checkJni, &host.onScreen, &settings.temporaryHome, &settings.strict}) field(*flag);
     field(host.clock);
     field(host.seed);
     pairs(host.hostSettings);

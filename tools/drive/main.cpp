@@ -27,6 +27,7 @@ A script whose first line is "#! OPTION..." gives its own options; those given h
   --clock TIME        the local time at the start (2026-12-26T12:00)
   --zone TZ           the time zone (UTC)
   --size WxH          the screen, in pixels (750x1334)
+  --window            in a window on the display, rather than off screen
   --language CODE     the device's language (en)
   --switch FEATURE    turn on what this version has off: contest, hammer or auto-merge
   --strict            stop at the first failure; fail when anything is missing or a JNI check warns
@@ -65,6 +66,8 @@ void readOptions(std::vector<std::string> words, Request& request) {
             request.zone = reader.value();
         } else if (reader.take("--switch")) {
             switchOn(reader.value());
+        } else if (reader.take("--window")) {
+            settings.host.onScreen = true;
         } else if (reader.take("--strict")) {
             settings.strict = settings.host.checkJni = true;
         } else if (reader.take("--shot")) {

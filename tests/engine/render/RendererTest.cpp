@@ -391,32 +391,48 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsTheWholeFrameWould) {
     auto* front = put(Sprite::create(plain(25, 25, kBlue)), {60, 40});
     auto* behind = put(Sprite::create(plain(25, 25, kRed)), {70, 50});
 
+    // Each comes back in the next round, so that each round changes as much.
+    int round = 0;
     const std::vector<std::function<void()>> changes = {
         [&] {
             inside->setPosition(inside->getPosition() + Vec2{3.3f, 1.7f});
         },
-        [&] { glow->setOpacity(120); },
-        [&] { front->setZ(5); },
+        [&] { glow->setOpacity(glow->getOpacity() == 120 ? 255 : 120); },
+        [&] { front->setZ(5 - front->getZ()); },
         [&] { tiles[13]->setPositionX(tiles[13]->getPositionX() + 0.4f); },
-        [&] { mask->setScale(1.3f); },
+        [&] { mask->setScale(mask->getScale() == 1 ? 1.3f : 1); },
         [&] { behind->setVisible(false); },
-        [&] { glow->setRotation(30); },
-        [&] { clipped->setInverted(true); },
+        [&] { glow->setRotation(30 - glow->getRotation()); },
+        [&] { clipped->setInverted(round % 2 == 0); },
         [&] { behind->setVisible(true); },
         [] {},
     };
-    int inParts = 0;
     const int all = 300 * 300;
-    for (int round = 0; round < 3; ++round) {
-        for (size_t change = 0; change < changes.size(); ++change) {
-            changes[change]();
-            if (!drawFrame()) continue;
-            const Image drawn = renderer.readFrame();
-            if (renderer.pixelsDrawn() < all) ++inParts;
-            const Image whole = renderer.readWholeFrame();
-            ASSERT_EQ(std::memcmp(drawn.data(), whole.data(), drawn.byteCount()), 0)
-                << "change " << change << " of round " << round;
+    shell::Window& window = host().window();
+    // Where buffers take turns, each frame is drawn over the one drawn so many frames before it; over one older than
+    // the changes kept, whole.
+    for (const auto& [buffers, fewestInParts] : {std::pair{1, 20}, {2, 16}, {3, 14}, {5, 0}}) {
+        window.drawInTurns(buffers);
+        renderer.invalidate();
+        int inParts = 0;
+        for (round = 0; round < 3; ++round) {
+            for (size_t change = 0; change < changes.size(); ++change) {
+                changes[change]();
+                renderer.setSurfaceAge(window.bufferAge());
+                if (!drawFrame()) continue;
+                const Image drawn = renderer.readFrame();
+                if (renderer.pixelsDrawn() < all) ++inParts;
+                const Image whole = renderer.readWholeFrame();
+                ASSERT_EQ(std::memcmp(drawn.data(), whole.data(), drawn.byteCount()), 0)
+                    << "change " << change << " of round " << round << " in " << buffers << " buffers";
+                window.present();
+            }
+        }
+        if (fewestInParts > 0) {
+            EXPECT_GT(inParts, fewestInParts) << buffers << " buffers";
+        } else {
+            EXPECT_EQ(inParts, 0) << buffers << " buffers";
         }
     }
-    EXPECT_GT(inParts, 15);
+    window.drawInTurns(1);
 }

@@ -153,12 +153,52 @@ std::optional<std::string> firstDifference(const engine::Image& a, const engine:
     return std::nullopt;
 }
 
-// Each frame is drawn as in play, only where it changed over the last, and then whole, which must look the same.
+// Off screen, for the length of a command, frames are drawn into so many buffers in turn.
+class BuffersInTurn {
+public:
+    BuffersInTurn(shell::Window& window, int buffers) : m_window(window), m_turns(buffers > 1) {
+        if (m_turns) m_window.drawInTurns(buffers);
+    }
+    ~BuffersInTurn() {
+        if (!m_turns) return;
+        m_window.drawInTurns(1);
+        engine::Renderer::shared().invalidate();
+    }
+    BuffersInTurn(const BuffersInTurn&) = delete;
+    BuffersInTurn& operator=(const BuffersInTurn&) = delete;
+
+private:
+    shell::Window& m_window;
+    bool m_turns;
+};
+
+// Where the frame just drawn in parts differs from the same frame drawn whole over it. In a window, both are read back
+// from what the display shows of it.
+std::optional<std::string> differenceFromWhole(shell::Window& window, const engine::Image& drawn) {
+    engine::Renderer& renderer = engine::Renderer::shared();
+    if (window.isOffscreen()) return firstDifference(drawn, renderer.readWholeFrame(), 0);
+    window.present();
+    const engine::Image shown = window.pixelsShown();
+    renderer.readWholeFrame();
+    window.present();
+    const engine::Image whole = window.pixelsShown();
+    if (shown.empty() || whole.empty()) throw Failure("the window does not show");
+    return firstDifference(shown, whole, 0);
+}
+
+// Each frame is drawn as in play, only where it changed, and then whole, which must look the same. It is drawn over
+// what the surface holds: the last frame, or where buffers take turns the one so many frames before.
 void redraws(Session& session, Arguments& arguments, Answer& answer) {
     shell::Host& host = session.host;
     engine::Renderer& renderer = engine::Renderer::shared();
     const long frames = std::lround(arguments.number() * shell::Host::kFramesPerSecond);
+    const int buffers = arguments.done() ? 1 : arguments.count();
+    if (buffers < 1 || (buffers > 1 && !host.window().isOffscreen())) {
+        throw Failure("frames take turns in 1 buffer or more, and only off screen");
+    }
+    const BuffersInTurn turns(host.window(), buffers);
     host.draw(true);
+    host.window().present();
     long inParts = 0;
     double shareDrawn = 0;
     for (long frame = 1; frame <= frames && !host.hasQuit(); ++frame) {
@@ -166,10 +206,10 @@ void redraws(Session& session, Arguments& arguments, Answer& answer) {
         if (!host.draw()) continue;
         const engine::Image drawn = renderer.readFrame();
         const double share = double(renderer.pixelsDrawn()) / (double(drawn.width()) * drawn.height());
-        const engine::Image whole = renderer.readWholeFrame();
-        if (const auto difference = firstDifference(drawn, whole, 0)) {
+        if (const auto difference = differenceFromWhole(host.window(), drawn)) {
             throw Failure(fmt::format("frame {} differs {}", frame, *difference));
         }
+        if (host.window().isOffscreen()) host.window().present();
         if (share < 1) {
             ++inParts;
             shareDrawn += share;
@@ -221,9 +261,10 @@ const Commands kCommands = {
     {"find", "TARGET", "those of them that it names", find},
     {"open", "CLASS [ARGUMENT]...", "opens a screen directly, with sample arguments, once loading is over", openScreen},
     {"shot", "FILE.png", "draws the frame", shot},
-    {"redraws", "SECONDS",
+    {"redraws", "SECONDS [BUFFERS]",
      "runs frames, each drawn where it changed and then whole, and fails where the two differ; answers how many were "
-     "drawn in parts, and the share of the screen that they drew",
+     "drawn in parts, and the share of the screen that they drew. Off screen, frames may take turns in 2 or more "
+     "buffers, each drawn over the one so many frames before; in a window, what the display shows is compared",
      redraws},
     {"drawing", "EVERY", "from now on records every frame and rasterises one in EVERY; 0 stops", drawing},
     {"memory", "", "live nodes and memory, drawing nothing itself", memory},
