@@ -49,7 +49,7 @@ public:
     // keeps the last frame, as off screen; 0 where that is not known, and the frame is to be drawn whole.
     int bufferAge() const;
     bool isOffscreen() const { return m_offscreen; }
-    // Off screen, from now on each frame is drawn into the next of so many buffers, over what it was shown with so
+    // Off screen, from now on each frame is drawn into the next of so many buffers, over the frame drawn into it so
     // many frames before, as where a display's buffers take turns. 1 goes back to the surface's own, which then holds
     // what it held before: the next frame must be drawn whole.
     void drawInTurns(int buffers);
