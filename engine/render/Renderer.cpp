@@ -429,17 +429,21 @@ struct Renderer::State {
     // to be drawn whole.
     std::optional<std::vector<PixelRect>> partsToDraw(const std::vector<PixelRect>& changed) const {
         if (surfaceAge < 1 || size_t(surfaceAge) > kFramesOfDamageKept + 1) return std::nullopt;
-        DamageParts parts;
-        for (const PixelRect& part : changed) parts.add(part);
-        for (size_t frame = 0; frame + 1 < size_t(surfaceAge); ++frame) {
-            if (!damageDrawn[frame]) return std::nullopt;
-            for (const PixelRect& part : *damageDrawn[frame]) parts.add(part);
+        std::vector<PixelRect> parts = changed;
+        if (surfaceAge > 1) {
+            DamageParts over;
+            for (const PixelRect& part : changed) over.add(part);
+            for (size_t frame = 0; frame + 1 < size_t(surfaceAge); ++frame) {
+                if (!damageDrawn[frame]) return std::nullopt;
+                for (const PixelRect& part : *damageDrawn[frame]) over.add(part);
+            }
+            parts = over.parts();
         }
         long area = 0;
-        for (const PixelRect& part : parts.parts()) area += long(part.width) * part.height;
+        for (const PixelRect& part : parts) area += long(part.width) * part.height;
         const long all = long(viewport.width) * viewport.height;
         if (area > long(kMostDrawnInParts * float(all))) return std::nullopt;
-        return parts.parts();
+        return parts;
     }
 
     void rememberDamage(std::optional<std::vector<PixelRect>> changed) {
