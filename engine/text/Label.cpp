@@ -73,6 +73,7 @@ void Label::setMaxLineWidth(float width) { refit(&TextBox::maxLineWidth, width);
 void Label::setAlignment(Align align) { refit(&TextBox::align, align); }
 void Label::setLineHeight(float height) { refit(&TextBox::lineHeight, height); }
 void Label::setWrap(bool wrap) { refit(&TextBox::wrap, wrap); }
+void Label::setBalanced(bool balanced) { refit(&TextBox::balanced, balanced); }
 void Label::setShrink(bool shrink) { refit(&TextBox::shrink, shrink); }
 
 void Label::setAlignment(Align align, VerticalAlign verticalAlign) {

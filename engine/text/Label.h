@@ -47,6 +47,7 @@ public:
     void setAlignment(Align align, VerticalAlign verticalAlign);
     void setLineHeight(float height);
     void setWrap(bool wrap);
+    void setBalanced(bool balanced);
     void setShrink(bool shrink);
 
     int getLineCount() const;

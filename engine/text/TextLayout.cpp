@@ -59,6 +59,8 @@ public:
 
         m_layout.shrinkScale = m_box.shrink ? breakLinesToFit() : 1;
         if (!m_box.shrink) breakLines(wrapWidth(), PANGO_WRAP_WORD_CHAR);
+        if (m_box.balanced)
+            evenLines(wrapWidth() / m_layout.shrinkScale, m_box.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
         placeLines();
         return std::move(m_layout);
     }
@@ -124,6 +126,20 @@ private:
             const bool mayRewrap = wrapWidth() > 0 && m_lines.size() > 1 && scale > kSmallestWrappedScale;
             if (!mayRewrap || fittingScale() >= scale * kShrinkStep) return fittingScale();
         }
+    }
+
+    // The narrowest width that keeps the number of lines, found by halving. Words stay whole in the narrower lines.
+    void evenLines(float width, PangoWrapMode mode) {
+        constexpr int kHalvings = 12;
+        const size_t lines = m_lines.size();
+        if (width <= 0 || lines < 2) return;
+        float fits = width, tooNarrow = width / static_cast<float>(lines + 1);
+        for (int i = 0; i < kHalvings; ++i) {
+            const float tried = (fits + tooNarrow) / 2;
+            breakLines(tried, PANGO_WRAP_WORD);
+            (m_lines.size() == lines && m_textSize.width <= tried ? fits : tooNarrow) = tried;
+        }
+        breakLines(fits, fits < width ? PANGO_WRAP_WORD : mode);
     }
 
     void placeLines() {
@@ -209,9 +225,9 @@ private:
 };
 
 std::string cacheKey(const std::vector<TextSpan>& spans, const TextBox& box) {
-    std::string key = fmt::format("{} {} {} {} {} {} {} {}", box.size.width, box.size.height, box.maxLineWidth,
+    std::string key = fmt::format("{} {} {} {} {} {} {} {} {}", box.size.width, box.size.height, box.maxLineWidth,
                                   static_cast<int>(box.align), static_cast<int>(box.verticalAlign), box.lineHeight,
-                                  box.wrap, box.shrink);
+                                  box.wrap, box.balanced, box.shrink);
     for (const TextSpan& span : spans) {
         key += fmt::format("|{} {} {} {}", span.style.font, span.style.size, span.text.size(), span.text);
     }

@@ -47,6 +47,8 @@ struct TextBox {
     VerticalAlign verticalAlign = VerticalAlign::Top;
     float lineHeight = 0;  // 0 is the font's own
     bool wrap = true;
+    /// Wrapped lines are made as even as their number allows, so that the last line never holds a word alone.
+    bool balanced = false;
     /// Text too large for the box is made smaller until it fits.
     bool shrink = false;
 };

@@ -27,7 +27,7 @@ def prize_tab(w, h):
 
 
 surface("plexory/bestTipsBg.png", 420, 108, raised, 34, "red", box(400, 82, 28, paint("gold")), box(390, 72, 24, paint("cream")), lip=6)
-picture("plexory/noAdTipsBg.png", 620, 170, faded(.95, box(614, 164, 44, "#4a2810", "#d99a58", 4)))
+picture("plexory/noAdTipsBg.png", 620, 170, at(0, -3, shadowed(box(610, 156, 42, "#4a2810", "#d99a58", 4), drop=5, blur=2)))
 
 picture("plexory/v9/box.png", 360, 230, at(-10, -6, faded(.8, glow(220))), at(-10, -52, gift_body(250, "purple")),
         at(96, 36, gift_lid(130, "purple"), turn=62), sparkles(300, 170, 6))

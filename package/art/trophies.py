@@ -141,6 +141,7 @@ def runner(w, h):
 
 picture(SHELF + "muban.png", 750, 56, at(0, 18, box(750, 20, 0, gradient((SHADE, .3), (SHADE, 0)))) + at(0, -8, box(750, 38, 0, paint("wood")))
         + at(0, -24, box(750, 6, 0, "#efc188")) + at(0, 10, box(750, 5, 0, FINISHES["wood"].lip)))
+# The same ears stand by won and unwon trophies alike, so they are straw rather than gold.
 picture(SHELF + "daosui.png", 300, 170, at(0, -6, both(*(
-    at(*polar(128, angle), oval(15, 36, paint("gold"), "#d9962e", 2), turn=angle + lean) for angle in range(66, 126, 12) for lean in (-125, -65)))))
+    at(*polar(128, angle), oval(15, 36, paint("paper"), FINISHES["paper"].lip, 2), turn=angle + lean) for angle in range(66, 126, 12) for lean in (-125, -65)))))
 picture(SHELF + "title_zhuangshi.png", 520, 56, both(stroke("M84 0H236", "#d9a866", 4), at(84, 0, box(14, 14, 2, paint("orange")), turn=45), at(244, 0, disc(6, "#d9a866"))))

@@ -38,6 +38,32 @@ TEST_F(LabelTest, LinesWrapAtTheWidthButOnlyABoxFixesIt) {
     EXPECT_EQ(label->getLineCount(), 1);
 }
 
+TEST_F(LabelTest, BalancedLinesAreAsManyButEven) {
+    const std::string text = "You collected every postcard of this event!";
+    const float oneLine = Label::create(text, kStyle)->width();
+    const auto inkWidth = [](Label* label) {
+        float left = label->width(), right = 0;
+        for (int i = 0; i < label->getLetterCount(); ++i) {
+            left = std::min(left, letterBox(label, i).x);
+            right = std::max(right, letterBox(label, i).right());
+        }
+        return right - left;
+    };
+    const TextBox boxes[] = {{.maxLineWidth = oneLine * 0.9f},
+                             {.size = {oneLine * 0.9f, 200}, .align = Align::Centre, .shrink = true}};
+    for (TextBox box : boxes) {
+        SCOPED_TRACE(box.shrink ? "in a box that shrinks" : "up to a line width");
+        auto* ragged = Label::create(text, kStyle, box);
+        box.balanced = true;
+        auto* even = Label::create(text, kStyle, box);
+        EXPECT_EQ(ragged->getLineCount(), 2);
+        EXPECT_EQ(even->getLineCount(), 2);
+        EXPECT_GT(inkWidth(ragged), oneLine * 0.75f);
+        EXPECT_LT(inkWidth(even), oneLine * 0.6f);
+        EXPECT_EQ(even->getShrinkScale(), 1);
+    }
+}
+
 TEST_F(LabelTest, KoreanWrapsBetweenWordsOnly) {
     auto* label = Label::create("같은 타일을 누르세요", kStyle, {.maxLineWidth = 300});
     EXPECT_EQ(label->getLineCount(), 2);

@@ -51,7 +51,9 @@ void UI_ActivityEndDialog::addTexts(Node* frame, bool allCollected) {
     }
     auto* tips =
         UIResMgr::creatLabel(tipsKey(m_outcome, allCollected), 30, kEventTipColor, frame->width() * 0.85f, 100);
-    frame->add(tips, {.at = frame->point(0.5f, 0.28f)})->setWrap(true);
+    tips->setWrap(true);
+    tips->setBalanced(true);
+    frame->add(tips, {.at = frame->point(0.5f, 0.28f)});
 }
 
 void UI_ActivityEndDialog::addPageDots(Node* frame) {
