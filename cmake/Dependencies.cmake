@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer libpng libjpeg glesv2 pangocairo pangoft2 fontconfig sqlite3 pugixml liblz4)
+    sdl2 SDL2_image SDL2_mixer libpng libturbojpeg glesv2 pangocairo pangoft2 fontconfig sqlite3 pugixml liblz4)
 # What the window asks of the display itself.
 pkg_check_modules(Display REQUIRED IMPORTED_TARGET x11)
 

@@ -43,6 +43,8 @@ void fitDesignToScreen() {
     }
     director.setFrameInterval(1.0f / 60);
     director.setDesignSize(design);
+    // The size that the full-screen pictures are drawn at, whatever the screen's shape.
+    Image::setScreenSize(kDesignSize);
     kSizeDevice = kMiniGameSizeDevice = design;
 }
 

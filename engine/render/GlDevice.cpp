@@ -4,6 +4,7 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 namespace engine {
@@ -113,6 +114,16 @@ std::vector<GLushort> quadIndices() {
 }  // namespace
 
 bool GlDevice::isContextCurrent() { return glGetString(GL_VERSION) != nullptr; }
+
+int GlDevice::largestTextureSide() {
+    // Of the first context; another made later on the same device answers the same.
+    static std::atomic<GLint> side = 0;
+    if (GLint answer = 0; side == 0 && isContextCurrent()) {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &answer);
+        side = answer;
+    }
+    return side;
+}
 
 GlDevice::GlDevice() : m_programs{link(kPictureShader), link(kGreyShader), link(kCutoutShader), link(kFlatShader)} {
     glGenBuffers(1, &m_vertexBuffer);

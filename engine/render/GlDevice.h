@@ -11,6 +11,8 @@ namespace engine {
 class GlDevice {
 public:
     static bool isContextCurrent();
+    /// GL_MAX_TEXTURE_SIZE, once a context has been current on this thread; 0 before.
+    static int largestTextureSide();
 
     GlDevice();
     ~GlDevice();

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -26,7 +27,6 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 // large picture, so that the heap takes its shape at once, not at the moment that first wants two.
 class Blocks {
 public:
-    static constexpr size_t kPixels = size_t{750} * 1334, kSmallestPicture = kPixels / 4;
     static constexpr ptrdiff_t kMostBlocks = 2;
 
     static Blocks& shared() {
@@ -35,24 +35,36 @@ public:
         return *blocks;
     }
 
+    // Before the first large picture, which has no block until then. Blocks of another size still in use go with
+    // their pictures.
+    void setPixels(size_t pixels) {
+        const std::scoped_lock lock(m_mutex);
+        if (pixels == m_pixels) return;
+        m_spare.clear();
+        m_inUse = 0;
+        m_pixels = pixels;
+    }
+    size_t pixels() const { return m_pixels; }
+
     std::vector<Color> take(size_t pixels) {
         std::vector<Color> block;
-        if (pixels < kSmallestPicture || pixels > kPixels) return block;
+        if (pixels == 0 || pixels < m_pixels / 4 || pixels > m_pixels) return block;
         const std::scoped_lock lock(m_mutex);
         if (m_spare.empty()) {
-            block.reserve(kPixels);
+            block.reserve(m_pixels);
         } else {
             block = std::move(m_spare.back());
             m_spare.pop_back();
         }
         ++m_inUse;
-        while (m_inUse + std::ssize(m_spare) < kMostBlocks) m_spare.emplace_back().reserve(kPixels);
+        while (m_inUse + std::ssize(m_spare) < kMostBlocks) m_spare.emplace_back().reserve(m_pixels);
         return block;
     }
 
     void giveBack(std::vector<Color>& block) {
-        if (block.capacity() != kPixels) return;
+        if (block.capacity() == 0 || block.capacity() != m_pixels) return;
         const std::scoped_lock lock(m_mutex);
+        if (block.capacity() != m_pixels) return;
         --m_inUse;
         if (m_inUse + std::ssize(m_spare) < kMostBlocks) m_spare.push_back(std::move(block));
     }
@@ -61,6 +73,7 @@ private:
     std::mutex m_mutex;
     std::vector<std::vector<Color>> m_spare;
     ptrdiff_t m_inUse = 0;
+    std::atomic<size_t> m_pixels = 0;
 };
 
 Color straightened(Color pixel) {
@@ -101,9 +114,14 @@ Image& Image::operator=(Image&& other) noexcept {
 Image::~Image() { Blocks::shared().giveBack(m_pixels); }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
     if (isPng(bytes)) return decodePng(bytes);
-    const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+    if (isJpeg(bytes) && !isFourChannelJpeg(bytes)) return decodeJpeg(bytes);
+    return decodeAnyKind(bytes);
+}
+
+std::optional<Image> decodeAnyKind(std::string_view file) {
+    if (file.empty()) return std::nullopt;
+    const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
                          SDL_FreeSurface);
     if (!stored) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -116,6 +134,19 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     }
     premultiply(image);
     return image;
+}
+
+void Image::setScreenSize(Size points) {
+    Blocks::shared().setPixels(static_cast<size_t>(points.width) * static_cast<size_t>(points.height));
+}
+
+size_t Image::screenPixels() { return Blocks::shared().pixels(); }
+
+bool Image::mayHold(int64_t width, int64_t height) {
+    constexpr int64_t kLongestSide = 8192, kMostScreens = 4;
+    const auto mostPixels = static_cast<int64_t>(kMostScreens * screenPixels());
+    return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide &&
+           (mostPixels == 0 || width * height <= mostPixels);
 }
 
 bool Image::savePng(const std::string& path) const {

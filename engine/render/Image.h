@@ -24,6 +24,15 @@ public:
     static std::optional<Image> decode(std::string_view bytes);
     bool savePng(const std::string& path) const;
 
+    /// The game's design size, at which its pictures fill the screen, handed over as it starts. The pixels of a picture
+    /// from a quarter of a screen's up to a whole one lie in a block of a screen's, kept for the next one; what is
+    /// decoded ahead and what a picture may hold are measured by it too.
+    static void setScreenSize(Size points);
+    static size_t screenPixels();
+    /// Whether a picture file's header may say so: no side beyond 8192 and, once the screen is known, no more pixels
+    /// than four screens. A damaged header may claim far more, and none of the package's pictures comes near.
+    static bool mayHold(int64_t width, int64_t height);
+
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool empty() const { return m_pixels.empty(); }

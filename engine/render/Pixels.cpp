@@ -4,16 +4,20 @@
 #include <png.h>
 
 #include <bit>
-#include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <span>
 #include <vector>
 
-#include <jpeglib.h>
+#include <turbojpeg.h>
 
 namespace engine {
+namespace {
+
+// How an LZ4 frame begins: its magic number, as it lies in the file.
+constexpr std::string_view kLz4Magic = "\x04\x22\x4d\x18";
+
+}  // namespace
 
 // Without a branch, and on two channels at a time, so that the compiler does many pixels at once.
 void premultiply(Image& image) {
@@ -56,7 +60,9 @@ public:
 
 protected:
     ~Reading() = default;
-    void start(unsigned width, unsigned height) {
+    // Not for a picture larger than any that the game holds, before anything is made for it.
+    void start(int64_t width, int64_t height) {
+        if (!Image::mayHold(width, height)) return;
         m_width = static_cast<int>(width), m_height = static_cast<int>(height);
         m_started = true;
     }
@@ -91,57 +97,56 @@ private:
     png_image m_png{};
 };
 
-// libjpeg's decompressor likewise, with errors that jump back here instead of ending the process, and warnings kept
-// quiet, as SDL_image does. It decodes as SDL_image does too: three channels, and the library's defaults.
+// TurboJPEG keeps its state in its handle likewise. A JPEG whose decoder warns is damaged: it goes on past damaged scan
+// data or a file cut short, and would fill the rest with grey. It decodes as SDL_image does otherwise: the library's
+// defaults, alpha 255, and the four channel kind left to `Image::decode`.
 class JpegReading : public Reading {
 public:
-    explicit JpegReading(std::string_view file) {
-        m_jpeg.err = jpeg_std_error(&m_errors.manager);
-        m_errors.manager.error_exit = [](j_common_ptr jpeg) { std::longjmp(errorsOf(jpeg).landing, 1); };
-        m_errors.manager.output_message = [](j_common_ptr) {};
-        if (setjmp(m_errors.landing)) return;
-        jpeg_create_decompress(&m_jpeg);
-        jpeg_mem_src(&m_jpeg, reinterpret_cast<const unsigned char*>(file.data()),
-                     static_cast<unsigned long>(file.size()));
-        jpeg_read_header(&m_jpeg, TRUE);
-        if (m_jpeg.num_components == 4) return;
-        m_jpeg.out_color_space = JCS_RGB;
-        m_jpeg.quantize_colors = FALSE;
-        jpeg_calc_output_dimensions(&m_jpeg);
-        if (m_jpeg.output_components == 3) start(m_jpeg.output_width, m_jpeg.output_height);
+    explicit JpegReading(std::string_view file)
+        : m_file(reinterpret_cast<const unsigned char*>(file.data())), m_size(file.size()) {
+        int width = 0, height = 0, subsampling = 0, colours = 0;
+        if (!m_decoder ||
+            tjDecompressHeader3(m_decoder.get(), m_file, m_size, &width, &height, &subsampling, &colours) != 0) {
+            return;
+        }
+        m_fourChannels = colours == TJCS_CMYK || colours == TJCS_YCCK;
+        if (!m_fourChannels) start(width, height);
     }
-    ~JpegReading() { jpeg_destroy_decompress(&m_jpeg); }
+
+    bool fourChannels() const { return m_fourChannels; }
 
     bool finishInto(Image& image) {
         if (!fits(image)) return false;
-        std::vector<JSAMPLE> row(static_cast<size_t>(width()) * 3);
-        if (setjmp(m_errors.landing)) return false;
-        jpeg_start_decompress(&m_jpeg);
-        while (m_jpeg.output_scanline < m_jpeg.output_height) {
-            const int y = static_cast<int>(m_jpeg.output_scanline);
-            JSAMPROW rows[] = {row.data()};
-            jpeg_read_scanlines(&m_jpeg, rows, 1);
-            for (int x = 0; x < width(); ++x) image.at(x, y) = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 255};
+        if (tjDecompress2(m_decoder.get(), m_file, m_size, reinterpret_cast<unsigned char*>(image.data()), width(), 0,
+                          height(), TJPF_RGBA, TJFLAG_STOPONWARNING) != 0) {
+            return false;
         }
-        jpeg_finish_decompress(&m_jpeg);
         premultiply(image);
         return true;
     }
 
 private:
-    struct Errors {
-        jpeg_error_mgr manager;
-        std::jmp_buf landing;
-    };
-    static Errors& errorsOf(j_common_ptr jpeg) { return *reinterpret_cast<Errors*>(jpeg->err); }
-
-    jpeg_decompress_struct m_jpeg{};
-    Errors m_errors{};
+    const std::unique_ptr<void, decltype(&tjDestroy)> m_decoder{tjInitDecompress(), tjDestroy};
+    const unsigned char* m_file;
+    unsigned long m_size;
+    bool m_fourChannels = false;
 };
+
+// A picture of the size in the file's header, decoded.
+template <class Reading>
+std::optional<Image> decodeWhole(std::string_view file) {
+    Reading reading(file);
+    if (!reading.started()) return std::nullopt;
+    Image image(reading.width(), reading.height());
+    if (!reading.finishInto(image)) return std::nullopt;
+    return image;
+}
 
 }  // namespace
 
 bool isJpeg(std::string_view file) { return file.starts_with("\xff\xd8\xff"); }
+
+bool isFourChannelJpeg(std::string_view file) { return isJpeg(file) && JpegReading(file).fourChannels(); }
 
 std::optional<Size> jpegSize(std::string_view file) {
     if (!isJpeg(file) || !file.ends_with("\xff\xd9")) return std::nullopt;
@@ -149,6 +154,8 @@ std::optional<Size> jpegSize(std::string_view file) {
     if (!reading.started()) return std::nullopt;
     return Size(static_cast<float>(reading.width()), static_cast<float>(reading.height()));
 }
+
+std::optional<Image> decodeJpeg(std::string_view file) { return decodeWhole<JpegReading>(file); }
 
 bool decodeJpegInto(std::string_view file, Image& image) { return JpegReading(file).finishInto(image); }
 
@@ -159,17 +166,13 @@ bool decodeInto(std::string_view file, Image& image) {
 
 bool isPng(std::string_view file) { return file.starts_with("\x89PNG\r\n\x1a\n"); }
 
-std::optional<Image> decodePng(std::string_view file) {
-    PngReading reading(file);
-    if (!reading.started()) return std::nullopt;
-    Image image(reading.width(), reading.height());
-    if (!reading.finishInto(image)) return std::nullopt;
-    return image;
-}
+std::optional<Image> decodePng(std::string_view file) { return decodeWhole<PngReading>(file); }
 
 bool decodePngInto(std::string_view file, Image& image) { return PngReading(file).finishInto(image); }
 
 std::optional<Image> unpackPixels(std::string_view frame, int width, int height) {
+    // A missing quick copy is noticed before its pixels are made: a picture's header may claim many.
+    if (!frame.starts_with(kLz4Magic)) return std::nullopt;
     Image image(width, height);
     if (!unpackPixelsInto(frame, image)) return std::nullopt;
     return image;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
+#include "engine/render/GlDevice.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr size_t kDecodedBudget = size_t{10} << 20, kPreloadBudget = size_t{8} << 20;
 // The baker puts a quick copy beside each PNG with more pixels than this.
 constexpr int kLargePicture = 256 * 256;
-constexpr uint32_t kMaxSide = 8192;
 
 bool isLarge(int width, int height) { return width * height > kLargePicture; }
 
@@ -83,28 +83,29 @@ public:
         if (find(*texture)) return;
         const bool large = isLarge(texture->width(), texture->height());
         const size_t bytes = sizeof(Color) * texture->width() * texture->height();
-        if (large ? std::ranges::count(m_jobs, size_t{0}, &Job::smallBytes) >= kMostLargeAtOnce || bytes > kLargestAhead
+        if (large ? std::ranges::count(m_jobs, size_t{0}, &Job::smallBytes) >= kMostLargeAtOnce ||
+                        bytes > sizeof(Color) * Image::screenPixels()
                   : bytesOfSmallJobs() + bytes > kSmallBytesAhead) {
             return;
         }
         // Read and made here, since memory that another thread asks for is kept for that thread once it is freed.
+        // A picture without a quick copy, such as a JPEG, is decoded instead. A damaged file gives an empty image, and
+        // is not decoded again when it is drawn; a damaged quick copy gives nothing, and its file is decoded then.
+        std::string frame = large ? Files::read(path + ".lz4") : std::string();
+        std::string file = frame.empty() ? Files::read(path) : std::string();
+        if (frame.empty() && file.empty()) return;
         if (large) DecodedPixels::shared().dropLarge();
-        Image pixels(texture->width(), texture->height());
+        auto make = [frame = std::move(frame), file = std::move(file),
+                     pixels = Image(texture->width(), texture->height())]() mutable -> std::optional<Image> {
+            if (!frame.empty())
+                return unpackPixelsInto(frame, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
+            return decodeInto(file, pixels) ? std::move(pixels) : Image();
+        };
         std::future<std::optional<Image>> made;
         if (large) {
-            // A picture without a quick copy, such as a JPEG, is decoded instead.
-            std::string frame = Files::read(path + ".lz4");
-            std::string file = frame.empty() ? Files::read(path) : std::string();
-            made = std::async(std::launch::async, [frame = std::move(frame), file = std::move(file),
-                                                   pixels = std::move(pixels)]() mutable {
-                const bool done = frame.empty() ? decodeInto(file, pixels) : unpackPixelsInto(frame, pixels);
-                return done ? std::optional(std::move(pixels)) : std::nullopt;
-            });
+            made = std::async(std::launch::async, std::move(make));
         } else {
-            auto decoding = std::make_shared<std::packaged_task<std::optional<Image>()>>(
-                [file = Files::read(path), pixels = std::move(pixels)]() mutable {
-                    return decodeInto(file, pixels) ? std::optional(std::move(pixels)) : std::nullopt;
-                });
+            auto decoding = std::make_shared<std::packaged_task<std::optional<Image>()>>(std::move(make));
             made = decoding->get_future();
             runSoon([decoding] { (*decoding)(); });
         }
@@ -119,7 +120,8 @@ public:
 
     size_t count() const { return m_jobs.size(); }
 
-    /// Nothing unless it was started; waits for it otherwise.
+    /// Nothing unless it was started or its quick copy is damaged, and an empty image when its file is; waits for it
+    /// otherwise.
     std::optional<Image> take(const Texture& texture) {
         Job* job = find(texture);
         if (!job) return std::nullopt;
@@ -130,7 +132,7 @@ public:
 
 private:
     static constexpr int kMostLargeAtOnce = 2;
-    static constexpr size_t kLargestAhead = sizeof(Color) * 750 * 1334, kSmallBytesAhead = size_t{8} << 20;
+    static constexpr size_t kSmallBytesAhead = size_t{8} << 20;
     // A second's frames.
     static constexpr uint64_t kPatience = 60;
 
@@ -241,17 +243,25 @@ void TextureCache::preload(const std::string& file) {
 }
 
 TexturePtr TextureCache::load(const std::string& path) {
+    // A PNG or a JPEG is sized by its header alone, and refused at once when it does not end as one should; one damaged
+    // within is found so when it is decoded, and drawn transparent. Any other kind, and the four channel JPEG, is
+    // decoded to learn its size, and keeps those pixels for its first frame.
     std::optional<Size> size = pngSize(path);
     std::optional<Image> decoded;
     if (!size) {
         const std::string file = Files::read(path);
-        size = jpegSize(file);
-        if (!size) decoded = Image::decode(file);
-        if (decoded) size = Size(decoded->width(), decoded->height());
+        if (isJpeg(file) && !isFourChannelJpeg(file)) {
+            size = jpegSize(file);
+        } else if (!isPng(file) && (decoded = Image::decode(file))) {
+            size = Size(decoded->width(), decoded->height());
+        }
     }
-    if (!size || size->width < 1 || size->height < 1 || size->width > kMaxSide || size->height > kMaxSide) return {};
+    const int side = GlDevice::largestTextureSide();
+    if (!size || !Image::mayHold(size->width, size->height) ||
+        (side > 0 && std::max(size->width, size->height) > side)) {
+        return {};
+    }
     auto texture = std::make_shared<Texture>(path, static_cast<int>(size->width), static_cast<int>(size->height));
-    // Any other picture than a PNG or a JPEG is decoded to learn its size; its first frame need not decode it again.
     if (decoded) {
         texture->m_pixels = std::move(*decoded);
         DecodedPixels::shared().add(texture->m_pixels);

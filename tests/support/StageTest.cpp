@@ -4,6 +4,7 @@ StageTest::StageTest() {
     seedRandom(1);
     forgetMissingThings();
     Director::shared().setDesignSize({750, 1334});
+    Image::setScreenSize({750, 1334});
     Director::shared().replaceScene(Scene::create());
     frame();
 }

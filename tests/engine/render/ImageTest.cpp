@@ -19,8 +19,11 @@ ptrdiff_t bytesInUse() {
     return static_cast<ptrdiff_t>(heap.uordblks + heap.hblkhd);
 }
 
+// The screen of a game other than ours.
+constexpr int kWidth = 640, kHeight = 1136;
+
 TEST(Image, FullScreenPicturesKeepTwoBlocksForTheNextAndLetAThirdGo) {
-    constexpr int kWidth = 750, kHeight = 1334;
+    Image::setScreenSize({kWidth, kHeight});
     constexpr ptrdiff_t kBlock = ptrdiff_t{kWidth} * kHeight * sizeof(Color);
     std::vector<Image> pictures;
     pictures.reserve(3);
@@ -39,7 +42,7 @@ TEST(Image, FullScreenPicturesKeepTwoBlocksForTheNextAndLetAThirdGo) {
 }
 
 TEST(Image, APictureInUseCountsAmongTheTwoBlocksKept) {
-    constexpr int kWidth = 750, kHeight = 1334;
+    Image::setScreenSize({kWidth, kHeight});
     constexpr ptrdiff_t kBlock = ptrdiff_t{kWidth} * kHeight * sizeof(Color);
     const auto makeAndDrop = [&](int count, const Image* copied) {
         std::vector<Image> pictures;
