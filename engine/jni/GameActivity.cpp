@@ -24,9 +24,11 @@ std::string toText(JNIEnv* env, jbyteArray bytes) {
     return text;
 }
 
+// Until the game chooses its design, a point is a pixel.
 void fitDesignIntoSurface() {
     const Size pixels = Director::shared().getFrameSize();
-    Renderer::shared().setSurface(static_cast<int>(pixels.width), static_cast<int>(pixels.height), winSize());
+    const Size design = winSize().width > 0 && winSize().height > 0 ? winSize() : pixels;
+    Renderer::shared().setSurface(static_cast<int>(pixels.width), static_cast<int>(pixels.height), design);
 }
 
 }  // namespace

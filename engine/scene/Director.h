@@ -12,7 +12,7 @@ public:
     /// The screen in pixels, as the host reports it before the game starts.
     Size getFrameSize() const { return m_frameSize; }
     void setFrameSize(Size pixels) { m_frameSize = pixels; }
-    /// The world in design points, as the game chooses it.
+    /// The world in design points, as the game chooses it as it starts; empty before.
     Size getWinSize() const { return m_winSize; }
     void setDesignSize(Size points) { m_winSize = points; }
     float getFrameInterval() const { return m_frameInterval; }
@@ -48,7 +48,7 @@ private:
     void switchScene();
     void finishCrossFade();
 
-    Size m_frameSize{750, 1334}, m_winSize{750, 1334};
+    Size m_frameSize, m_winSize;
     float m_frameInterval = 1.0f / 60;
     Ref<Scene> m_running, m_next, m_fadingOut;
     std::vector<Ref<Scene>> m_waiting;

@@ -3,6 +3,8 @@
 StageTest::StageTest() {
     seedRandom(1);
     forgetMissingThings();
+    // What the host and the game hand the engine as they start.
+    Director::shared().setFrameSize({750, 1334});
     Director::shared().setDesignSize({750, 1334});
     Image::setScreenSize({750, 1334});
     Director::shared().replaceScene(Scene::create());
