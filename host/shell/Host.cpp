@@ -41,8 +41,9 @@ Profile prepareRun(const Options& options) {
     return Profile(options.profile);
 }
 
-std::string findPackage() {
-    std::string folder = paths::package();
+std::string findPackage(const std::string& given) {
+    std::string folder = given.empty() ? paths::package() : given;
+    if (!folder.ends_with('/')) folder += '/';
     std::error_code error;
     if (std::filesystem::is_empty(folder, error) || error) {
         throw std::runtime_error("the game package is missing from " + folder + " (./play bakes it)");
@@ -56,7 +57,7 @@ Host::Host(const Options& options) : Host(options, prepareRun(options)) {}
 
 Host::Host(const Options& options, const Profile& profile)
     : m_driven(options.driven),
-      m_package(findPackage()),
+      m_package(findPackage(options.package)),
       m_settings(profile.hostSettings()),
       m_home(options.home),
       m_window(options.driven && !options.onScreen),

@@ -15,6 +15,8 @@ using Setting = std::pair<std::string, std::string>;
 
 struct Options {
     std::string home;
+    // The game's package, when not the one built beside the program.
+    std::string package;
     std::string profile;
     std::string language;
     std::vector<Setting> hostSettings;

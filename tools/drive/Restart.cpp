@@ -51,7 +51,7 @@ void transfer(auto&& field, Settings& settings, Progress& progress) {
     };
     shell::Options& host = settings.host;
     host.size = host.size.value_or(shell::kPhoneSize);
-    for (auto* text : {&host.home, &host.language, &settings.lastShot}) field(*text);
+    for (auto* text : {&host.home, &host.package, &host.language, &settings.lastShot}) field(*text);
     for (auto* number : {&host.size->width, &host.size->height}) field(*number);
     for (auto* flag : {&host.checkJni, &host.onScreen, &settings.temporaryHome, &settings.strict}) field(*flag);
     field(host.clock);

@@ -20,6 +20,7 @@ Runs the commands of SCRIPT, or of standard input, and answers each with a line 
 A script whose first line is "#! OPTION..." gives its own options; those given here hold over them.
 
   --home DIR          the writable folder, instead of a new temporary one
+  --package DIR       the game's package, instead of the one built beside the driver
   --profile NAME      start as the saved player tools/profiles/NAME.json
   --set KEY=JSON      then store this value; may be repeated
   --host NAME=VALUE   a host setting; may be repeated
@@ -58,6 +59,8 @@ void readOptions(std::vector<std::string> words, Request& request) {
         if (reader.take("--set")) {
             const auto& [key, json] = settings.host.storedValues.emplace_back(reader.setting());
             shell::parseJson(json, "the value of " + key);
+        } else if (reader.take("--package")) {
+            settings.host.package = reader.value();
         } else if (reader.take("--seed")) {
             settings.host.seed = unsigned(int64_t(Arguments(reader.value()).number()));
         } else if (reader.take("--clock")) {

@@ -250,6 +250,12 @@ void stats(Session& session, Arguments& arguments, Answer& answer) {
     answer.add("missing", engine::missingThings());
 }
 
+// For a script that damages what the game reads, and looks at what was missed itself.
+void takeMissing(Session&, Arguments&, Answer& answer) {
+    answer.add("missing", engine::missingThings());
+    engine::forgetMissingThings();
+}
+
 const Commands kCommands = {
     {"until", "TARGET [SECONDS]", "runs frames until it shows, for 30 s at most", until<true>},
     {"until-gone", "TARGET [SECONDS]", "runs frames until it no longer shows", until<false>},
@@ -269,6 +275,7 @@ const Commands kCommands = {
     {"drawing", "EVERY", "from now on records every frame and rasterises one in EVERY; 0 stops", drawing},
     {"memory", "", "live nodes and memory, drawing nothing itself", memory},
     {"stats", "", "draw calls, live nodes, memory, and what was asked for and not found", stats},
+    {"take-missing", "", "what was asked for and not found, or found damaged; --strict then overlooks it", takeMissing},
 };
 
 }  // namespace
