@@ -1,5 +1,6 @@
-"""Damaged saves and a full disk: the game starts and can be played, and what was not damaged is kept."""
+"""Damaged saves, pictures and a full disk: the game starts and can be played, and what was not damaged is kept."""
 import json
+import os
 import random
 import re
 import shutil
@@ -37,6 +38,12 @@ LATER = "2026-12-26T13:00"
 
 def truncate(data, dice):
     return data[:dice.choice([0, dice.randrange(len(data) + 1), dice.randrange(len(data) + 1)])]
+
+
+def zero_run(data, dice):
+    """Zeros where a disk lost a sector, past the header."""
+    start = dice.randrange(len(data) // 4, len(data)) if data else 0
+    return data[:start] + bytes(len(data[start:start + 64])) + data[start + 64:]
 
 
 def flip_bits(data, dice, flips=None):
@@ -121,25 +128,48 @@ class Aftermath:
             (bench.home / name).write_bytes(data)
         return read_store(bench.home)
 
-    def play(self, bench, number, kept, **options):
-        """Checks the values once the game has loaded, then plays."""
+    def play(self, bench, number, kept, first=(), then=(), **options):
+        """Checks the values once the game has loaded, then plays; answers the answers to `then`."""
         checks = [f"expect {key} {json.dumps(bool(value) if kind == BOOL else value)}"
                   for key, (kind, value) in kept.items() if key in TREASURES]
-        answers = bench.run(["until-gone UI_LoadingScene", *checks, "lose-game", *self.tour,
-                             "open UI_HallScene", f"monkey {self.inputs}"],
-                            seed=number, clock=LATER, patience=300, **options)
-        require(not answers[-1]["stuck"], "stuck")
+        commands = [*first, "until-gone UI_LoadingScene", *checks, "lose-game", *self.tour, "open UI_HallScene",
+                    f"monkey {self.inputs}"]
+        answers = bench.run([*commands, *then], seed=number, clock=LATER, patience=300, **options)
+        require(not answers[len(commands) - 1]["stuck"], "stuck")
+        return answers[len(commands):]
+
+
+def damage_pictures(package, copy, dice):
+    """Copies the package, its files linked, and damages every JPEG background and a share of the other pictures and
+    their quick copies in the copy. Answers their names as the game asks for them."""
+    shutil.copytree(package, copy, copy_function=os.link)
+    share = dice.choice([0.01, 0.05, 0.2])
+    pictures = sorted(path for path in copy.rglob("*") if path.suffix.lower() in (".png", ".jpg", ".lz4"))
+    damaged = [path for path in pictures if path.suffix.lower() == ".jpg" or dice.random() < share]
+    for path in damaged:
+        # Backgrounds are damaged within, where only decoding finds it; the rest in any way.
+        harm = zero_run if path.suffix.lower() == ".jpg" else dice.choice([truncate, flip_bits, zero_run])
+        data = harm(path.read_bytes(), dice)
+        path.unlink()
+        path.write_bytes(data)
+    # Without the theme's folder, which the game leaves to its search paths, and as a picture of a quick copy.
+    return {str(path.relative_to(copy).with_suffix("" if path.suffix == ".lz4" else path.suffix)).split("/", 1)[-1]
+            for path in damaged}
 
 
 class Damage(Aftermath):
-    SHORT_CASES, LONG_CASES = 3, 1200
+    SHORT_CASES, LONG_CASES = 4, 1200
 
     def run(self, bench, number):
         dice = random.Random(number)
         values = self.move_in(bench, number)
+        turn = number // len(self.histories)
+        if turn % 4 == 3:
+            return self.damage_pictures(bench, number, dice, values)
         documents = [key for key, (kind, value) in values.items() if kind == TEXT and value[:1] in (b"{", b"[")]
         files = sorted(path.name for path in bench.home.iterdir() if path.stat().st_size and "store.db" not in path.name)
-        turn = number // len(self.histories)
+        # Counted among the cases that damage saves.
+        turn = turn // 4 * 3 + turn % 4
         target = ["types", "documents", "database", "types", "documents", "bits"][turn % 6]
         share = dice.choice([0.15, 0.5])
 
@@ -168,6 +198,26 @@ class Damage(Aftermath):
         kept = {} if "App_first_launch" in lost else {key: row for key, row in values.items() if key not in lost}
         self.play(bench, number, kept)
         return {"damaged values": len(spoiled), "damaged files": len(spoiled_files)}
+
+    def damage_pictures(self, bench, number, dice, values):
+        """Stand-ins take the place of what was damaged, and nothing else goes missing."""
+        damaged = damage_pictures(bench.drive.parent.parent / "package", bench.folder / "package", dice)
+        # Drawn as in play, so that pictures are decoded.
+        missing = self.play(bench, number, values, first=["drawing 5"], then=["take-missing"],
+                            package=bench.folder / "package")[0]["missing"]
+        def damaged_or_drawn_from_one(name):
+            """A skeleton's pictures lie on a page of its atlas, a picture beside it."""
+            skeleton, _, picture = name.partition(": picture ")
+            folder = "/" + skeleton.rpartition("/")[0]
+            return any(name.endswith(damage) or picture and folder.endswith("/" + damage.rpartition("/")[0])
+                       for damage in damaged)
+
+        unexplained = [name for name in missing if not damaged_or_drawn_from_one(name)]
+        require(not unexplained, f"missing, but not damaged: {unexplained}")
+        # Every screen has its background, which the reader must have found damaged.
+        require(any(name.endswith("bg/bg0.jpg") for name in missing), "a damaged background was not noticed")
+        shutil.rmtree(bench.folder / "package")
+        return {"damaged pictures": len(damaged)}
 
 
 class FullDisk(Aftermath):
