@@ -19,8 +19,8 @@ ptrdiff_t bytesInUse() {
     return static_cast<ptrdiff_t>(heap.uordblks + heap.hblkhd);
 }
 
-// The screen of a game other than ours.
-constexpr int kWidth = 640, kHeight = 1136;
+// The screen of another game than ours, with more pixels: its blocks are measured by it.
+constexpr int kWidth = 1080, kHeight = 1920;
 
 TEST(Image, FullScreenPicturesKeepTwoBlocksForTheNextAndLetAThirdGo) {
     Image::setScreenSize({kWidth, kHeight});
