@@ -149,7 +149,7 @@ bool isJpeg(std::string_view file) { return file.starts_with("\xff\xd8\xff"); }
 bool isFourChannelJpeg(std::string_view file) { return isJpeg(file) && JpegReading(file).fourChannels(); }
 
 std::optional<Size> jpegSize(std::string_view file) {
-    if (!isJpeg(file) || !file.ends_with("\xff\xd9")) return std::nullopt;
+    if (!isJpeg(file)) return std::nullopt;
     const JpegReading reading(file);
     if (!reading.started()) return std::nullopt;
     return Size(static_cast<float>(reading.width()), static_cast<float>(reading.height()));

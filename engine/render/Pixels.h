@@ -18,8 +18,8 @@ bool decodePngInto(std::string_view file, Image& image);
 bool isJpeg(std::string_view file);
 /// The kind that only `Image::decode` reads, as it reads pictures of other kinds.
 bool isFourChannelJpeg(std::string_view file);
-/// The size in a JPEG's header, when the file begins and ends as one should, read without decoding the rest. Nothing
-/// otherwise, for a header that claims more than `Image::mayHold`, and for the four channel kind.
+/// The size in a JPEG's header, read without decoding the rest: a file damaged or cut short further on has one too.
+/// Nothing for a damaged header, one that claims more than `Image::mayHold`, and the four channel kind.
 std::optional<Size> jpegSize(std::string_view file);
 /// Nothing when the file is damaged: when its decoder so much as warns. Any thread may decode, with the very pixels of
 /// SDL_image.

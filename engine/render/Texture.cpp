@@ -167,14 +167,12 @@ private:
     uint64_t m_frame = 0;
 };
 
-// The size of a PNG file that begins and ends as one should, found without decoding it.
+// The size in a PNG file's header, read without the rest of the file.
 std::optional<Size> pngSize(const std::string& path) {
     using namespace std::string_view_literals;
-    std::string head(24, '\0'), tail(8, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(head.data(), std::ssize(head));
-    file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
-    if (!file || !head.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv) || !tail.starts_with("IEND")) return {};
+    std::string head(24, '\0');
+    std::ifstream(path, std::ios::binary).read(head.data(), std::ssize(head));
+    if (!head.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) return {};
 
     const auto numberAt = [&](size_t offset) {
         uint32_t number = 0;
@@ -243,9 +241,9 @@ void TextureCache::preload(const std::string& file) {
 }
 
 TexturePtr TextureCache::load(const std::string& path) {
-    // A PNG or a JPEG is sized by its header alone, and refused at once when it does not end as one should; one damaged
-    // within is found so when it is decoded, and drawn transparent. Any other kind, and the four channel JPEG, is
-    // decoded to learn its size, and keeps those pixels for its first frame.
+    // A PNG or a JPEG is sized by its header alone: one damaged or cut short further on is found so when it is decoded,
+    // and drawn transparent in its place. Any other kind, and the four channel JPEG, is decoded to learn its size, and
+    // keeps those pixels for its first frame.
     std::optional<Size> size = pngSize(path);
     std::optional<Image> decoded;
     if (!size) {

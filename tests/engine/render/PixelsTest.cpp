@@ -147,8 +147,8 @@ std::string claimingSize(std::string file, uint32_t width, uint32_t height) {
 
 using PixelsOfFiles = PixelTest;
 
-// What is damaged loads as a missing picture: refused at once where the file is cut short or its header claims too
-// much, transparent where only decoding finds the harm; reported either way, and on no thread decoded as good.
+// What is damaged loads as a missing picture: refused at once where its header is cut short or claims too much,
+// transparent in its place where only decoding finds the harm; reported either way, and on no thread decoded as good.
 TEST_F(PixelsOfFiles, ADamagedPictureIsAMissingOne) {
     const struct {
         const char* harm;
@@ -161,7 +161,8 @@ TEST_F(PixelsOfFiles, ADamagedPictureIsAMissingOne) {
          [](const std::string& file, int width, int height) { return claimingSize(file, width, 2 * height); }, false},
         {"a header that claims 8000 x 8000",
          [](const std::string& file, int, int) { return claimingSize(file, 8000, 8000); }, true},
-        {"cut short", [](const std::string& file, int, int) { return file.substr(0, file.size() * 2 / 3); }, true},
+        {"cut short", [](const std::string& file, int, int) { return file.substr(0, file.size() * 2 / 3); }, false},
+        {"its header cut short", [](const std::string& file, int, int) { return file.substr(0, 20); }, true},
     };
     drawFrame();
     // Small pictures are decoded on the threads for short jobs, large ones on a thread of their own.

@@ -24,7 +24,8 @@ TEST_F(SpriteTest, TakesItsPicturesSizeAgainWithEachNewPicture) {
 }
 
 TEST_F(SpriteTest, AMissingOrDamagedPictureGivesAnEmptySpriteAndIsReported) {
-    Files::write("cut.png", Files::read("wide.png").substr(0, 40));
+    // Cut short within its header: one cut further on keeps its size, and is found damaged when it is drawn.
+    Files::write("cut.png", Files::read("wide.png").substr(0, 20));
     Files::write("noise.jpg", "not a picture");
     const std::vector<std::string> files{"Wide.png", "cut.png", "noise.jpg"};
     for (const std::string& file : files) EXPECT_EQ(Sprite::create(file)->getContentSize(), Size()) << file;
