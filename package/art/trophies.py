@@ -123,10 +123,16 @@ def plinth(finish):
 MONTHS = ((snow_crystal, "blue"), (lantern, "red"), (blossom_vase, "jade"), (butterfly_hoop, "green"), (folding_fan, "pink"), (lotus_bowl, "teal"),
           (sun_disc, "orange"), (leaping_fish, "blue"), (moon_rabbit, "purple"), (maple_urn, "dark"), (golden_pagoda, "jade"), (champion_cup, "red"))
 
+
+def unwon(whole):
+    """A month still to win is only its pale impress, so it cannot pass for a silver trophy."""
+    return tinted("#e8d6b6", whole) + faded(.22, greyed(whole))
+
+
 for month, (design, finish) in enumerate(MONTHS, 1):
     whole = design() + plinth(finish)
     picture(f"UI/challenge/jiangbei/{month}/djiangbei1.png", 250, 260, whole + at(-96, -100, sparkle(34)) + at(100, 44, sparkle(26)))
-    picture(f"UI/challenge/jiangbei/{month}/djiangbei2.png", 250, 260, greyed(whole) + faded(.55, tinted("#b99c78", whole)))
+    picture(f"UI/challenge/jiangbei/{month}/djiangbei2.png", 250, 260, unwon(whole))
 
 SHELF = "UI/hall/collection/challenge/"
 

@@ -20,7 +20,7 @@ void keepShadingWhole(NineSlice* frame) {
 bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
     m_delegate = delegate;
     addModalBackdrop(this);
-    auto* frame = add(makeDialogFrame({.size = {600, 560}}), {.z = 1});
+    auto* frame = add(makeDialogFrame({.size = {600, 640}}), {.z = 1});
     keepShadingWhole(frame);
     const int level = GameDataService::getGameInstance()->getPlayerLevel();
     frame->add(UIResMgr::creatStringLabel(fmt::format("{} {}", localized("upgrade_LEVEL"), level), Title_FontSize,
@@ -28,21 +28,22 @@ bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
                {.at = titlePlace(frame), .z = 2, .name = "title"});
     addBadges(frame, level);
 
-    auto* experience = frame->add(Sprite::create("UI/start/exp.png"), {.at = frame->point(0.42f, 0.36f)});
+    auto* experience = frame->add(Sprite::create("UI/start/exp.png"), {.at = frame->point(0.42f, 0.415f)});
     frame->add(
         UIResMgr::creatStringLabel(localized("levelup_experience", GameDataService::getGameInstance()->getExperNum()),
                                    40, 0, title_color_1),
         {.at = experience->getPosition() + Vec2{experience->width() / 2 + 10, 0},
          .anchor = anchor::kLeft,
          .name = "experience"});
-    frame->add(makeButton("button_ok", [this] { toCloseMenuItem(); }), {.at = frame->point(0.5f, 0.15f), .name = "ok"});
+    frame->add(makeButton("button_ok", [this] { toCloseMenuItem(); }),
+               {.at = frame->point(0.5f, 0.205f), .name = "ok"});
     QHUtilities::playEffect("sound/bonus.mp3");
     QHUtilities::DoPopDialogAnim(this);
     return true;
 }
 
 void UI_LevelUpDialog::addBadges(Node* frame, int level) {
-    const float y = frame->height() * 0.62f;
+    const float y = frame->height() * 0.665f;
     if (auto* before = UIResMgr::createBadge(std::max(1, level - 1), kBadgeScale * 0.8f))
         frame->add(before, {.at = Vec2{frame->width() * 0.25f, y}, .name = "badgeBefore"});
     frame->add(Sprite::create("UI/badge/arrow.png"), {.at = Vec2{frame->width() / 2, y}, .name = "arrow"});
