@@ -64,6 +64,7 @@ void AdMgr::showRewardedVideo(const std::string& token) {
         onRewardedVideoDidClose(placement, platform);
     });
     sVideoToken = token;
+    bVideoRequested = true;
     getInstance()->m_timers.once("video", kSecondsBeforeAsking, _showRewardedVideoOnly);
 }
 
@@ -92,8 +93,9 @@ void AdMgr::onRewardedVideoDidReward(const char* placement, const char* platform
 }
 
 void AdMgr::onRewardedVideoDidClose(const char* placement, const char* platform) {
-    StaMgr::onAdClosed(AdType::RewardedVideo, bWatchedVideo);
-    if (bWatchedVideo) {
+    const bool counted = std::exchange(bVideoRequested, false) && bWatchedVideo;
+    StaMgr::onAdClosed(AdType::RewardedVideo, counted);
+    if (counted) {
         auto* player = GameDataService::getGameInstance();
         player->addWatchRewardVideos();
         TAData::getInstance()->user.set.total_rv_ad_time.setValue(player->getWatchRewardVideos());

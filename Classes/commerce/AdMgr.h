@@ -82,6 +82,8 @@ private:
     static void _showRewardedVideoOnly();
     static void showInterstitial(bool onPlatforms);
 
+    // A request counts one watched video at most: the host may still report a video that the player tapped away.
+    static inline bool bVideoRequested = false;
     static inline std::function<void(bool)> sConsentCallback;
     static inline std::string sBBanerToken, sNativeToken, sInterstitialPlacement;
     static inline unsigned uPlatforms = 0;

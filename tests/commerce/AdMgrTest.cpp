@@ -66,6 +66,30 @@ TEST_F(AdMgrTest, WhenTheHostNeverAnswersALateTapPays) {
     expectEnded("watched earned", 1);
 }
 
+TEST_F(AdMgrTest, AVideoTappedAwayCountsOnceThoughTheHostReportsItLate) {
+    constexpr int kVideoAchievement = 9;
+    auto* player = GameDataService::getGameInstance();
+    player->setPlayerLevel(6);
+    set("video", "none");
+    ad.showVideo("token", outcomes());
+    host().run(1.7);
+    host().tap(winCentre());
+    expectEnded("watched earned", 1);
+
+    // The host that stayed silent reports the whole video after all.
+    for (const char* report : {"onRewardedVideoShownN", "onRewardedVideoCompletedN", "onRewardedVideoDismissedN"})
+        CallOut<void(Text, Text)>{kMessenger, report}("token", "placeholder");
+    host().run(0.1);
+    expectEnded("", 1);
+    EXPECT_EQ(player->getComboNum(kVideoAchievement), 1);
+
+    set("video", "complete");
+    ad.showVideo("token", outcomes());
+    host().run(1.5);
+    expectEnded("watched earned", 2);
+    EXPECT_EQ(player->getComboNum(kVideoAchievement), 2);
+}
+
 TEST_F(AdMgrTest, TwoQuickRequestsShareOneOverlayAndOneCall) {
     AdMgr::showRewardedVideo("first");
     host().run(0.3);

@@ -166,7 +166,6 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
     put("gamePlayModel", model().getGamePlayModel());
     put("mapRowCfg", model().getRowCfg());
     put("mapColCfg", model().getColCfg());
-    put("chance", json::text(chanceText(model().chance()), allocator));
     put("mahjongTypes", arrayOf(kMaxCardNumber, allocator, [&](int i) { return model().getMahjongResType(i + 1); }));
     put("cubeMap", tableOf(m_board, allocator, [&](Value& cell, IntVec2, const GridCard* card) {
             cell.AddMember("cubeNum", card ? card->number : 0, allocator);
@@ -205,6 +204,9 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
         put("showAutoMergeTimes",
             arrayOf(kAutoMergeKinds, allocator, [&](int i) { return model().getAutoMergeTimes(i); }));
     }
+
+    // The game's chance follows the board's other members, which keep their long-standing order.
+    put("chance", json::text(chanceText(model().chance()), allocator));
 }
 
 void GameMapLayer::restoreGame(const Value& document) {

@@ -67,6 +67,20 @@ TEST_F(BoardDeal, ARestoredGameDrawsOnWhereItsSavedChanceStood) {
     restore(text);
     EXPECT_EQ(model.chance().state(), atSave);
 
+    // Older games kept their chance among the board's first members.
+    const json::Document current = json::parse(text);
+    json::Document older(rapidjson::kObjectType);
+    const auto copy = [&](const char* key) {
+        json::put(older, key, json::Value(current[key], older.GetAllocator()), older.GetAllocator());
+    };
+    for (const auto& member : current.GetObject()) {
+        if (member.name != "chance") copy(member.name.GetString());
+        if (member.name == "mapColCfg") copy("chance");
+    }
+    model.chance() = engine::Random(99);
+    restore(json::write(older));
+    EXPECT_EQ(model.chance().state(), atSave);
+
     // Without a chance of its own, or with a damaged one, a game goes on with the one it was given.
     json::Document document = json::parse(text);
     for (const char* damaged : {"", "00ff", "sixty-four characters of text, as long as a chance, but not hex!",
@@ -80,6 +94,54 @@ TEST_F(BoardDeal, ARestoredGameDrawsOnWhereItsSavedChanceStood) {
     document.RemoveMember("chance");
     restore(json::write(document));
     EXPECT_EQ(model.chance().state(), engine::Random(5).state());
+}
+
+// Whoever reads a saved game finds the board's members in the order that they have always had; the game's chance
+// follows them all.
+TEST_F(BoardDeal, ASavedBoardKeepsItsMembersInOrderAndItsChanceAfterThem) {
+    using Keys = std::vector<std::string>;
+    const Keys plain{"gamePlayModel", "mapRowCfg", "mapColCfg", "mahjongTypes", "cubeMap"};
+    const Keys special{"NewGamePlayType", "roundMergeDebuffTimes", "roundDebuffTipsTimes", "AllCubeSpecialType",
+                       "MapBoardInfo"};
+    const Keys prizes{"starRowCol", "boxRowCol"};
+    // Only the tester's switch lets a game save its auto-merge state.
+    const Keys autoMerge = QHUtilities::IsTestAutoMerge() ? Keys{"isGameAutoMerge", "nextAutoMergeIndex",
+                                                                 "nextAutoSpecialCardStage", "showAutoMergeTimes"}
+                                                          : Keys{};
+    const auto joined = [](std::initializer_list<Keys> parts) {
+        Keys all;
+        for (const Keys& part : parts) all.insert(all.end(), part.begin(), part.end());
+        all.push_back("chance");
+        return all;
+    };
+    const std::tuple<const char*, std::function<void()>, Keys> cases[] = {
+        {"normal", [&] { deal(kPlayModelEasy); }, joined({plain})},
+        {"special, with obstacles, walls and both prizes",
+         [&] {
+             startGame(kPlayModelHard);
+             BoardGrid grid = pictured("1i 2v 3b 4f / 5s 6> 6< 7[ / 8~ . 9 9");
+             grid.at({0, 0})->prize = CubeType::Star;
+             grid.at({2, 3})->prize = CubeType::Box;
+             lay(grid);
+         },
+         joined({plain, special, prizes})},
+        {"auto-merge",
+         [&] {
+             startGame(kPlayModelExpert);
+             model.setIsGameAutoMerge(true);
+             addBoard();
+             board->initMap(GameMapLayer::kDealNormal);
+         },
+         joined({plain, autoMerge})},
+    };
+    for (const auto& [name, game, keys] : cases) {
+        SCOPED_TRACE(name);
+        game();
+        const json::Document document = json::parse(saved());
+        Keys written;
+        for (const auto& member : document.GetObject()) written.push_back(member.name.GetString());
+        EXPECT_EQ(written, keys);
+    }
 }
 
 // Six cells by five, a third of them empty; one card in six carries one of the signs.
