@@ -34,14 +34,14 @@ def match_burst(rig):
 def shine(rig):
     """A gleam that crosses one card, frame by frame so that it keeps inside the plate."""
     def gleam(x):
-        band = box(48, 220, 0, gradient(("#ffe680", 0), ("#fffbe6", .8), ("#ffe680", 0), across=True))
+        band = box(48, 220, 0, gradient(("#fff4d6", 0), ("#fff4d6", .11), ("#fff4d6", 0), across=True))
         return clipped(box(PLATE_W, PLATE_H, 16, WHITE), at(x, 0, band, turn=22))
 
+    # Both add light, so a stroke under them keeps its distance from the ground and the face still reads.
     card = on_card(rig, (1.8, 1.65))
-    wash = rig.part(box(PLATE_W, PLATE_H, 16, "#ffd84a"), PLATE_W, PLATE_H, parent=card, opacity=0)
-    streak = rig.part(gleam(-90), PLATE_W, PLATE_H, parent=card)
-    # A light warmth only: the faces must still read under it.
-    sweep = rig.animation("shuaguang", .6).fade(wash, (0, 0), (.15, .2), (.6, 0))
+    wash = rig.part(box(PLATE_W, PLATE_H, 16, "#ffe7a8"), PLATE_W, PLATE_H, parent=card, opacity=0, additive=True)
+    streak = rig.part(gleam(-90), PLATE_W, PLATE_H, parent=card, additive=True)
+    sweep = rig.animation("shuaguang", .6).fade(wash, (0, 0), (.15, .04), (.6, 0))
     sweep.show(streak, *((i * .035, gleam(-90 + 20 * i)) for i in range(10)), (.35, None))
 
 

@@ -131,7 +131,7 @@ void UI_MatchDialog::refreshUI() {
     m_isRankMoving = true;
     if (m_isGuidePending) return;
     createActionCell(m_shownOrder, m_selfOrder);
-    m_selfRowBar->setVisible(false);
+    pinOwnRow(false);
     storeShownPlace();
 }
 

@@ -55,6 +55,8 @@ protected:
     void openProfile();
 
     void loadScrollView();
+    // Shows or hides the player's pinned row, and lets the list reach under it only while it is hidden.
+    void pinOwnRow(bool pinned);
     int rowCount() const { return static_cast<int>(m_rankList.size()); }
     // Null while that place is out of sight.
     LeaderboardRow* rowOf(int place) const;
@@ -90,6 +92,7 @@ private:
     void adjustUIByOpenType(float titleDrop, float clockDrop);
     LeaderboardRow* mountRow(Sprite* bar, const Contestant& entry) const;
     void createTableView();
+    void fitListWindow();
     void didScroll();
     void setListLocked(bool locked);
 
@@ -105,6 +108,8 @@ private:
     bool m_isInputEnabled = true, m_isSelfRowInView = false, m_hasHandedBack = false;
     Node *m_bgLayer = nullptr, *m_semiBlackBg = nullptr, *m_contentNode = nullptr;
     Sprite *m_listFrame = nullptr, *m_topShade = nullptr, *m_bottomShade = nullptr;
+    // The part of the list's view that is drawn.
+    ShapeNode* m_listWindow = nullptr;
     Button *m_backButton = nullptr, *m_infoButton = nullptr, *m_doneButton = nullptr;
     LeaderboardRow* m_selfRowCell = nullptr;
 };

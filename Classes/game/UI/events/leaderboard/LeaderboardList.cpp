@@ -29,8 +29,24 @@ void LeaderboardDialog::createTableView() {
         .rowSize = [](int) { return kRowSize; },
         .cellAt = fillRow,
         .rowTouched = [this](TableCell& cell) { didTouchRow(static_cast<LeaderboardRow&>(cell)); }};
-    m_tableView = m_tableContainer->add(TableView::create(kTableSize, source), {.z = 1});
+    m_listWindow = ShapeNode::create();
+    auto* window = m_tableContainer->add(ClippingNode::create(m_listWindow), {.z = 1});
+    m_tableView = window->add(TableView::create(kTableSize, source));
     m_tableView->onScroll([this] { didScroll(); });
+    fitListWindow();
+}
+
+// While the player's row is pinned, the list ends where the pinned picture begins: no row shows through its light or
+// peeks out above it.
+void LeaderboardDialog::fitListWindow() {
+    Rect window{{}, kTableSize};
+    if (m_selfRowBar->isVisible()) {
+        const float pinTop = m_selfRowBar->getPositionY() - m_tableContainer->boundingBox().y;
+        window = Rect(0, std::clamp(pinTop, 0.0f, window.height), window.width,
+                      window.height - std::clamp(pinTop, 0.0f, window.height));
+    }
+    m_listWindow->clear();
+    m_listWindow->fillRect(window);
 }
 
 Vec2 LeaderboardDialog::getCellPos(int row) const {
@@ -49,9 +65,14 @@ void LeaderboardDialog::didScroll() {
     const float offset = m_tableView->getOffset().y, scrolled = offset - m_tableView->minOffset().y;
     const float belowTop = static_cast<float>(m_selfOrder - 1) * kRowHeight - scrolled;
     const bool inView = m_selfOrder > 0 && belowTop >= -m_look.pinSlack && belowTop + kRowHeight <= kViewHeight;
-    if (std::exchange(m_isSelfRowInView, inView) != inView) m_selfRowBar->setVisible(!inView && !m_afterGame);
+    if (std::exchange(m_isSelfRowInView, inView) != inView) pinOwnRow(!inView && !m_afterGame);
     m_bottomShade->setVisible(offset < 0);
     m_topShade->setVisible(scrolled > m_look.shadeSlack);
+}
+
+void LeaderboardDialog::pinOwnRow(bool pinned) {
+    m_selfRowBar->setVisible(pinned);
+    if (m_listWindow) fitListWindow();
 }
 
 LeaderboardRow* LeaderboardDialog::rowOf(int place) const {
