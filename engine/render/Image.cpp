@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -115,25 +114,8 @@ Image::~Image() { Blocks::shared().giveBack(m_pixels); }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (isPng(bytes)) return decodePng(bytes);
-    if (isJpeg(bytes) && !isFourChannelJpeg(bytes)) return decodeJpeg(bytes);
-    return decodeAnyKind(bytes);
-}
-
-std::optional<Image> decodeAnyKind(std::string_view file) {
-    if (file.empty()) return std::nullopt;
-    const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
-                         SDL_FreeSurface);
-    if (!stored) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color));
-    }
-    premultiply(image);
-    return image;
+    if (isJpeg(bytes)) return decodeJpeg(bytes);
+    return std::nullopt;
 }
 
 void Image::setScreenSize(Size points) {
@@ -144,9 +126,11 @@ size_t Image::screenPixels() { return Blocks::shared().pixels(); }
 
 bool Image::mayHold(int64_t width, int64_t height) {
     constexpr int64_t kLongestSide = 8192, kMostScreens = 4;
-    const auto mostPixels = static_cast<int64_t>(kMostScreens * screenPixels());
-    return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide &&
-           (mostPixels == 0 || width * height <= mostPixels);
+    // Until the game hands over its screen, a large phone's stands for it.
+    constexpr int64_t kScreenUntilKnown = 1440 * 3200;
+    const auto screen = static_cast<int64_t>(screenPixels());
+    const int64_t mostPixels = kMostScreens * (screen > 0 ? screen : kScreenUntilKnown);
+    return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide && width * height <= mostPixels;
 }
 
 bool Image::savePng(const std::string& path) const {

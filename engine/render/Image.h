@@ -20,7 +20,7 @@ public:
     Image& operator=(Image&& other) noexcept;
     ~Image();
 
-    /// PNG, JPEG or WebP. Nothing when the bytes are damaged.
+    /// A PNG or a JPEG. Nothing when the bytes are damaged, or of another kind, which no picture of a game is.
     static std::optional<Image> decode(std::string_view bytes);
     bool savePng(const std::string& path) const;
 
@@ -29,8 +29,9 @@ public:
     /// decoded ahead and what a picture may hold are measured by it too.
     static void setScreenSize(Size points);
     static size_t screenPixels();
-    /// Whether a picture file's header may say so: no side beyond 8192 and, once the screen is known, no more pixels
-    /// than four screens. A damaged header may claim far more, and none of the package's pictures comes near.
+    /// Whether a picture file's header may say so: no side beyond 8192 and no more pixels than four screens, of a large
+    /// phone until the screen is known. A damaged header may claim far more, and none of the package's pictures comes
+    /// near.
     static bool mayHold(int64_t width, int64_t height);
 
     int width() const { return m_width; }

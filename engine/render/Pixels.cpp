@@ -99,7 +99,8 @@ private:
 
 // TurboJPEG keeps its state in its handle likewise. A JPEG whose decoder warns is damaged: it goes on past damaged scan
 // data or a file cut short, and would fill the rest with grey. It decodes as SDL_image does otherwise: the library's
-// defaults, alpha 255, and the four channel kind left to `Image::decode`.
+// defaults and alpha 255. It gives no colours for the four channel kind, made for print, so such a file is damaged,
+// though its header reads as any other's.
 class JpegReading : public Reading {
 public:
     explicit JpegReading(std::string_view file)
@@ -109,11 +110,8 @@ public:
             tjDecompressHeader3(m_decoder.get(), m_file, m_size, &width, &height, &subsampling, &colours) != 0) {
             return;
         }
-        m_fourChannels = colours == TJCS_CMYK || colours == TJCS_YCCK;
-        if (!m_fourChannels) start(width, height);
+        start(width, height);
     }
-
-    bool fourChannels() const { return m_fourChannels; }
 
     bool finishInto(Image& image) {
         if (!fits(image)) return false;
@@ -129,7 +127,6 @@ private:
     const std::unique_ptr<void, decltype(&tjDestroy)> m_decoder{tjInitDecompress(), tjDestroy};
     const unsigned char* m_file;
     unsigned long m_size;
-    bool m_fourChannels = false;
 };
 
 // A picture of the size in the file's header, decoded.
@@ -145,8 +142,6 @@ std::optional<Image> decodeWhole(std::string_view file) {
 }  // namespace
 
 bool isJpeg(std::string_view file) { return file.starts_with("\xff\xd8\xff"); }
-
-bool isFourChannelJpeg(std::string_view file) { return isJpeg(file) && JpegReading(file).fourChannels(); }
 
 std::optional<Size> jpegSize(std::string_view file) {
     if (!isJpeg(file)) return std::nullopt;

@@ -16,21 +16,16 @@ std::optional<Image> decodePng(std::string_view file);
 bool decodePngInto(std::string_view file, Image& image);
 
 bool isJpeg(std::string_view file);
-/// The kind that only `Image::decode` reads, as it reads pictures of other kinds.
-bool isFourChannelJpeg(std::string_view file);
 /// The size in a JPEG's header, read without decoding the rest: a file damaged or cut short further on has one too.
-/// Nothing for a damaged header, one that claims more than `Image::mayHold`, and the four channel kind.
+/// Nothing for a damaged header, or one that claims more than `Image::mayHold`.
 std::optional<Size> jpegSize(std::string_view file);
-/// Nothing when the file is damaged: when its decoder so much as warns. Any thread may decode, with the very pixels of
-/// SDL_image.
+/// Nothing when the file is damaged: when its decoder so much as warns, or it has four channels. Any thread may decode,
+/// with the very pixels of SDL_image.
 std::optional<Image> decodeJpeg(std::string_view file);
 /// Into a picture of the file's size, as `decodePngInto`.
 bool decodeJpegInto(std::string_view file, Image& image);
 /// A PNG or a JPEG, as above.
 bool decodeInto(std::string_view file, Image& image);
-
-/// Any kind that SDL_image reads, as it reads it; for those that the readers above leave to `Image::decode`.
-std::optional<Image> decodeAnyKind(std::string_view file);
 
 /// An LZ4 frame of straight RGBA pixels. Nothing when it is damaged, or holds another number of them.
 std::optional<Image> unpackPixels(std::string_view frame, int width, int height);

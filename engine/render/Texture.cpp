@@ -242,29 +242,15 @@ void TextureCache::preload(const std::string& file) {
 
 TexturePtr TextureCache::load(const std::string& path) {
     // A PNG or a JPEG is sized by its header alone: one damaged or cut short further on is found so when it is decoded,
-    // and drawn transparent in its place. Any other kind, and the four channel JPEG, is decoded to learn its size, and
-    // keeps those pixels for its first frame.
+    // and drawn transparent in its place. A file of any other kind has no size, as one whose header is damaged.
     std::optional<Size> size = pngSize(path);
-    std::optional<Image> decoded;
-    if (!size) {
-        const std::string file = Files::read(path);
-        if (isJpeg(file) && !isFourChannelJpeg(file)) {
-            size = jpegSize(file);
-        } else if (!isPng(file) && (decoded = Image::decode(file))) {
-            size = Size(decoded->width(), decoded->height());
-        }
-    }
+    if (!size) size = jpegSize(Files::read(path));
     const int side = GlDevice::largestTextureSide();
     if (!size || !Image::mayHold(size->width, size->height) ||
         (side > 0 && std::max(size->width, size->height) > side)) {
         return {};
     }
-    auto texture = std::make_shared<Texture>(path, static_cast<int>(size->width), static_cast<int>(size->height));
-    if (decoded) {
-        texture->m_pixels = std::move(*decoded);
-        DecodedPixels::shared().add(texture->m_pixels);
-    }
-    return texture;
+    return std::make_shared<Texture>(path, static_cast<int>(size->width), static_cast<int>(size->height));
 }
 
 TexturePtr TextureCache::find(const std::string& file) {

@@ -80,6 +80,11 @@ SurfaceAge::SurfaceAge() {
     };
 }
 
+int ageToDrawOver(std::optional<int> answer, bool copiesToWindow) {
+    if (answer) return std::max(*answer, 0);
+    return copiesToWindow ? 1 : 0;
+}
+
 engine::Image pixelsShown(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

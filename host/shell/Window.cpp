@@ -200,11 +200,7 @@ int Window::bufferAge() const {
     if (m_ring) return m_ring->age();
     // Off screen nothing is swapped.
     if (m_offscreen) return 1;
-    if (!m_age) return 0;
-    // Where the surface cannot tell, it keeps its pixels only where that is sure: elsewhere buffers may take turns,
-    // and each frame is drawn whole.
-    if (const int age = m_age->ask(); age > 0) return age;
-    return m_age->copiesToWindow() ? 1 : 0;
+    return m_age ? ageToDrawOver(m_age->ask(), m_age->copiesToWindow()) : 0;
 }
 
 void Window::drawInTurns(int buffers) {

@@ -2,16 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 
 #include "Prelude.h"
 #include "host/shell/Paths.h"
 #include "support/PixelTest.h"
 
 namespace {
+
+// What SDL_image makes of a file: the pixels that a good picture has, whichever decoder makes them.
+std::optional<Image> decodedBySdlImage(std::string_view file) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
+                         SDL_FreeSurface);
+    if (!stored) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color));
+    }
+    premultiply(image);
+    return image;
+}
 
 TEST(Pixels, PremultiplyingRoundsEveryChannelAtEveryAlpha) {
     Image image(256, 256);
@@ -42,7 +62,7 @@ TEST(Pixels, AQuickCopyHoldsItsPictureAndIsRefusedWhenItDoesNotFit) {
 
 TEST(Pixels, AJpegDecodedOnAnyThreadHoldsThePixelsOfSdlImageAndItsHeadersSize) {
     const std::string file = Files::read(shell::paths::package() + "ipad/bg/bg0.jpg");
-    const Image usual = decodeAnyKind(file).value();
+    const Image usual = decodedBySdlImage(file).value();
     const Size size = jpegSize(file).value();
     ASSERT_EQ(size, Size(usual.width(), usual.height()));
 
@@ -95,12 +115,13 @@ std::string asPng(const Image& image) {
     return file;
 }
 
-std::string asJpeg(const Image& image, int subsampling) {
+// With `TJPF_CMYK` the picture's bytes are taken for a printer's four inks.
+std::string asJpeg(const Image& image, int subsampling, TJPF channels = TJPF_RGBA) {
     const std::unique_ptr<void, decltype(&tjDestroy)> encoder(tjInitCompress(), tjDestroy);
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     EXPECT_EQ(tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(image.data()), image.width(), 0,
-                          image.height(), TJPF_RGBA, &bytes, &size, subsampling, 90, 0),
+                          image.height(), channels, &bytes, &size, subsampling, 90, 0),
               0);
     std::string file(reinterpret_cast<char*>(bytes), size);
     tjFree(bytes);
@@ -145,10 +166,39 @@ std::string claimingSize(std::string file, uint32_t width, uint32_t height) {
     return file;
 }
 
+// An uncompressed BMP of 24 bits, bottom row first.
+std::string asBmp(const Image& image) {
+    const int rowBytes = (3 * image.width() + 3) / 4 * 4;
+    const int pixelBytes = rowBytes * image.height();
+    std::string file(54 + pixelBytes, '\0');
+    const auto put = [&](size_t at, uint32_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>(number >> 8 * i);
+    };
+    file[0] = 'B', file[1] = 'M';
+    put(2, file.size(), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, image.width(), 4);
+    put(22, image.height(), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixelBytes, 4);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Color pixel = image.at(x, image.height() - 1 - y);
+            const size_t at = 54 + static_cast<size_t>(y) * rowBytes + 3 * x;
+            file[at] = static_cast<char>(pixel.b), file[at + 1] = static_cast<char>(pixel.g);
+            file[at + 2] = static_cast<char>(pixel.r);
+        }
+    }
+    return file;
+}
+
 using PixelsOfFiles = PixelTest;
 
 // What is damaged loads as a missing picture: refused at once where its header is cut short or claims too much,
 // transparent in its place where only decoding finds the harm; reported either way, and on no thread decoded as good.
+// A kind that no game's package holds is damaged too.
 TEST_F(PixelsOfFiles, ADamagedPictureIsAMissingOne) {
     const struct {
         const char* harm;
@@ -164,6 +214,22 @@ TEST_F(PixelsOfFiles, ADamagedPictureIsAMissingOne) {
         {"cut short", [](const std::string& file, int, int) { return file.substr(0, file.size() * 2 / 3); }, false},
         {"its header cut short", [](const std::string& file, int, int) { return file.substr(0, 20); }, true},
     };
+    const auto expectMissing = [&](const std::string& what, const std::string& file, bool refusedAtOnce) {
+        const std::string path = home() + what;
+        Files::write(path, file);
+        forgetMissingThings();
+        const TexturePtr texture = TextureCache::get(path);
+        EXPECT_EQ(!texture, refusedAtOnce) << what;
+        EXPECT_FALSE(Image::decode(file)) << what;
+        if (texture) {
+            const Image& pixels = texture->pixels();
+            ASSERT_EQ(pixels.width(), texture->width()) << what;
+            EXPECT_TRUE(std::all_of(pixels.data(), pixels.data() + texture->width() * texture->height(),
+                                    [](Color pixel) { return pixel.a == 0; }))
+                << what;
+        }
+        EXPECT_EQ(missingThings(), std::vector{path}) << what;
+    };
     drawFrame();
     // Small pictures are decoded on the threads for short jobs, large ones on a thread of their own.
     for (const auto& [width, height] : {std::pair{40, 24}, std::pair{320, 240}}) {
@@ -173,37 +239,47 @@ TEST_F(PixelsOfFiles, ADamagedPictureIsAMissingOne) {
                                                              {"444.jpg", asJpeg(picture, TJSAMP_444)}};
         for (const auto& [extension, good] : files) {
             for (const auto& [harm, damage, refusedAtOnce] : harms) {
-                const std::string what = fmt::format("a {}x{} {} with {}", width, height, extension, harm);
+                const std::string what = fmt::format("{}x{} {}.{}", width, height, harm, extension);
                 const std::string file = damage(good, width, height);
-                const std::string path = fmt::format("{}{}x{} {}.{}", home(), width, height, harm, extension);
-                Files::write(path, file);
-                forgetMissingThings();
-
-                const std::optional<Image> decoded = Image::decode(file);
-                const TexturePtr texture = TextureCache::get(path);
-                EXPECT_EQ(!texture, refusedAtOnce) << what;
-                if (harm == std::string("none")) {
-                    // As SDL_image decodes it, on any thread.
-                    const Image usual = decodeAnyKind(file).value();
-                    ASSERT_TRUE(decoded && texture) << what;
-                    const Image& made = texture->pixels();
-                    ASSERT_EQ(made.byteCount(), usual.byteCount()) << what;
-                    EXPECT_TRUE(std::equal(usual.data(), usual.data() + width * height, decoded->data())) << what;
-                    EXPECT_TRUE(std::equal(usual.data(), usual.data() + width * height, made.data())) << what;
-                    EXPECT_EQ(missingThings(), std::vector<std::string>()) << what;
+                if (harm != std::string("none")) {
+                    expectMissing(what, file, refusedAtOnce);
                     continue;
                 }
-                EXPECT_FALSE(decoded) << what;
-                if (texture) {
-                    const Image& pixels = texture->pixels();
-                    ASSERT_EQ(pixels.width(), texture->width()) << what;
-                    EXPECT_TRUE(std::all_of(pixels.data(), pixels.data() + texture->width() * texture->height(),
-                                            [](Color pixel) { return pixel.a == 0; }))
-                        << what;
-                }
-                EXPECT_EQ(missingThings(), std::vector{path}) << what;
+                const std::string path = home() + what;
+                Files::write(path, file);
+                forgetMissingThings();
+                const std::optional<Image> decoded = Image::decode(file);
+                const TexturePtr texture = TextureCache::get(path);
+                // As SDL_image decodes it, on any thread.
+                const Image usual = decodedBySdlImage(file).value();
+                ASSERT_TRUE(decoded && texture) << what;
+                const Image& made = texture->pixels();
+                ASSERT_EQ(made.byteCount(), usual.byteCount()) << what;
+                EXPECT_TRUE(std::equal(usual.data(), usual.data() + width * height, decoded->data())) << what;
+                EXPECT_TRUE(std::equal(usual.data(), usual.data() + width * height, made.data())) << what;
+                EXPECT_EQ(missingThings(), std::vector<std::string>()) << what;
             }
         }
+        // A file of another kind has no size that is read before it is decoded; a four channel JPEG's is.
+        const std::string fourChannels = asJpeg(picture, TJSAMP_444, TJPF_CMYK);
+        const struct {
+            const char* name;
+            std::string file;
+            bool refusedAtOnce;
+        } kinds[] = {
+            {"four channels.jpg", fourChannels, false},
+            {"four channels claiming 8000 x 8000.jpg", claimingSize(fourChannels, 8000, 8000), true},
+            {"another kind.bmp", asBmp(picture), true},
+        };
+        for (const auto& [name, file, refusedAtOnce] : kinds)
+            expectMissing(fmt::format("{}x{} {}", width, height, name), file, refusedAtOnce);
+    }
+    // Before the game has handed over its screen, as after.
+    Image::setScreenSize({});
+    for (const auto& [extension, good] :
+         {std::pair{"png", asPng(sample(40, 24))}, std::pair{"jpg", asJpeg(sample(40, 24), TJSAMP_420)}}) {
+        expectMissing(fmt::format("before the screen, claiming 8000 x 8000.{}", extension),
+                      claimingSize(good, 8000, 8000), true);
     }
 }
 
