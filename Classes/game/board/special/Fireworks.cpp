@@ -31,7 +31,7 @@ bool SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGri
     for (const auto& [cell, stays] : hits) {
         NumberCube* target = field.cards.at(cell);
         board.removeGlueConnections(target, 0.8f, glued);
-        if (!stays) field.cards.empty(cell);
+        if (!stays) field.cards.lift(cell);
 
         const bool isLast = cell == hits.back().cell;
         const auto hit = [card = Ref<NumberCube>(target), stays, isLast, done] {
