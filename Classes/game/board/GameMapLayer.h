@@ -290,7 +290,7 @@ private:
     BoardGeometry m_geometry;
     // The board as the rules see it, which they and the saved game read, and which the cards show.
     BoardGrid m_board{0, 0};
-    CardGrid m_cards{m_board};
+    CardGrid m_cards;
     BoardQueries m_queries{m_board, m_cards, m_geometry};
     Node* gridNode = nullptr;
     Sprite* boardBorder = nullptr;
