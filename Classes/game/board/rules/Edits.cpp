@@ -3,24 +3,10 @@
 #include <algorithm>
 
 namespace board_rules {
-namespace {
-
-// Row by row from the top-left.
-std::vector<IntVec2> filledCells(const BoardGrid& grid) {
-    std::vector<IntVec2> cells;
-    for (int row = 0; row < grid.rows(); ++row) {
-        for (int col = 0; col < grid.cols(); ++col) {
-            if (grid.at({row, col})) cells.push_back({row, col});
-        }
-    }
-    return cells;
-}
-
-}  // namespace
 
 std::vector<ClearedCard> clearObstacles(BoardGrid& grid) {
     std::vector<ClearedCard> cleared;
-    for (IntVec2 cell : filledCells(grid)) {
+    for (IntVec2 cell : grid.filledCells()) {
         GridCard& card = *grid.at(cell);
         if (card.type == CubeSpecialType::Normal) continue;
         cleared.push_back({cell, card.type, seeksNoPartner(card.type)});
@@ -45,11 +31,11 @@ void givePrize(BoardGrid& grid, IntVec2 cell, CubeType prize) {
 }
 
 void renumber(BoardGrid& grid, int number) {
-    for (IntVec2 cell : filledCells(grid)) grid.at(cell)->number = number;
+    for (IntVec2 cell : grid.filledCells()) grid.at(cell)->number = number;
 }
 
 std::vector<IntVec2> keepFirst(BoardGrid& grid, int count, int number) {
-    std::vector<IntVec2> left = filledCells(grid);
+    std::vector<IntVec2> left = grid.filledCells();
     const auto kept = left.begin() + std::min<std::ptrdiff_t>(std::max(count, 0), std::ssize(left));
     for (auto cell = left.begin(); cell != kept; ++cell) grid.at(*cell)->number = number;
     for (auto cell = kept; cell != left.end(); ++cell) grid.remove(*cell);
@@ -58,7 +44,7 @@ std::vector<IntVec2> keepFirst(BoardGrid& grid, int count, int number) {
 }
 
 std::vector<IntVec2> removeCards(BoardGrid& grid) {
-    std::vector<IntVec2> cells = filledCells(grid);
+    std::vector<IntVec2> cells = grid.filledCells();
     for (IntVec2 cell : cells) grid.remove(cell);
     return cells;
 }
