@@ -197,6 +197,7 @@ public:
     Cells getAllCubesBySpecialType(CubeSpecialType type) const;
     Cells getRoundCubes(int row, int col) const;
     std::vector<BoardInfo> getMapBoardInfo() const { return m_board.walls(); }
+    // Where a firework pair's rockets would go now. Asking leaves the game's chance as it was.
     Cells getFireDestroyCubes() const;
     // Appends the world corners of everything that the hammer can break.
     void getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const;

@@ -73,7 +73,7 @@ void GameMapLayer::removeMapAllDebuff() {
         }
         if (!std::exchange(heard, true))
             NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, 1);
-        cube->setCardSpecialType(Normal);
+        cube->setCardSpecialType(kindAt(cell));
         cube->deleteAllGlue();
         if (left) cube->showMergeAni(true);
     }
