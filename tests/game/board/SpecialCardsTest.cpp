@@ -268,8 +268,8 @@ TEST_F(SpecialCardsTest, AMatchIsSavedAsSoonAsItIsMade) {
     // Rockets that find nothing to hit ask for a save at once.
     const char* pictures[] = {"1_ 1[ 9b / 2 9o 3", "1f 1f 2i 2", "1f 1f 2 3", "1 1 2v 3 4 / 5 6 5 6 5"};
     std::vector<std::string> asked;
-    const Subscription onSave =
-        Notifications::observe(kNoticeSaveWanted, [&](const Notice&) { asked.push_back(described(board->snapshot())); });
+    const Subscription onSave = Notifications::observe(
+        kNoticeSaveWanted, [&](const Notice&) { asked.push_back(described(board->snapshot())); });
     for (const char* picture : pictures) {
         laySpecial(picture);
         model.setRoundOperatorTimes(0);

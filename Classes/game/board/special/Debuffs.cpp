@@ -1,6 +1,6 @@
 #include "game/board/Effects.h"
-#include "game/board/rules/Edits.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/Edits.h"
 #include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"

@@ -123,8 +123,7 @@ void SpecialMerge::hitNeighbourBoxes() {
 
 void SpecialMerge::markObstaclesOfPair() {
     for (size_t i = 0; i < pairKinds.size(); ++i) {
-        if (isObstacle(pairKinds[i]))
-            praisePositions.push_back(homeOf(field.geometry, cubes()[i]));
+        if (isObstacle(pairKinds[i])) praisePositions.push_back(homeOf(field.geometry, cubes()[i]));
     }
     for (const GlueLink& link : field.glueLinks) {
         for (size_t i = 0; i < pairKinds.size(); ++i) {

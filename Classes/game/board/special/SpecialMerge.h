@@ -42,8 +42,8 @@ public:
     };
 
     // `before` is the board as it was before the match, which `outcome` tells the way from.
-    SpecialMerge(PairMerge pair, BoardGrid before, board_rules::MatchOutcome outcome, bool ownSounds, const Field& field,
-                 Board board)
+    SpecialMerge(PairMerge pair, BoardGrid before, board_rules::MatchOutcome outcome, bool ownSounds,
+                 const Field& field, Board board)
         : outcome(std::move(outcome)),
           pair(std::move(pair)),
           before(std::move(before)),
