@@ -1,5 +1,6 @@
 // What the board becomes at a word from outside play, rather than by a move: every obstacle cleared at once, a saved
-// card's kind, and the tester's shortcuts. Each answers what it changed, for the screen to show.
+// card's kind and prize, an empty board, and the tester's shortcuts. Those that take cards off answer which, for the
+// screen to show.
 #pragma once
 
 #include <vector>
