@@ -25,17 +25,12 @@ std::vector<NumberCube*> CardGrid::all(bool withEmpty) const {
     return cubes;
 }
 
-void CardGrid::put(NumberCube* cube, IntVec2 cell, const GridCard& card) {
-    m_value.put(cell, card);
-    place(cube, cell);
-}
-
 void CardGrid::place(NumberCube* cube, IntVec2 cell) {
     m_cards[cell.row][cell.col] = cube;
     cube->setRowCol(cell.row, cell.col);
 }
 
-void CardGrid::empty(IntVec2 cell) {
-    m_value.remove(cell);
-    if (fits(cell)) m_cards[cell.row][cell.col] = nullptr;
+Ref<NumberCube> CardGrid::lift(IntVec2 cell) {
+    if (!fits(cell)) return nullptr;
+    return std::exchange(m_cards[cell.row][cell.col], nullptr);
 }

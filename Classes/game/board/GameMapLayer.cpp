@@ -3,6 +3,7 @@
 #include "data/GameConstants.h"
 #include "game/board/Touches.h"
 #include "game/board/TutorialSteps.h"
+#include "game/board/rules/Edits.h"
 #include "game/model/CurrentGame.h"
 #include "rules/QHUtilities.h"
 
@@ -43,14 +44,13 @@ void addGridLines(Node* grid, const BoardGeometry& at) {
 
 }  // namespace
 
-GameMapLayer::GameMapLayer() { fillMapNull(); }
+GameMapLayer::GameMapLayer() : m_board(model().getRowCfg(), model().getColCfg(), rulesInForce()) { fillMapNull(); }
 
 GameMapLayer::~GameMapLayer() = default;
 
 void GameMapLayer::fillMapNull() {
     m_geometry.rows = model().getRowCfg();
     m_geometry.cols = model().getColCfg();
-    m_board = BoardGrid(m_geometry.rows, m_geometry.cols, rulesInForce());
     m_cards.reset(m_geometry.rows, m_geometry.cols);
 }
 
@@ -124,7 +124,8 @@ BoardGrid& GameMapLayer::value() { return underRulesInForce(m_board); }
 NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreated) {
     const IntVec2 cell{row, col};
     auto* cube = NumberCube::create(number, NumberCube::kPlayerMaterial, row, col);
-    m_cards.put(cube, cell, {.number = number});
+    m_board.put(cell, {.number = number});
+    m_cards.place(cube, cell);
     cube->setClipToBoard(true);
     if (countCreated) model().setCreateCubeCount(model().getCreateCubeCount() + 1);
     return gridNode->add(cube, {.at = cellCentre(cell), .z = kCardZ + m_geometry.cellIndex(cell)});
@@ -132,10 +133,11 @@ NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreate
 
 void GameMapLayer::clearAllCubes() {
     clearMapSelect();
-    for (NumberCube* cube : getAllCubes()) {
+    for (IntVec2 cell : board_rules::removeCards(m_board)) {
+        const Ref<NumberCube> cube = m_cards.lift(cell);
+        if (!cube) continue;
         cube->setVisible(false);
         cube->run(sequence(delay(10), removeSelf()));
-        m_cards.empty(cube->getCell());
     }
 }
 
@@ -165,9 +167,9 @@ void GameMapLayer::updateAllCubeMat() {
 }
 
 void GameMapLayer::testAllSetOne() {
+    board_rules::renumber(m_board, 1);
     for (NumberCube* cube : getAllCubes()) {
-        m_board.at(cube->getCell())->number = 1;
-        cube->setNumber(1);
+        cube->setNumber(m_board.at(cube->getCell())->number);
         cube->setEnabled(cube->isEnabled(), false, true);
         cube->showShadow(false);
     }
@@ -175,15 +177,11 @@ void GameMapLayer::testAllSetOne() {
 
 void GameMapLayer::testLeft2() {
     clearMapSelect();
-    int kept = 0;
+    for (IntVec2 cell : board_rules::keepFirst(m_board, 2, 1)) {
+        if (const Ref<NumberCube> cube = m_cards.lift(cell)) cube->removeFromParent();
+    }
     for (NumberCube* cube : getAllCubes()) {
-        if (kept++ < 2) {
-            m_board.at(cube->getCell())->number = 1;
-            cube->setNumber(1);
-            cube->setEnabled(true, false, false);
-        } else {
-            cube->removeFromParent();
-            m_cards.empty(cube->getCell());
-        }
+        cube->setNumber(m_board.at(cube->getCell())->number);
+        cube->setEnabled(true, false, false);
     }
 }

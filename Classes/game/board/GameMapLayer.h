@@ -197,6 +197,7 @@ public:
     Cells getAllCubesBySpecialType(CubeSpecialType type) const;
     Cells getRoundCubes(int row, int col) const;
     std::vector<BoardInfo> getMapBoardInfo() const { return m_board.walls(); }
+    // Where a firework pair's rockets would go now. Asking leaves the game's chance as it was.
     Cells getFireDestroyCubes() const;
     // Appends the world corners of everything that the hammer can break.
     void getAllSpecialItemRects(std::vector<Vec2>& topLefts, std::vector<Vec2>& bottomRights) const;
@@ -290,7 +291,7 @@ private:
     BoardGeometry m_geometry;
     // The board as the rules see it, which they and the saved game read, and which the cards show.
     BoardGrid m_board{0, 0};
-    CardGrid m_cards{m_board};
+    CardGrid m_cards;
     BoardQueries m_queries{m_board, m_cards, m_geometry};
     Node* gridNode = nullptr;
     Sprite* boardBorder = nullptr;

@@ -41,7 +41,7 @@ PairMerge::PairMerge(std::pair<Ref<NumberCube>, Ref<NumberCube>> pair, CardGrid&
       m_drag(drag) {
     for (NumberCube* cube : {m_first, m_second}) {
         cube->showSelect(true);
-        cards.empty(cube->getCell());
+        cards.lift(cube->getCell());
     }
     model().setIsTiping(false);
 }

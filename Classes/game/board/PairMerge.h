@@ -1,7 +1,7 @@
 // The selected card and its partner as they leave the board, and the stages that every kind of merge takes them
-// through: off the grid, the burst on their cells with the trails to the collect bar, and their going. It may empty
-// the pair's cells, play effects on the grid node and send trails to the HUD's collect bar; it reads the geometry and
-// the drag that brought the pair together.
+// through: off the grid, the burst on their cells with the trails to the collect bar, and their going. The rules have
+// taken the pair off the value already. It may take the pair's cards off the card grid, play effects on the grid node
+// and send trails to the HUD's collect bar; it reads the geometry and the drag that brought the pair together.
 #pragma once
 
 #include "game/board/BoardGeometry.h"
@@ -13,7 +13,7 @@ class BoardHud;
 
 class PairMerge {
 public:
-    // Takes both cards off the grid, which must hold them.
+    // Takes both cards off the card grid, which must hold them.
     PairMerge(std::pair<Ref<NumberCube>, Ref<NumberCube>> pair, CardGrid& cards, const BoardGeometry& geometry,
               Node& gridNode, BoardHud& hud, const DragState& drag);
 

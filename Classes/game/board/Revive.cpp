@@ -98,9 +98,13 @@ bool GameMapLayer::CalcNewCubePos() {
     for (NumberCube* cube : cubes) {
         byNumber[cube->getNumber()].push_back(cube);
         cards[cube] = *m_board.at(cube->getCell());
-        m_cards.empty(cube->getCell());
+        m_board.remove(cube->getCell());
+        m_cards.lift(cube->getCell());
     }
-    const auto put = [&](NumberCube* cube, IntVec2 cell) { m_cards.put(cube, cell, cards.at(cube)); };
+    const auto put = [&](NumberCube* cube, IntVec2 cell) {
+        m_board.put(cell, cards.at(cube));
+        m_cards.place(cube, cell);
+    };
 
     FreeCells free(m_geometry.rows, m_geometry.cols, std::ssize(cubes) / kCardsPerAlignedPair, model().chance());
     for (size_t next = 0; next < cubes.size(); next += 2) {

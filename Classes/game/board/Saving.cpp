@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/Edits.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/TileFace.h"
 #include "rules/QHUtilities.h"
@@ -114,8 +115,8 @@ void restoreCubes(GameMapLayer& board, BoardGrid& grid, const Value& document) {
         if (place.size() != 2) continue;
         const IntVec2 cell{json::asInt(place[0], -1), json::asInt(place[1], -1)};
         if (NumberCube* cube = board.cubeAt(cell)) {
-            grid.at(cell)->prize = prize;
-            cube->setCubeType(prize);
+            board_rules::givePrize(grid, cell, prize);
+            cube->setCubeType(grid.at(cell)->prize);
         }
     }
 }
@@ -130,13 +131,11 @@ void restoreSpecialCards(const Value& document, BoardGrid& grid, const Cubes& cu
     model().setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model().getRoundDebuffTipsTimes()));
 
     for (NumberCube* cube : cubes) {
-        GridCard& card = *grid.at(cube->getCell());
-        card.setType(savedType(document, cube->getCell()));
-        if (const auto side = glueSideOf(card.type); side != CubeGlueDirection::None) card.addGlue(side);
         const int layers =
             json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
-        card.layers = uint8_t(std::clamp(layers, 0, kBoxStackLayers));
+        board_rules::restoreKind(grid, cube->getCell(), savedType(document, cube->getCell()), layers);
 
+        const GridCard& card = *grid.at(cube->getCell());
         cube->setCardSpecialType(card.type);
         cube->addCubeGlueByType(card.type);
         cube->setBoxStackNum(card.layers, true);

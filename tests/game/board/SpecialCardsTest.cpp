@@ -1,6 +1,7 @@
 // Obstacles under real touches: what a match, a push, a rocket and the hammer do to them.
 #include "game/board/DressedBoardTest.h"
 #include "game/board/rules/MatchRule.h"
+#include "game/board/rules/Moves.h"
 #include "game/board/rules/SlideReach.h"
 #include "game/model/LevelTables.h"
 #include "support/NoticeCounter.h"
@@ -261,6 +262,39 @@ TEST_F(SpecialCardsTest, ASeededGameGoesTheSameWayWhateverElseIsDrawn) {
     EXPECT_GT(quiet.size(), 80u);
 }
 
+// The board takes a match whole the moment it is made, while its cards are still showing it: a game saved then, or
+// whenever the board asks for a save, holds the board after the match, and comes back as the cards end up.
+TEST_F(SpecialCardsTest, AMatchIsSavedAsSoonAsItIsMade) {
+    // Rockets that find nothing to hit ask for a save at once.
+    const char* pictures[] = {"1_ 1[ 9b / 2 9o 3", "1f 1f 2i 2", "1f 1f 2 3", "1 1 2v 3 4 / 5 6 5 6 5"};
+    std::vector<std::string> asked;
+    const Subscription onSave = Notifications::observe(
+        kNoticeSaveWanted, [&](const Notice&) { asked.push_back(described(board->snapshot())); });
+    for (const char* picture : pictures) {
+        laySpecial(picture);
+        model.setRoundOperatorTimes(0);
+        model.setOperateTimes(2);
+        BoardGrid after = board->snapshot();
+        engine::Random chance = model.chance();
+        board_rules::match(after, {0, 0}, {0, 1}, board_rules::mergeOfRound(2, 0), chance);
+
+        asked.clear();
+        tapCell({0, 0});
+        asked.push_back(described(board->snapshot()));
+        json::Document saved(rapidjson::kObjectType);
+        board->saveMapData(saved, saved.GetAllocator());
+        settle();
+        for (const std::string& seen : asked) EXPECT_EQ(seen, described(after)) << picture;
+        expectCardsShowTheBoard();
+
+        addBoard();
+        board->restoreGame(saved);
+        frame();
+        EXPECT_EQ(described(board->snapshot()), described(after)) << picture;
+        expectCardsShowTheBoard();
+    }
+}
+
 TEST_F(SpecialCardsTest, VinesMoveOnEveryThirdMergeOfARoundButNeverOntoTwins) {
     model.setRoundOperatorTimes(10);
     for (int merge = 1; merge <= 6; ++merge) {
@@ -436,6 +470,17 @@ TEST_F(SpecialCardsTest, ClearingTheObstaclesLeavesOnlyCardsThatCanMatch) {
     EXPECT_EQ(board->getMapAllDebuffCount(), 0);
     EXPECT_FALSE(board->snapshot().isGlued({1, 0}, CubeGlueDirection::Right));
     EXPECT_EQ(playing("idle") + playing("idle_s") + playing("jz"), 0);
+    expectCardsShowTheBoard();
+
+    // A card that was pinned slides like any other.
+    for (const char* pinned : {"1i . / . 1", "1v . / . 1"}) {
+        laySpecial(pinned);
+        board->removeMapAllDebuff();
+        wait(1);
+        dragCell({0, 0}, {0, 1});
+        settle();
+        EXPECT_EQ(picture(), ". . / . .") << pinned;
+    }
 }
 
 TEST_F(SpecialCardsTest, AnObstacleIsExplainedOnce) {

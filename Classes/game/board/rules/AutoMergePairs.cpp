@@ -8,16 +8,6 @@
 namespace board_rules {
 namespace {
 
-std::vector<IntVec2> cardCells(const BoardGrid& grid) {
-    std::vector<IntVec2> cells;
-    for (int row = 0; row < grid.rows(); ++row) {
-        for (int col = 0; col < grid.cols(); ++col) {
-            if (grid.at({row, col})) cells.push_back({row, col});
-        }
-    }
-    return cells;
-}
-
 bool besideAutoMergeCard(const BoardGrid& grid, IntVec2 cell) {
     using enum CubeMoveDirection;
     return std::ranges::any_of(std::array{Up, Down, Left, Right}, [&](CubeMoveDirection side) {
@@ -49,7 +39,7 @@ bool isAutoMergeEligible(const GridCard& card) {
 
 std::optional<CellPair> makeAutoMergeCards(BoardGrid& grid, engine::Random& chance) {
     std::vector<IntVec2> usable, stuck;
-    for (IntVec2 cell : cardCells(grid)) {
+    for (IntVec2 cell : grid.filledCells()) {
         if (!isAutoMergeEligible(*grid.at(cell)) || besideAutoMergeCard(grid, cell)) continue;
         usable.push_back(cell);
         if (std::vector<IntVec2> targets; !canMerge(grid, cell, targets)) stuck.push_back(cell);
@@ -63,7 +53,7 @@ std::optional<CellPair> makeAutoMergeCards(BoardGrid& grid, engine::Random& chan
 }
 
 std::optional<CellPair> takeAutoMergePair(BoardGrid& grid, IntVec2 near) {
-    std::vector<IntVec2> cells = cardCells(grid);
+    std::vector<IntVec2> cells = grid.filledCells();
     std::ranges::stable_sort(cells, {}, [near](IntVec2 cell) {
         const int across = cell.col - near.col, down = cell.row - near.row;
         return across * across + down * down;

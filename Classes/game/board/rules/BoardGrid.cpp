@@ -30,6 +30,16 @@ void BoardGrid::applyKind(IntVec2 cell, int kind) {
     if (card.type == CubeSpecialType::BoxStack) card.layers = kBoxStackLayers;
 }
 
+std::vector<IntVec2> BoardGrid::filledCells() const {
+    std::vector<IntVec2> cells;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int col = 0; col < m_cols; ++col) {
+            if (slot({row, col}).filled) cells.push_back({row, col});
+        }
+    }
+    return cells;
+}
+
 void BoardGrid::put(IntVec2 cell, GridCard card) {
     if (contains(cell)) slot(cell) = {card, true};
 }

@@ -85,6 +85,8 @@ public:
     // Null for an empty cell and off the board.
     const GridCard* at(IntVec2 cell) const { return contains(cell) && slot(cell).filled ? &slot(cell).card : nullptr; }
     GridCard* at(IntVec2 cell) { return contains(cell) && slot(cell).filled ? &slot(cell).card : nullptr; }
+    // The cells that hold a card, row by row from the top-left.
+    std::vector<IntVec2> filledCells() const;
     void put(IntVec2 cell, GridCard card);
     void remove(IntVec2 cell);
     // What a level table's cell kind does to the card on the cell: a wall beside it, or a special kind.

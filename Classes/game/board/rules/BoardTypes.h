@@ -101,6 +101,10 @@ constexpr CubeGlueDirection glueSideOf(CubeSpecialType type) {
 
 constexpr bool isGlueType(CubeSpecialType type) { return glueSideOf(type) != CubeGlueDirection::None; }
 
+// A special card that is an obstacle of its own: every kind but the ordinary and glue, whose obstacle is the joint
+// between two cards rather than either card.
+constexpr bool isObstacle(CubeSpecialType type) { return type != CubeSpecialType::Normal && !isGlueType(type); }
+
 // Ice and vines pin a card where it lies until a rocket or the hammer frees it.
 constexpr bool isPinned(CubeSpecialType type) { return type == CubeSpecialType::Ice || type == CubeSpecialType::Vine; }
 

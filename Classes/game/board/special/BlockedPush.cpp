@@ -62,9 +62,7 @@ Cubes unbrokenRun(const CardGrid& cards, IntVec2 first, CubeMoveDirection direct
 void BlockedPush::checkShowShakeAni(NumberCube* cube, Vec2 position, CubeMoveDirection direction, const Cubes& chain,
                                     const CubeMovePosRect& range) {
     if (!cube || direction == None) return;
-    if (const CubeSpecialType kind = kindAt(field.value, cube->getCell());
-        kind != CubeSpecialType::Normal && !isGlueType(kind))
-        return;
+    if (isObstacle(kindAt(field.value, cube->getCell()))) return;
     const IntVec2 cell = field.geometry.cellAt(position), next = stepped(cell, direction);
     if (!field.geometry.contains(cell) || !field.geometry.contains(next)) return;
     Kind tip = Kind::Plain;

@@ -1,5 +1,6 @@
 #include "game/board/Effects.h"
 #include "game/board/GameMapLayer.h"
+#include "game/board/rules/Edits.h"
 #include "game/board/special/SpecialMerge.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -40,10 +41,8 @@ Cells GameMapLayer::getRoundCubes(int row, int col) const {
 // Glued cards count through their links. What the cards show is counted: while a merge is shown, a card that its
 // rocket will free still counts.
 int GameMapLayer::getMapAllDebuffCount() const {
-    const auto isObstacle = [](const NumberCube* cube) {
-        return cube->getSpecialType() != Normal && !cube->isGlueType();
-    };
-    return std::ranges::count_if(getAllCubes(), isObstacle) + std::ssize(m_board.walls()) + std::ssize(m_glueLinks);
+    const auto showsObstacle = [](const NumberCube* cube) { return isObstacle(cube->getSpecialType()); };
+    return std::ranges::count_if(getAllCubes(), showsObstacle) + std::ssize(m_board.walls()) + std::ssize(m_glueLinks);
 }
 
 void SpecialMerge::showMergeDebuffAni(int remaining) const {
@@ -63,9 +62,9 @@ void SpecialMerge::showMergeDebuffAni(int remaining) const {
 void GameMapLayer::removeMapAllDebuff() {
     clearMapSelect();
     bool heard = false;
-    for (NumberCube* cube : getAllCubes()) {
-        const CubeSpecialType type = m_board.at(cube->getCell())->type;
-        if (type == Normal) continue;
+    for (const auto& [cell, type, left] : board_rules::clearObstacles(value())) {
+        const Ref<NumberCube> cube = left ? m_cards.lift(cell) : Ref<NumberCube>(cubeAt(cell));
+        if (!cube) continue;
         if (type == BoxStack) {
             cube->setBoxStackNum(0, true);
             cube->scaleAndRemoveSpecialAni();
@@ -74,21 +73,12 @@ void GameMapLayer::removeMapAllDebuff() {
         }
         if (!std::exchange(heard, true))
             NewGamePlayManager::getInstance()->playTypeAniSound(type, CubeSpecialAniType::Break, 1);
-        GridCard& card = *m_board.at(cube->getCell());
-        card.type = Normal;
-        card.glueSides = 0;
-        if (type == BoxStack) card.layers = 0;
-        cube->setCardSpecialType(Normal);
+        cube->setCardSpecialType(kindAt(cell));
         cube->deleteAllGlue();
-
-        // They could never be cleared as cards.
-        if (!seeksNoPartner(type)) continue;
-        m_cards.empty(cube->getCell());
-        cube->showMergeAni(true);
+        if (left) cube->showMergeAni(true);
     }
 
     m_glueLinks.clear();
-    m_board.clearWalls();
     for (WallPicture* picture : m_wallPictures.takeAll()) picture->run(sequence(scaleTo(0.3f, 0), removeSelf()));
 }
 

@@ -31,7 +31,7 @@ bool SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGri
     for (const auto& [cell, stays] : hits) {
         NumberCube* target = field.cards.at(cell);
         board.removeGlueConnections(target, 0.8f, glued);
-        if (!stays) field.cards.empty(cell);
+        if (!stays) field.cards.lift(cell);
 
         const bool isLast = cell == hits.back().cell;
         const auto hit = [card = Ref<NumberCube>(target), stays, isLast, done] {
@@ -64,5 +64,9 @@ void SpecialMerge::showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) 
     rocket ? rocket->startFly(to, kFlightSeconds, explode) : field.board.run(sequence(delay(kFlightSeconds), explode));
 }
 
-// Rockets go where they help most.
-Cells GameMapLayer::getFireDestroyCubes() const { return board_rules::fireworkTargets(snapshot(), model().chance()); }
+// Rockets go where they help most. Asking draws from a copy of the game's chance, which goes on as it was: the rockets
+// that fly take their targets from the match.
+Cells GameMapLayer::getFireDestroyCubes() const {
+    engine::Random chance = model().chance();
+    return board_rules::fireworkTargets(snapshot(), chance);
+}

@@ -13,7 +13,7 @@ using enum CubeSpecialType;
 constexpr float kSwingSeconds = 1;
 
 // What the hammer is aimed at: glue, which it also breaks, is no target.
-bool isHammerTarget(CubeSpecialType type) { return isBreakable(type) && !isGlueType(type); }
+bool isHammerTarget(CubeSpecialType type) { return isBreakable(type) && isObstacle(type); }
 
 // Takes a count of the input lock, which the blow gives back.
 void swingHammerAt(const Node* grid, Vec2 target) {

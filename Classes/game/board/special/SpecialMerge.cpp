@@ -44,22 +44,20 @@ BoardGrid gluedUntilThePairLeaves(BoardGrid board, const board_rules::MatchOutco
 bool GameMapLayer::checkSelectedMerge_2() {
     const NumberCube *selected = m_touches->selected(), *partner = m_touches->partner();
     if (!selected || !partner) return false;
-    // The rules decide all that the match does; the cards then show it.
-    const BoardGrid before = snapshot();
-    BoardGrid grid = before;
+    // The rules decide all that the match does, and the value takes it at once; the cards then show the way there.
+    BoardGrid before = snapshot();
     const int count = board_rules::mergeOfRound(model().getOperateTimes(), model().getRoundOperatorTimes());
-    auto outcome = board_rules::match(grid, selected->getCell(), partner->getCell(), count, model().chance());
-    const std::array kinds{before.at(outcome.first)->type, before.at(outcome.second)->type};
+    auto outcome = board_rules::match(value(), selected->getCell(), partner->getCell(), count, model().chance());
     SpecialMerge merge{takePair(),
+                       std::move(before),
                        std::move(outcome),
-                       kinds,
                        model().getRoundMergeDebuffTimes() == 0,
-                       {m_cards, m_board, m_glueLinks, m_geometry, *this, *gridNode},
+                       {m_cards, m_board, m_wallPictures, m_glueLinks, m_geometry, *this, *gridNode},
                        specialMergeHooks()};
     NumberCube* first = merge.cubes()[0];
-    const BoardGrid glued = gluedUntilThePairLeaves(before, merge.result());
+    const BoardGrid glued = gluedUntilThePairLeaves(merge.boardBefore(), merge.result());
 
-    if (kinds[0] == Firework) {
+    if (merge.firesRockets()) {
         merge.launchRockets(glued, [this, vines = merge.result().vines] {
             moveVine(m_cards, vines);
             Notifications::post(kNoticeSaveWanted);
@@ -71,8 +69,6 @@ bool GameMapLayer::checkSelectedMerge_2() {
     merge.hitNeighbourBoxes();
     merge.markObstaclesOfPair();
     merge.breakWallsBetween();
-    // The walls' pictures follow the board's list, and so the board takes the rule's answer only now.
-    m_board = grid;
 
     const std::array turning{merge.mustTurnUp(0), merge.mustTurnUp(1)};
     const auto turnUp = [cubes = merge.cubes(), turning] {
@@ -110,7 +106,7 @@ void SpecialMerge::hitNeighbourBoxes() {
     int leastLayers = INT_MAX;
     for (const auto& [cell, layersLeft] : outcome.boxes) {
         NumberCube* box = field.cards.at(cell);
-        if (kindAt(field.value, cell) == BoxStack) {
+        if (kindAt(before, cell) == BoxStack) {
             box->setBoxStackNum(layersLeft, true);
             stackHit = true;
             leastLayers = std::min(leastLayers, layersLeft);
@@ -118,7 +114,7 @@ void SpecialMerge::hitNeighbourBoxes() {
             praisePositions.push_back(box->getPosition());
         }
         removedBoxes.push_back(box);
-        field.cards.empty(cell);
+        field.cards.lift(cell);
     }
     if (stackHit && (leastLayers > 0 || ownSounds)) {
         NewGamePlayManager::getInstance()->playTypeAniSound(BoxStack, Break, std::min(leastLayers, 1));
@@ -127,8 +123,7 @@ void SpecialMerge::hitNeighbourBoxes() {
 
 void SpecialMerge::markObstaclesOfPair() {
     for (size_t i = 0; i < pairKinds.size(); ++i) {
-        if (pairKinds[i] != Normal && !isGlueType(pairKinds[i]))
-            praisePositions.push_back(homeOf(field.geometry, cubes()[i]));
+        if (isObstacle(pairKinds[i])) praisePositions.push_back(homeOf(field.geometry, cubes()[i]));
     }
     for (const GlueLink& link : field.glueLinks) {
         for (size_t i = 0; i < pairKinds.size(); ++i) {
@@ -142,12 +137,14 @@ void SpecialMerge::markObstaclesOfPair() {
     }
 }
 
+// The pictures follow the walls as they stood before the match: a picture taken out, the next has its index.
 void SpecialMerge::breakWallsBetween() {
     bool audible = ownSounds;
-    for (size_t i = 0; i < field.value.walls().size();) {
-        if (std::ranges::count(outcome.wallsBroken, field.value.walls()[i]) == 0) {
-            ++i;
-        } else if (WallPicture* picture = board.takeWall(i)) {
+    size_t index = 0;
+    for (const BoardInfo& wall : before.walls()) {
+        if (std::ranges::count(outcome.wallsBroken, wall) == 0) {
+            ++index;
+        } else if (WallPicture* picture = field.walls.take(index)) {
             praisePositions.push_back(picture->getPosition());
             picture->crumble();
             if (std::exchange(audible, false)) QHUtilities::playEffect("sound/v14/board_broken.mp3");

@@ -1,12 +1,15 @@
 // A match in the special game, from the rules' answer to the effects on screen: boxes hit, walls broken, vines moved,
-// rockets, and the praise for each obstacle gone. It may empty cells of the card grid, play effects on the grid node
-// and the board's node, and ask `Board` to undo glue and take walls; it reads the value's kinds and walls and the glue
-// links.
+// rockets, and the praise for each obstacle gone. The value has taken the match already; the cards go from the board
+// as it was, which the merge keeps, to the board as it is. It may take cards off the card grid and pictures off the
+// walls' list, play effects on the grid node and the board's node, and ask `Board` to undo glue; it reads the value
+// and the glue links.
 #pragma once
 
 #include "game/board/PairMerge.h"
+#include "game/board/Queries.h"
 #include "game/board/rules/Moves.h"
 #include "game/board/special/GlueLink.h"
+#include "game/board/special/WallPictures.h"
 
 class WallPicture;
 
@@ -26,23 +29,25 @@ public:
         std::function<int()> getMapAllDebuffCount;
     };
 
-    // What it works on: the cards and the value that the rules' answer was drawn from, the glue links, where the
-    // cells lie, the board's node and its grid node.
+    // What it works on: the cards, the value once matched, the walls' pictures, the glue links, where the cells lie,
+    // the board's node and its grid node.
     struct Field {
         CardGrid& cards;
         const BoardGrid& value;
+        WallPictures& walls;
         const std::vector<GlueLink>& glueLinks;
         const BoardGeometry& geometry;
         Node& board;
         Node& grid;
     };
 
-    // `pairKinds` are those that the pair had before the match.
-    SpecialMerge(PairMerge pair, board_rules::MatchOutcome outcome, std::array<CubeSpecialType, 2> pairKinds,
-                 bool ownSounds, const Field& field, Board board)
+    // `before` is the board as it was before the match, which `outcome` tells the way from.
+    SpecialMerge(PairMerge pair, BoardGrid before, board_rules::MatchOutcome outcome, bool ownSounds,
+                 const Field& field, Board board)
         : outcome(std::move(outcome)),
           pair(std::move(pair)),
-          pairKinds(pairKinds),
+          before(std::move(before)),
+          pairKinds{kindAt(this->before, this->outcome.first), kindAt(this->before, this->outcome.second)},
           ownSounds(ownSounds),
           field(field),
           board(std::move(board)) {}
@@ -56,6 +61,8 @@ public:
     void finishSpecialMerge() const;
 
     const board_rules::MatchOutcome& result() const { return outcome; }
+    const BoardGrid& boardBefore() const { return before; }
+    bool firesRockets() const { return pairKinds[0] == CubeSpecialType::Firework; }
     std::array<NumberCube*, 2> cubes() const { return {pair.first(), pair.second()}; }
     // Flip cards that lie face down turn up before they leave.
     bool mustTurnUp(size_t i) const { return turnsOver(pairKinds[i]) && !cubes()[i]->isFaceUp(); }
@@ -69,6 +76,8 @@ private:
 
     board_rules::MatchOutcome outcome;
     PairMerge pair;
+    BoardGrid before;
+    // Those that the pair had.
     std::array<CubeSpecialType, 2> pairKinds;
     bool rocketsLaunched = false;
     // Until the round's first praise an obstacle breaks with its own sound; from then on the praise is heard instead.
