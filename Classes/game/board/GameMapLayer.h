@@ -62,6 +62,8 @@ public:
     float counterScale() const { return counterScaleOf(*this); }
 
     NumberCube* addCube(int row, int col, int number, bool countCreated);
+    // A new card node, in its cell, for the card that the value holds there.
+    NumberCube* showCard(IntVec2 cell, bool countCreated);
     // Row by row from the top-left; `withEmpty` puts in a null for each empty cell.
     Cubes getAllCubes(bool withEmpty = false) const { return m_cards.all(withEmpty); }
     void clearAllCubes();
