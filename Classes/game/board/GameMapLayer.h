@@ -265,8 +265,8 @@ private:
     void initGameMapBoard();
     bool checkTouchMapBoard(Vec2 point);
     void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
-    // The wall no longer counts; its picture, if it has one, is the caller's to break.
-    WallPicture* takeWall(size_t index);
+    // The wall on those two cells no longer counts; its picture, if it has one, is the caller's to break.
+    WallPicture* takeWall(const BoardInfo& wall);
 
     // special/SpecialMerge.cpp; the merge's effects are special/SpecialMerge.h's.
     bool checkSelectedMerge_2();
