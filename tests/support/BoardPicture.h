@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/board/rules/BoardGrid.h"
+#include "game/board/rules/Deal.h"
 
 // Rows are parted by "/" and "." is an empty cell. A sign after a number makes the card special: i ice, v vine,
 // b box stack, o box, x box lock, s stone, f firework, u flip card, n flip lock, < > ^ _ glue on that side, [ a wall on
@@ -30,7 +30,10 @@ inline BoardGrid pictured(const std::string& picture, bool wallBlocksSight = fal
         numbers.push_back(std::atoi(word.c_str()));
         kinds.push_back(special ? signs.at(word.back()) : 10);
     }
-    return BoardGrid::dealt(rows, int(numbers.size()) / rows, mode, numbers, kinds);
+    BoardGrid grid(rows, int(numbers.size()) / rows, mode);
+    engine::Random fillers(0);  // a picture fills every cell
+    board_rules::deal(grid, {numbers, kinds}, fillers);
+    return grid;
 }
 
 inline void PrintTo(IntVec2 cell, std::ostream* out) { *out << '(' << cell.row << ", " << cell.col << ')'; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/rules/Deal.h"
+
 namespace levels {
 namespace {
 
@@ -102,7 +104,11 @@ private:
 }  // namespace
 
 BoardGrid Layout::grid() const {
-    return BoardGrid::dealt(shape.rows, shape.cols, {.special = shape.isSpecial()}, numbers, kinds);
+    BoardGrid grid(shape.rows, shape.cols, {.special = shape.isSpecial()});
+    // A layout fills every cell, so that the deal's fillers are drawn and never used.
+    engine::Random fillers(0);
+    board_rules::deal(grid, {numbers, kinds}, fillers);
+    return grid;
 }
 
 std::vector<int> Layout::cells() const {

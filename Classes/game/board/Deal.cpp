@@ -1,3 +1,4 @@
+#include "game/board/rules/Deal.h"
 #include "common/DialogParts.h"
 #include "common/UI_Creator.h"
 #include "data/GameDataService.h"
@@ -81,9 +82,7 @@ bool offerRateDialog(GameMapLayer& board) {
     return runningScene()->add(UI_Creator::createRateDialog(&board, false), {.z = kRateDialogZ}) != nullptr;
 }
 
-void applyCellKind(BoardGrid& grid, NumberCube* cube, int kind) {
-    grid.applyKind(cube->getCell(), kind);
-    const GridCard& card = *grid.at(cube->getCell());
+void showCellKind(NumberCube* cube, const GridCard& card) {
     if (card.type == CubeSpecialType::Normal) return;
     cube->addCubeGlueByType(card.type);
     cube->setCardSpecialType(card.type);
@@ -108,18 +107,16 @@ void dealTutorial(GameMapLayer& board) {
                  })));
 }
 
-void dealTable(GameMapLayer& board, BoardGrid& grid) {
-    const bool special = model().getIsNewSpecialGamePlay();
+void dealTable(GameMapLayer& board, BoardGrid& value) {
     const std::vector<int> numbers = model().getInitTables();
-    const std::vector<int> kinds = special ? cellKindsOfTable() : std::vector<int>{};
-    if (special) grid.clearWalls();
-
+    const std::vector<int> kinds = model().getIsNewSpecialGamePlay() ? cellKindsOfTable() : std::vector<int>{};
+    board_rules::deal(value, {numbers, kinds}, model().chance());
     for (int i = 0; i < board.rows() * board.cols(); ++i) {
-        const int filler = model().chance().between(1, 9);
-        const int number = i < std::ssize(numbers) ? numbers[i] : filler;
-        if (number < 1 || number > kMaxCardNumber) continue;
-        NumberCube* cube = board.addCube(i / board.cols(), i % board.cols(), number, true);
-        if (i < std::ssize(kinds)) applyCellKind(grid, cube, kinds[i]);
+        const IntVec2 cell{i / board.cols(), i % board.cols()};
+        const GridCard* card = value.at(cell);
+        if (!card) continue;
+        NumberCube* cube = board.showCard(cell, true);
+        showCellKind(cube, *card);
         cube->setVisible(false);
     }
 }
@@ -151,7 +148,7 @@ void GameMapLayer::initMap(int mode) {
     if (mode == kDealTutorial) {
         dealTutorial(*this);
     } else {
-        dealTable(*this, m_board);
+        dealTable(*this, value());
         if (model().getIsNewSpecialGamePlay()) updateAllMapGlues();
     }
 

@@ -122,9 +122,12 @@ void GameMapLayer::update(float dt) {
 BoardGrid& GameMapLayer::value() { return underRulesInForce(m_board); }
 
 NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreated) {
-    const IntVec2 cell{row, col};
-    auto* cube = NumberCube::create(number, NumberCube::kPlayerMaterial, row, col);
-    m_board.put(cell, {.number = number});
+    m_board.put({row, col}, {.number = number});
+    return showCard({row, col}, countCreated);
+}
+
+NumberCube* GameMapLayer::showCard(IntVec2 cell, bool countCreated) {
+    auto* cube = NumberCube::create(m_board.at(cell)->number, NumberCube::kPlayerMaterial, cell.row, cell.col);
     m_cards.place(cube, cell);
     cube->setClipToBoard(true);
     if (countCreated) model().setCreateCubeCount(model().getCreateCubeCount() + 1);

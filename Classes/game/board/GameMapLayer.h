@@ -62,6 +62,8 @@ public:
     float counterScale() const { return counterScaleOf(*this); }
 
     NumberCube* addCube(int row, int col, int number, bool countCreated);
+    // A new card node, in its cell, for the card that the value holds there.
+    NumberCube* showCard(IntVec2 cell, bool countCreated);
     // Row by row from the top-left; `withEmpty` puts in a null for each empty cell.
     Cubes getAllCubes(bool withEmpty = false) const { return m_cards.all(withEmpty); }
     void clearAllCubes();
@@ -263,8 +265,8 @@ private:
     void initGameMapBoard();
     bool checkTouchMapBoard(Vec2 point);
     void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
-    // The wall no longer counts; its picture, if it has one, is the caller's to break.
-    WallPicture* takeWall(size_t index);
+    // The wall on those two cells no longer counts; its picture, if it has one, is the caller's to break.
+    WallPicture* takeWall(const BoardInfo& wall);
 
     // special/SpecialMerge.cpp; the merge's effects are special/SpecialMerge.h's.
     bool checkSelectedMerge_2();

@@ -377,6 +377,17 @@ TEST_F(SpecialCardsTest, WallsAndGlueUseUpATouch) {
     EXPECT_EQ(playing("chufa_s_da"), 2);
 }
 
+// The other wall keeps its picture, and goes on taking touches.
+TEST_F(SpecialCardsTest, AMatchBreaksOnlyTheWallBetweenItsPair) {
+    laySpecial("1 1[ / 2 2[");
+    match({1, 0});
+    EXPECT_EQ(board->getMapBoardInfo(), (std::vector<BoardInfo>{{0, 0, 0, 1}}));
+    tap(mix(at({0, 0}), at({0, 1}), 0.5f));
+    frame();
+    EXPECT_EQ(merges.size(), 1u);
+    EXPECT_EQ(playing("chufa_s_da"), 1);
+}
+
 TEST_F(SpecialCardsTest, ABlockedPushShowsWhatStopsIt) {
     struct Case {
         const char *picture, *tip;

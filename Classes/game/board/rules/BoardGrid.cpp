@@ -5,19 +5,6 @@
 BoardGrid::BoardGrid(int rows, int cols, BoardMode mode)
     : m_rows(std::clamp(rows, 0, kMaxRows)), m_cols(std::clamp(cols, 0, kMaxCols)), m_mode(mode) {}
 
-BoardGrid BoardGrid::dealt(int rows, int cols, BoardMode mode, std::span<const int> numbers,
-                           std::span<const int> kinds) {
-    BoardGrid grid(rows, cols, mode);
-    const size_t cells = std::min(numbers.size(), size_t(grid.m_rows * grid.m_cols));
-    for (size_t i = 0; i < cells; ++i) {
-        if (numbers[i] < 1 || numbers[i] > kMaxCardNumber) continue;
-        const IntVec2 cell{int(i) / grid.m_cols, int(i) % grid.m_cols};
-        grid.put(cell, {.number = numbers[i]});
-        if (mode.special && i < kinds.size()) grid.applyKind(cell, kinds[i]);
-    }
-    return grid;
-}
-
 void BoardGrid::applyKind(IntVec2 cell, int kind) {
     if (!at(cell)) return;
     if (kind == kCellKindWallLeft) return addWall({cell.row, cell.col - 1, cell.row, cell.col});

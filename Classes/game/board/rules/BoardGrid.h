@@ -70,10 +70,6 @@ public:
     // An empty board, at most kMaxRows by kMaxCols.
     BoardGrid(int rows, int cols, BoardMode mode = {});
 
-    // The board that a level table deals, from its numbers and, in special-card play, its cell kinds.
-    static BoardGrid dealt(int rows, int cols, BoardMode mode, std::span<const int> numbers,
-                           std::span<const int> kinds = {});
-
     int rows() const { return m_rows; }
     int cols() const { return m_cols; }
     const BoardMode& mode() const { return m_mode; }

@@ -104,9 +104,8 @@ WallPicture* BlockedPush::wallPushedAgainst(IntVec2 home, Vec2 position, CubeMov
         position + (run.empty() ? Vec2{} : homeOf(field.geometry, run.back()) - field.geometry.cellCentre(home));
     WallPicture *within = nullptr, *reached = nullptr;
 
-    for (size_t i = 0; i < field.value.walls().size(); ++i) {
-        const BoardInfo& wall = field.value.walls()[i];
-        WallPicture* picture = field.walls.at(i);
+    for (const BoardInfo& wall : field.value.walls()) {
+        WallPicture* picture = field.walls.on(wall);
         const bool inLine = isUpright(direction) ? wall.isHorizontal() && wall.col1 == home.col
                                                  : !wall.isHorizontal() && wall.row1 == home.row;
         if (!picture || !inLine) continue;

@@ -44,8 +44,8 @@ Hammer GameMapLayer::hammer() {
             {glueAndWalls(), [this] { clearMapSelect(); }}};
 }
 
-void Hammer::strikeWall(size_t index) const {
-    WallPicture* wall = board.takeWall(index);
+void Hammer::strikeWall(const BoardInfo& target) const {
+    WallPicture* wall = board.takeWall(target);
     swingHammerAt(&field.grid, wall->getPosition());
     wall->run(sequence(delay(kSwingSeconds), call([wall] {
                            wall->crumble([] {

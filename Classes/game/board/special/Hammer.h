@@ -27,7 +27,7 @@ public:
 
     Hammer(const Field& field, Board board) : field(field), board(std::move(board)) {}
 
-    void strikeWall(size_t index) const;
+    void strikeWall(const BoardInfo& wall) const;
     // The cell may be empty or kNoCell; a card that the hammer cannot break waits for another target.
     void strikeCell(IntVec2 cell) const;
 

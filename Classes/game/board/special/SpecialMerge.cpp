@@ -91,7 +91,7 @@ GlueAndWalls GameMapLayer::glueAndWalls() {
     return {.removeGlueConnections = [this](NumberCube* cube, float delay,
                                             const BoardGrid& after) { removeGlueConnections(cube, delay, after); },
             .updateAllMapGlues = [this] { updateAllMapGlues(); },
-            .takeWall = [this](size_t index) { return takeWall(index); }};
+            .takeWall = [this](const BoardInfo& wall) { return takeWall(wall); }};
 }
 
 SpecialMerge::Board GameMapLayer::specialMergeHooks() {
@@ -137,14 +137,12 @@ void SpecialMerge::markObstaclesOfPair() {
     }
 }
 
-// The pictures follow the walls as they stood before the match: a picture taken out, the next has its index.
+// The walls crumble in the order they stood, which the praise follows.
 void SpecialMerge::breakWallsBetween() {
     bool audible = ownSounds;
-    size_t index = 0;
     for (const BoardInfo& wall : before.walls()) {
-        if (std::ranges::count(outcome.wallsBroken, wall) == 0) {
-            ++index;
-        } else if (WallPicture* picture = field.walls.take(index)) {
+        if (std::ranges::count(outcome.wallsBroken, wall) == 0) continue;
+        if (WallPicture* picture = field.walls.take(wall)) {
             praisePositions.push_back(picture->getPosition());
             picture->crumble();
             if (std::exchange(audible, false)) QHUtilities::playEffect("sound/v14/board_broken.mp3");

@@ -18,8 +18,8 @@ struct GlueAndWalls {
     // The card's glue comes off, and its neighbours keep what the rules left them on the board given.
     std::function<void(NumberCube*, float, const BoardGrid&)> removeGlueConnections;
     std::function<void()> updateAllMapGlues;
-    // The wall no longer counts; its picture, if it has one, is the caller's to break.
-    std::function<WallPicture*(size_t)> takeWall;
+    // The wall on those two cells no longer counts; its picture, if it has one, is the caller's to break.
+    std::function<WallPicture*(const BoardInfo&)> takeWall;
 };
 
 class SpecialMerge {

@@ -6,21 +6,21 @@ constexpr char kPushedName[] = "BoardTouchAnimation";
 
 }  // namespace
 
-bool WallPicture::init(bool horizontal) {
-    m_horizontal = horizontal;
+bool WallPicture::init(const BoardInfo& wall) {
+    m_wall = wall;
     if (!Skeleton::init(load("spines/v14/daoju_mg.json", "spines/v14/daoju_mg.atlas"))) return false;
-    playThenStand(horizontal ? "appear_h" : "appear_s");
+    playThenStand(isHorizontal() ? "appear_h" : "appear_s");
     return true;
 }
 
 Rect WallPicture::area(Size cell, float thickness) const {
-    const Size size = m_horizontal ? Size{cell.width, thickness} : Size{thickness, cell.height};
+    const Size size = isHorizontal() ? Size{cell.width, thickness} : Size{thickness, cell.height};
     return {getPosition() - size.centre(), size};
 }
 
 void WallPicture::playThenStand(const char* animation) {
     play(animation);
-    addAnimation(0, m_horizontal ? "idle_h" : "idle_s", true);
+    addAnimation(0, isHorizontal() ? "idle_h" : "idle_s", true);
 }
 
 void WallPicture::shake() { playThenStand(shakeName()); }
@@ -36,7 +36,7 @@ bool WallPicture::shakeUnlessPushed() {
 }
 
 void WallPicture::crumble(Callback gone) {
-    play(m_horizontal ? "die_h" : "die_s");
+    play(isHorizontal() ? "die_h" : "die_s");
     onComplete([this, gone = std::move(gone)](const std::string&) {
         removeFromParent();
         if (gone) gone();

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "Prelude.h"
+#include "game/board/rules/BoardTypes.h"
 
 class WallPicture : public Skeleton {
 public:
     // It rises, then stands.
-    static WallPicture* create(bool horizontal) { return make<WallPicture>(horizontal); }
-    bool init(bool horizontal);
+    static WallPicture* create(const BoardInfo& wall) { return make<WallPicture>(wall); }
+    bool init(const BoardInfo& wall);
 
-    bool isHorizontal() const { return m_horizontal; }
+    const BoardInfo& wall() const { return m_wall; }
+    bool isHorizontal() const { return m_wall.isHorizontal(); }
     // What the wall covers when it is `thickness` thick, in its parent's space.
     Rect area(Size cell, float thickness) const;
 
@@ -20,8 +22,8 @@ public:
     void crumble(Callback gone = {});
 
 private:
-    const char* shakeName() const { return m_horizontal ? "chufa_h_da" : "chufa_s_da"; }
+    const char* shakeName() const { return isHorizontal() ? "chufa_h_da" : "chufa_s_da"; }
     void playThenStand(const char* animation);
 
-    bool m_horizontal = false;
+    BoardInfo m_wall;
 };

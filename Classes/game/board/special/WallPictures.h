@@ -1,20 +1,22 @@
-// The pictures of the board's walls, in the order of the board's list: picture i belongs to wall i.
+// The pictures of the board's walls, each found by the two cells of its wall.
 #pragma once
 
-#include "Prelude.h"
-
-class WallPicture;
+#include "game/board/special/WallPicture.h"
 
 class WallPictures {
 public:
-    // Null until the walls are shown.
-    WallPicture* at(size_t index) const { return index < m_pictures.size() ? m_pictures[index] : nullptr; }
+    // The first picture of a wall on those cells; null when it has none, as before the walls are shown.
+    WallPicture* on(const BoardInfo& wall) const {
+        const auto found = std::ranges::find(m_pictures, wall, &WallPicture::wall);
+        return found == m_pictures.end() ? nullptr : *found;
+    }
+    // In the order they were put up.
     const std::vector<WallPicture*>& all() const { return m_pictures; }
     void add(WallPicture* picture) { m_pictures.push_back(picture); }
     // The picture leaves the list; null when the wall had none.
-    WallPicture* take(size_t index) {
-        WallPicture* picture = at(index);
-        if (picture) m_pictures.erase(m_pictures.begin() + std::ptrdiff_t(index));
+    WallPicture* take(const BoardInfo& wall) {
+        WallPicture* picture = on(wall);
+        if (picture) std::erase(m_pictures, picture);
         return picture;
     }
     std::vector<WallPicture*> takeAll() { return std::exchange(m_pictures, {}); }

@@ -9,15 +9,14 @@ void GameMapLayer::initGameMapBoard() {
     for (const BoardInfo& wall : m_board.walls()) {
         const Vec2 edge =
             wall.isHorizontal() ? Vec2{0, -m_geometry.cellSize.height / 2} : Vec2{m_geometry.cellSize.width / 2, 3};
-        m_wallPictures.add(gridNode->add(WallPicture::create(wall.isHorizontal()),
+        m_wallPictures.add(gridNode->add(WallPicture::create(wall),
                                          {.at = cellCentre({wall.row1, wall.col1}) + edge, .z = kAboveCardsZ}));
     }
 }
 
-WallPicture* GameMapLayer::takeWall(size_t index) {
-    WallPicture* picture = m_wallPictures.take(index);
-    if (index < m_board.walls().size()) m_board.removeWall(m_board.walls()[index]);
-    return picture;
+WallPicture* GameMapLayer::takeWall(const BoardInfo& wall) {
+    m_board.removeWall(wall);
+    return m_wallPictures.take(wall);
 }
 
 bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
@@ -28,7 +27,7 @@ bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
     if (hit == m_wallPictures.all().end()) return false;
 
     if (model().getIsHammerSelecting()) {
-        hammer().strikeWall(hit - m_wallPictures.all().begin());
+        hammer().strikeWall((*hit)->wall());
     } else {
         (*hit)->shake();
         QHUtilities::playEffect("sound/v14/board_click.mp3");
@@ -47,6 +46,6 @@ void GameMapLayer::checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell) {
     const auto wall = std::ranges::find(walls, cell, [rightOrDown](const BoardInfo& each) {
         return rightOrDown ? IntVec2{each.row1, each.col1} : IntVec2{each.row2, each.col2};
     });
-    WallPicture* picture = wall == walls.end() ? nullptr : m_wallPictures.at(wall - walls.begin());
+    WallPicture* picture = wall == walls.end() ? nullptr : m_wallPictures.on(*wall);
     if (picture && picture->isHorizontal() != sideways) picture->shake();
 }
