@@ -42,17 +42,38 @@ bool showsLayers(const std::string& animation, int layers) {
     return (layers == kBoxStackLayers ? kTwo : kOne).contains(animation);
 }
 
+// How a card of the value is drawn: a picture of its own, or one of the player's material, by its name there. The
+// board takes a new material only when the shop where it was chosen closes, so a face is held to the material that
+// the board's other faces are drawn in, not to the player's.
+struct Face {
+    std::string picture;
+    bool inMaterial = false;
+};
+
 // Null for a number whose card keeps whatever face it had.
-std::optional<std::string> faceOf(const GridCard& card, bool enabled) {
+std::optional<Face> faceOf(const GridCard& card, bool enabled) {
     const bool special = model().getIsNewSpecialGamePlay();
-    if (special && card.type == Stone) return "cards/stone.png";
-    if (special && card.number == kFireworkNumber) {
-        return fmt::format("cards/{}/firework.png", GameDataService::getGameInstance()->getBlockMatID());
+    if (special && card.type == Stone) return Face{"cards/stone.png"};
+    if (special && card.number == kFireworkNumber) return Face{"firework", true};
+    if (card.number == kAutoMergeNumber || (!enabled && card.number >= 1 && card.number <= kMaxCardNumber)) {
+        return Face{NumberCube::getCubeNumPath(card.number, enabled)};
     }
-    if ((card.number >= 1 && card.number <= kMaxCardNumber) || card.number == kAutoMergeNumber) {
-        return NumberCube::getCubeNumPath(card.number, enabled);
+    if (card.number >= 1 && card.number <= kMaxCardNumber) {
+        return Face{std::to_string(model().getMahjongResType(card.number)), true};
     }
     return std::nullopt;
+}
+
+// The material of a picture "cards/MATERIAL/NAME.png", if it is one by that name.
+std::optional<int> materialOf(std::string_view path, const std::string& name) {
+    const std::string file = "/" + name + ".png";
+    if (!path.ends_with(file)) return std::nullopt;
+    path.remove_suffix(file.size());
+    const std::string_view material = path.substr(path.rfind('/') + 1);
+    path.remove_suffix(material.size());
+    const bool inCards = path == "cards/" || path.ends_with("/cards/");
+    if (!inCards || material.empty() || !std::ranges::all_of(material, ::isdigit)) return std::nullopt;
+    return std::stoi(std::string(material));
 }
 
 // A picture's path is where it was found.
@@ -97,6 +118,8 @@ public:
         for (int row = 0; row < m_board.rows(); ++row) {
             for (int col = 0; col < m_board.cols(); ++col) compareCell({row, col});
         }
+        if (m_materials.size() > 1)
+            m_found.push_back(fmt::format("the faces are drawn in the materials {}", fmt::join(m_materials, ", ")));
         findStrayCards();
         compareWalls();
         return std::move(m_found);
@@ -149,9 +172,16 @@ private:
         const bool hidden = model().getIsNewSpecialGamePlay() && card.type == BoxStack;
         if (cube.face().isVisible() == hidden)
             note(cell, "{}", hidden ? "shows the face of a box stack" : "shows no face");
-        const std::optional<std::string> face = faceOf(card, cube.isEnabled());
-        if (face && !isPicture(cube.face().getPicturePath(), *face)) {
-            note(cell, "holds a {} drawn as {}, and shows {}", card.number, *face, cube.face().getPicturePath());
+        const std::optional<Face> face = faceOf(card, cube.isEnabled());
+        if (!face) return;
+        const std::string shown = cube.face().getPicturePath();
+        if (!face->inMaterial) {
+            if (!isPicture(shown, face->picture))
+                note(cell, "holds a {} drawn as {}, and shows {}", card.number, face->picture, shown);
+        } else if (const std::optional<int> material = materialOf(shown, face->picture)) {
+            m_materials.insert(*material);
+        } else {
+            note(cell, "holds a {} drawn as {}.png, and shows {}", card.number, face->picture, shown);
         }
     }
 
@@ -226,6 +256,7 @@ private:
     const BoardGrid m_value;
     Vec2 m_pitch;
     std::vector<std::string> m_found;
+    std::set<int> m_materials;
 };
 
 }  // namespace
