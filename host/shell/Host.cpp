@@ -118,6 +118,7 @@ void Host::step(float seconds) {
         m_services->update(seconds);
         if (gameIsInFront() && !hasQuit()) m_activity.call("step", seconds);
     });
+    if (m_afterFrame) m_afterFrame();
 }
 
 void Host::run(double seconds) {

@@ -61,6 +61,8 @@ public:
     enum class Work { Frame, Touch };
     using Watcher = std::function<void(Work, const std::function<void()>&)>;
     void watch(Watcher watcher) { m_watcher = std::move(watcher); }
+    // Runs after every frame from now on. Null ends that.
+    void afterEachFrame(std::function<void()> check) { m_afterFrame = std::move(check); }
 
     void setMinimised(bool minimised);
     bool isMinimised() const { return m_minimised; }
@@ -97,6 +99,7 @@ private:
     Activity m_activity;
     std::unique_ptr<Services> m_services;
     Watcher m_watcher;
+    std::function<void()> m_afterFrame;
 
     bool m_started = false;
     bool m_minimised = false;

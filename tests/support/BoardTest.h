@@ -1,4 +1,5 @@
-// A real board on the stage, laid out from a picture (see BoardPicture.h) and played with real touches.
+// A real board on the stage, laid out from a picture (see BoardPicture.h) and played with real touches. After every
+// frame, a board at rest must show its value; the first difference fails the test.
 #pragma once
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "rules/QHUtilities.h"
 #include "support/BoardPicture.h"
 #include "support/StageTest.h"
+#include "tools/shown/ShownBoard.h"
 
 class BoardTest : public ModelTest<StageTest> {
 protected:
@@ -48,6 +50,14 @@ protected:
             ++i;
         }
         return text;
+    }
+
+    void frame(float dt = 1.0f / 60) {
+        StageTest::frame(dt);
+        expectTheCardsShowTheValue();
+    }
+    void wait(float seconds) {
+        for (long frames = std::lround(seconds * 60); frames > 0; --frames) frame();
     }
 
     Vec2 at(IntVec2 cell) const { return board->getGridWorldPos(cell.row, cell.col); }
@@ -92,6 +102,14 @@ protected:
     std::vector<MergeEndInfo> merges;
 
 private:
+    void expectTheCardsShowTheValue() {
+        if (!board || m_shownWrongly) return;
+        const auto differences = differencesFromValue(*board);
+        if (!differences || differences->empty()) return;
+        m_shownWrongly = true;
+        ADD_FAILURE() << "the cards do not show the board:\n" << fmt::format("{}", fmt::join(*differences, "\n"));
+    }
+
     static std::string savedBoard(const BoardGrid& grid) {
         std::vector<std::string> rows, walls, prizes;
         for (int row = 0; row < grid.rows(); ++row) {
@@ -118,6 +136,7 @@ private:
                            fmt::join(rows, ","), fmt::join(walls, ","), fmt::join(prizes, ""));
     }
 
+    bool m_shownWrongly = false;
     Subscription m_onMerge = Notifications::observe(
         kNoticeMergeEnd, [this](const Notice& notice) { merges.push_back(*notice.get<MergeEndInfo>()); });
 };

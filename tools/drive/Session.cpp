@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "game/board/GameMapLayer.h"
 #include "host/shell/Json.h"
 #include "host/shell/Jvm.h"
 #include "tools/drive/Command.h"
+#include "tools/shown/ShownBoard.h"
 
 namespace drive {
 namespace {
@@ -18,12 +20,19 @@ void print(bool ok, const Answer& answer) {
     std::fflush(stdout);
 }
 
+void forEachBoard(const Node* node, const std::function<void(const GameMapLayer&)>& visit) {
+    if (!node) return;
+    if (auto* board = dynamic_cast<const GameMapLayer*>(node)) return visit(*board);
+    for (const Ref<Node>& child : node->getChildren()) forEachBoard(child.get(), visit);
+}
+
 }  // namespace
 
 void printAnswer(const Answer& answer) { print(true, answer); }
 
 Session::Session(Settings settings, Progress progress)
     : settings(std::move(settings)), progress(std::move(progress)), host(this->settings.host) {
+    if (this->settings.strict) host.afterEachFrame([this] { checkBoards(); });
     host.startGame();
     host.step();
 }
@@ -60,11 +69,22 @@ void Session::execute() {
 
     Answer answer;
     found->second.run(*this, arguments, answer);
+    if (!m_boardFault.empty()) throw Failure(std::exchange(m_boardFault, {}));
     if (!arguments.done()) {
         throw Failure(fmt::format("{} is left over; write: {} {}", arguments.rest(), name, found->second.arguments));
     }
     printAnswer(answer);
     if (!answer.members().ObjectEmpty()) m_lastAnswer = std::move(answer);
+}
+
+void Session::checkBoards() {
+    if (!m_boardFault.empty()) return;
+    forEachBoard(engine::runningScene(), [this](const GameMapLayer& board) {
+        const auto differences = differencesFromValue(board);
+        if (differences && !differences->empty() && m_boardFault.empty()) {
+            m_boardFault = fmt::format("the cards do not show the board: {}", fmt::join(*differences, "; "));
+        }
+    });
 }
 
 void Session::reportFailure(const std::string& error) {

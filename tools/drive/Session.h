@@ -55,9 +55,13 @@ public:
 private:
     void execute();
     void reportFailure(const std::string& error);
+    // Under --strict, after every frame: each board that has come to rest shows its value. The first fault waits for
+    // the command to end.
+    void checkBoards();
 
     Line m_line;
     Answer m_lastAnswer;
+    std::string m_boardFault;
     rapidjson::Document m_calls{rapidjson::kArrayType};
 };
 

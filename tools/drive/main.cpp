@@ -31,7 +31,8 @@ A script whose first line is "#! OPTION..." gives its own options; those given h
   --window            in a window on the display, rather than off screen
   --language CODE     the device's language (en)
   --switch FEATURE    turn on what this version has off: contest, hammer or auto-merge
-  --strict            stop at the first failure; fail when anything is missing or a JNI check warns
+  --strict            stop at the first failure; fail when anything is missing, a JNI check warns or a board
+                      at rest shows other than its value
   --shot FILE.png     draw the last frame
 )";
 

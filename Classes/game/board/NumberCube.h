@@ -28,6 +28,7 @@ public:
     static std::string getCubeNumPath(int number, bool enabled);
     void changeMat(int newMatId);
     void showNumber(bool visible) { numberSprite->setVisible(visible); }
+    const Sprite& face() const { return *numberSprite; }
     void setSpNumberOpcity(int opacity) { numberSprite->setOpacity(opacity); }
     CubeType getCubeType() const { return cubeType; }
     void setCubeType(CubeType type) { cubeType = type; }
@@ -68,6 +69,9 @@ public:
     void setCardSpecialAniOpcity(float opacity);
     Vec2 getCardSpecialAniWorldPos() const;
     int getBoxStackNum() const { return boxStackNum; }
+    // What the card wears over its face for its kind, when it wears anything: a skeleton or a mark.
+    const Skeleton* obstacleAnimation() const { return specialAni; }
+    const Sprite* obstacleMark() const { return m_specialMark; }
     void setBoxStackNum(int layers, bool animate);
 
     void addCubeGlue(CubeGlueDirection side) { glueSides.insert(side); }

@@ -1,5 +1,6 @@
 // The strip above the board: titles, combo words and collect cards.
 #include "common/Kit.h"
+#include "data/GameDataService.h"
 #include "game/board/DressedBoardTest.h"
 #include "support/NoticeCounter.h"
 
@@ -195,6 +196,31 @@ TEST_F(TopBarTest, TargetsGoToNearAndFarTwinsAndNoFaceIsShared) {
             EXPECT_EQ(spread(targets[0].cubeNumber).second, farthest);
         }
     }
+}
+
+// On one board, the game's own chance alone picks the targets: the same game chance picks the same numbers whatever
+// the shared stream draws, and other game chances pick others.
+TEST_F(TopBarTest, TargetsAreTheGamesOwnDraw) {
+    std::string firstBoard;
+    const auto targetsOf = [&](uint64_t gameSeed, uint64_t sharedSeed) {
+        seedRandom(sharedSeed);
+        model.chance() = engine::Random(gameSeed);
+        // The first game of a play model deals its first table, whatever the chance.
+        GameDataService::getGameInstance()->setFirstGameTableIndex(kPlayModelHard, 0);
+        dealTargets({45, 21, 33}, 1);
+        if (firstBoard.empty()) firstBoard = picture();
+        EXPECT_EQ(picture(), firstBoard);
+        std::vector<int> numbers;
+        for (const CollectItemData& target : model.getCollectItemDatas()) numbers.push_back(target.cubeNumber);
+        return numbers;
+    };
+    std::set<std::vector<int>> picked;
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        const std::vector<int> numbers = targetsOf(seed, 1);
+        EXPECT_EQ(targetsOf(seed, 2), numbers) << seed;
+        picked.insert(numbers);
+    }
+    EXPECT_GT(picked.size(), 2u);
 }
 
 TEST_F(TopBarTest, SurplusTargetsTakeNoCardsFace) {
