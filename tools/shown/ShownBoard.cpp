@@ -1,8 +1,12 @@
 #include "tools/shown/ShownBoard.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "data/GameDataService.h"
+#include "engine/core/Log.h"
 #include "game/board/GameMapLayer.h"
 #include "game/board/special/WallPicture.h"
 #include "game/model/CurrentGame.h"
@@ -78,6 +82,12 @@ std::optional<int> materialOf(std::string_view path, const std::string& name) {
 
 // A picture's path is where it was found.
 bool isPicture(const std::string& path, const std::string& name) { return path == name || path.ends_with("/" + name); }
+
+// A picture that cannot be read is reported missing and leaves its sprite with nothing to draw: that stand-in shows
+// the picture that it was given.
+bool reportedMissing(const std::function<bool(const std::string&)>& isIt) {
+    return std::ranges::any_of(engine::missingThings(), isIt);
+}
 
 std::string named(IntVec2 cell) { return fmt::format("({}, {})", cell.row, cell.col); }
 std::string named(const BoardInfo& wall) {
@@ -175,6 +185,12 @@ private:
         const std::optional<Face> face = faceOf(card, cube.isEnabled());
         if (!face) return;
         const std::string shown = cube.face().getPicturePath();
+        if (!cube.face().getTexture() && reportedMissing([&](const std::string& missing) {
+                return face->inMaterial ? materialOf(missing, face->picture).has_value()
+                                        : isPicture(missing, face->picture);
+            })) {
+            return;
+        }
         if (!face->inMaterial) {
             if (!isPicture(shown, face->picture))
                 note(cell, "holds a {} drawn as {}, and shows {}", card.number, face->picture, shown);
@@ -208,7 +224,10 @@ private:
 
         const Sprite* mark = cube.obstacleMark();
         const std::string shown = mark && mark->isVisible() ? mark->getPicturePath() : "";
-        if (wear.mark ? !isPicture(shown, wear.mark) : !shown.empty()) {
+        const bool standsIn =
+            wear.mark && mark && mark->isVisible() && !mark->getTexture() &&
+            reportedMissing([&](const std::string& missing) { return isPicture(missing, wear.mark); });
+        if (wear.mark ? !isPicture(shown, wear.mark) && !standsIn : !shown.empty()) {
             note(cell, "holds a card of kind {}, which is marked {}", int(card.type),
                  shown.empty() ? "with nothing" : shown);
         }
