@@ -1,4 +1,5 @@
 #include "game/board/rules/MatchRule.h"
+#include "game/board/rules/Redeal.h"
 #include "support/BoardTest.h"
 #include "support/NoticeCounter.h"
 #include "tools/levels/Solver.h"
@@ -229,7 +230,8 @@ TEST_F(BoardDeal, WhatIsDamagedInASaveIsLeftOut) {
     }
 }
 
-TEST_F(BoardDeal, AReviveKeepsEveryCardAndLeavesAMove) {
+// The revive deals until its deal is fair: one that leaves a choice of partners is dealt again.
+TEST_F(BoardDeal, AReviveKeepsEveryCardAndLeavesAFairDeal) {
     for (const char* stuck :
          {"1 2 . . / 2 1 . . / . . . .", "1 2 3 4 / 5 6 1 2 / 3 4 5 6", "1 2 1 / 2 3 2 / 1 . .", ". . / . ."}) {
         SCOPED_TRACE(stuck);
@@ -239,6 +241,7 @@ TEST_F(BoardDeal, AReviveKeepsEveryCardAndLeavesAMove) {
         board->dealAnew();
         EXPECT_EQ(numbers(), before);
         EXPECT_TRUE(board->isMapCanMerge());
+        EXPECT_EQ(board_rules::isFairDeal(board->snapshot()), !before.empty());
         int continued = 0;
         board->rebornGame([&] { ++continued; });
         settle();

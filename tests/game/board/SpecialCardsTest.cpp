@@ -436,7 +436,10 @@ TEST_F(SpecialCardsTest, RocketsGoWhereTheyHelpMost) {
     };
     for (const auto& [picture, choices] : cases) {
         laySpecial(picture);
+        const engine::Random::State chance = model.chance().state();
         EXPECT_EQ(std::ranges::count(choices, board->getFireDestroyCubes()), 1) << picture;
+        // Asking where they would go draws nothing that the game saves.
+        EXPECT_EQ(model.chance().state(), chance) << picture;
     }
 
     laySpecial("1 2 1n");
