@@ -1,7 +1,3 @@
-#include <fmt/format.h>
-
-#include <charconv>
-
 #include "game/board/GameMapLayer.h"
 #include "game/board/rules/Edits.h"
 #include "game/model/CurrentGame.h"
@@ -13,7 +9,6 @@ namespace {
 using json::Value;
 
 constexpr int kAutoMergeKinds = 3;
-constexpr int kDigitsPerWord = 16;
 
 constexpr std::pair<const char*, int BoardInfo::*> kWallMembers[] = {{"BoardInfoRow1", &BoardInfo::row1},
                                                                      {"BoardInfoCol1", &BoardInfo::col1},
@@ -66,26 +61,6 @@ void restoreFaces(const Value& document) {
         if (!isTileFace(face) && (face != 0 || usesNumber(document, number))) return;
     }
     for (int i = 0; i < kMaxCardNumber; ++i) model().setMahjongResType(i + 1, json::asInt(faces[i]));
-}
-
-// The game's chance as hexadecimal digits, since many readers of JSON keep no number of 64 bits whole.
-std::string chanceText(const engine::Random& chance) {
-    std::string text;
-    for (std::uint64_t word : chance.state()) text += fmt::format("{:0{}x}", word, kDigitsPerWord);
-    return text;
-}
-
-// A saved game that has no chance of its own, or a damaged one, goes on with the chance that the game was given.
-void restoreChance(const Value& document) {
-    const std::string text = json::getString(document, "chance");
-    engine::Random::State state{};
-    if (text.size() != state.size() * kDigitsPerWord) return;
-    for (size_t i = 0; i < state.size(); ++i) {
-        const char* word = text.data() + i * kDigitsPerWord;
-        const auto [end, error] = std::from_chars(word, word + kDigitsPerWord, state[i], 16);
-        if (error != std::errc() || end != word + kDigitsPerWord) return;
-    }
-    if (auto resumed = engine::Random::resumed(state)) model().chance() = *resumed;
 }
 
 void restoreAutoMerge(const Value& document) {
@@ -203,13 +178,9 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
         put("showAutoMergeTimes",
             arrayOf(kAutoMergeKinds, allocator, [&](int i) { return model().getAutoMergeTimes(i); }));
     }
-
-    // The game's chance follows the board's other members, which keep their long-standing order.
-    put("chance", json::text(chanceText(model().chance()), allocator));
 }
 
 void GameMapLayer::restoreGame(const Value& document) {
-    restoreChance(document);
     restoreFaces(document);
     restoreCubes(*this, m_board, document);
     if (model().getIsNewSpecialGamePlay()) {

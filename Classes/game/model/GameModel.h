@@ -53,6 +53,7 @@ public:
     // The game's own chance, from which everything draws that decides what lies on its boards: seeded anew by
     // initGameData, and saved and restored with the game.
     engine::Random& chance() { return m_Chance; }
+    const engine::Random& chance() const { return m_Chance; }
 
     // Geometry
     int getRowCfg();

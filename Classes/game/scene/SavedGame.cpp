@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kSavedFaces = 9;
+constexpr int kDigitsPerWord = 16;
 
 enum class When { Always, InActivity, ComboCounts, ComboCoolsDown, ContestExists };
 
@@ -79,6 +80,26 @@ void readFaces(const json::Value& faces, GameModel& model) {
         const int face = json::getInt(entry, "mahjongType");
         if (isTileFace(face)) model.setMahjongResType(number, face);
     }
+}
+
+// The game's chance as hexadecimal digits, since many readers of JSON keep no number of 64 bits whole.
+json::Value writeChance(const GameModel& model, json::Allocator& allocator) {
+    std::string text;
+    for (std::uint64_t word : model.chance().state()) text += fmt::format("{:0{}x}", word, kDigitsPerWord);
+    return json::text(text, allocator);
+}
+
+// A saved game that has no chance of its own, or a damaged one, goes on with the chance that the game was given.
+void readChance(const json::Value& value, GameModel& model) {
+    const std::string text = json::asString(value);
+    engine::Random::State state{};
+    if (text.size() != state.size() * kDigitsPerWord) return;
+    for (size_t i = 0; i < state.size(); ++i) {
+        const char* word = text.data() + i * kDigitsPerWord;
+        const auto [end, error] = std::from_chars(word, word + kDigitsPerWord, state[i], 16);
+        if (error != std::errc() || end != word + kDigitsPerWord) return;
+    }
+    if (auto resumed = engine::Random::resumed(state)) model.chance() = *resumed;
 }
 
 json::Value writeActivityId(const GameModel&, json::Allocator&) {
@@ -157,6 +178,7 @@ constexpr Member kMembers[] = {
     {"mahjongResTypes", writeFaces, readFaces},
     {"needGuideFlower", PROPERTY(NeedGuideFlower)},
     {"needGuideSeason", PROPERTY(NeedGuideSeason)},
+    {"chance", writeChance, readChance},
     {"comboValue", PROPERTY(ComboValue), When::ComboCounts},
     {"newComboShowCd", PROPERTY(NewComboShowCd), When::ComboCoolsDown},
     {"collectActResNum", PROPERTY(CollectActResNum), When::ContestExists},

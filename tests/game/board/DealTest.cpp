@@ -60,46 +60,9 @@ TEST_F(BoardDeal, EachSizeIsClearedByTouchAcrossASaveAfterEveryMove) {
     }
 }
 
-TEST_F(BoardDeal, ARestoredGameDrawsOnWhereItsSavedChanceStood) {
-    deal(kPlayModelHard);
-    const std::string text = saved();
-    const engine::Random::State atSave = model.chance().state();
-    model.chance() = engine::Random(99);
-    restore(text);
-    EXPECT_EQ(model.chance().state(), atSave);
-
-    // Older games kept their chance among the board's first members.
-    const json::Document current = json::parse(text);
-    json::Document older(rapidjson::kObjectType);
-    const auto copy = [&](const char* key) {
-        json::put(older, key, json::Value(current[key], older.GetAllocator()), older.GetAllocator());
-    };
-    for (const auto& member : current.GetObject()) {
-        if (member.name != "chance") copy(member.name.GetString());
-        if (member.name == "mapColCfg") copy("chance");
-    }
-    model.chance() = engine::Random(99);
-    restore(json::write(older));
-    EXPECT_EQ(model.chance().state(), atSave);
-
-    // Without a chance of its own, or with a damaged one, a game goes on with the one it was given.
-    json::Document document = json::parse(text);
-    for (const char* damaged : {"", "00ff", "sixty-four characters of text, as long as a chance, but not hex!",
-                                "0000000000000000000000000000000000000000000000000000000000000000",
-                                "-123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"}) {
-        json::put(document, "chance", json::text(damaged, document.GetAllocator()), document.GetAllocator());
-        model.chance() = engine::Random(5);
-        restore(json::write(document));
-        EXPECT_EQ(model.chance().state(), engine::Random(5).state()) << damaged;
-    }
-    document.RemoveMember("chance");
-    restore(json::write(document));
-    EXPECT_EQ(model.chance().state(), engine::Random(5).state());
-}
-
-// Whoever reads a saved game finds the board's members in the order that they have always had; the game's chance
-// follows them all.
-TEST_F(BoardDeal, ASavedBoardKeepsItsMembersInOrderAndItsChanceAfterThem) {
+// Whoever reads a saved game finds the board's members in the order that they have always had, and nothing of the
+// scene's among them.
+TEST_F(BoardDeal, ASavedBoardKeepsItsMembersInOrder) {
     using Keys = std::vector<std::string>;
     const Keys plain{"gamePlayModel", "mapRowCfg", "mapColCfg", "mahjongTypes", "cubeMap"};
     const Keys special{"NewGamePlayType", "roundMergeDebuffTimes", "roundDebuffTipsTimes", "AllCubeSpecialType",
@@ -112,7 +75,6 @@ TEST_F(BoardDeal, ASavedBoardKeepsItsMembersInOrderAndItsChanceAfterThem) {
     const auto joined = [](std::initializer_list<Keys> parts) {
         Keys all;
         for (const Keys& part : parts) all.insert(all.end(), part.begin(), part.end());
-        all.push_back("chance");
         return all;
     };
     const std::tuple<const char*, std::function<void()>, Keys> cases[] = {

@@ -23,9 +23,117 @@ TEST_F(SavedGameTest, EveryCounterComesBackAsItWasSaved) {
     json::Document again(rapidjson::kObjectType);
     saved_game::writeModel(model, false, again);
 
-    EXPECT_EQ(again.MemberCount(), 70u);
+    EXPECT_EQ(again.MemberCount(), 71u);
     for (const auto& member : again.GetObject()) {
         EXPECT_EQ(json::write(member.value), json::write(saved[member.name])) << member.name.GetString();
+    }
+}
+
+// The board's members come first and the scene's follow at once, in one order from "isGameOver" to "stayTimes"; the
+// game's chance stands after the guides, before the combo members that a switch writes.
+TEST_F(SavedGameTest, AStoredGameRunsFromTheBoardsMembersToTheScenesInOneOrder) {
+    using Keys = std::vector<std::string>;
+    const char* const board = "gamePlayModel mapRowCfg mapColCfg mahjongTypes cubeMap";
+    const char* const special =
+        "NewGamePlayType roundMergeDebuffTimes roundDebuffTipsTimes AllCubeSpecialType "
+        "MapBoardInfo starRowCol boxRowCol";
+    const char* const head =
+        "isGameOver playTime score starStatus boxStatus rescueCnt isOperateStart operateTimes prizeShowRound "
+        "mergeCount createCubeCount stageLevel mapLibId initTableId breakHistoryBest breakDailyBest "
+        "lastHistoryBestScore lastDailyBestScore nowBestScoreType breakBestScoreType stageLimBreakType "
+        "lastMaxStageLevel leftAddCnt useAddCnt buyChangeCnt useTipsCnt isTiping roundStartUseTipCnt "
+        "isBreakMaxStageLevel comboShow";
+    const char* const activity = "activityId activityLevel";
+    const char* const counters =
+        "roundOperatorTimes roundCostTime roundRebornTimes showComboTimes buyRebornFree buyRebornVideo buyRebornCoin "
+        "buyPropTipsVideo buyPropTipsCoin roundMatchError roundPathError isStartUseAdd initUseAddBtnTimes roundUseTips "
+        "tapTimes roundLeftCubesNums roundClickTimes roundMoveTimes error_move_times inspiretips1_cnt inspiretips2_cnt "
+        "inspiretips3_cnt inspiretips4_cnt inspiretips5_cnt inspiretips1_num inspiretips2_num inspiretips3_num "
+        "inspiretips4_num inspiretips5_num combo_num combo_max combo_total combo_master_times reborn_type "
+        "mahjongResTypes needGuideFlower needGuideSeason chance";
+    const char* const tail = "roundStayTimes stayTimes";
+    const auto joined = [](std::initializer_list<std::string_view> parts) {
+        Keys all;
+        for (std::string_view part : parts) {
+            std::istringstream words{std::string(part)};
+            for (std::string word; words >> word;) all.push_back(word);
+        }
+        return all;
+    };
+
+    const std::tuple<const char*, std::function<void()>, Keys> cases[] = {
+        {"a new easy game", [] { enterGame(); }, joined({board, head, counters, "comboValue", tail})},
+        {"before combos were counted",
+         [&] {
+             player.SetDiffVersion(5);
+             enterGame();
+         },
+         joined({board, head, counters, tail})},
+        {"a special-card game with a wall and both prizes",
+         [&] {
+             joinTestGroup(4);
+             saveGame("1 1 2 / 3 4 2",
+                      R"("gamePlayModel":3,"starRowCol":[0,2],"boxRowCol":[1,0],)"
+                      R"("MapBoardInfo":[{"BoardInfoRow1":0,"BoardInfoCol1":0,"BoardInfoRow2":0,"BoardInfoCol2":1}])");
+             enterGame();
+         },
+         joined({board, special, head, counters, "comboValue", tail})},
+        {"a match game with the newer combo effect",
+         [&] {
+             joinTestGroup(7);
+             GameDelegate::isActivityGameMode = true;
+             enterGame();
+         },
+         joined({board, head, activity, counters, "newComboShowCd", tail})},
+    };
+    for (const auto& [name, game, keys] : cases) {
+        SCOPED_TRACE(name);
+        GameScene::ClearGameData(true);
+        game();
+        scene()->SaveGameData();
+        Keys written;
+        for (const auto& member : json::parse(stored()).GetObject()) written.push_back(member.name.GetString());
+        EXPECT_EQ(written, keys);
+    }
+}
+
+// Older games kept their chance among the board's members: fourth, or last of them. Without a chance, or with a
+// damaged one, a game draws on the chance that it was given.
+TEST_F(SavedGameTest, ARestoredGameDrawsOnWhereItsSavedChanceStood) {
+    enterGame();
+    scene()->SaveGameData();
+    const engine::Random::State atSave = model.chance().state();
+    const json::Document current = json::parse(stored());
+
+    // The saved game with `chance` for its chance, after the member `after`; with none when no member is so named.
+    const auto withChance = [&](const std::string& chance, std::string_view after) {
+        json::Document document(rapidjson::kObjectType);
+        json::Allocator& allocator = document.GetAllocator();
+        for (const auto& member : current.GetObject()) {
+            if (member.name == "chance") continue;
+            document.AddMember(json::Value(member.name, allocator), json::Value(member.value, allocator), allocator);
+            if (member.name.GetString() == after)
+                document.AddMember("chance", json::text(chance, allocator), allocator);
+        }
+        return json::write(document);
+    };
+    const auto restoredChance = [&](const std::string& text) {
+        Store::shared().setString(kGameDataKey, text);
+        engine::seedRandom(5);
+        enterGame();
+        return model.chance().state();
+    };
+
+    const std::string saved = json::getString(current, "chance");
+    for (const char* after : {"needGuideSeason", "mapColCfg", "cubeMap"}) {
+        EXPECT_EQ(restoredChance(withChance(saved, after)), atSave) << "after " << after;
+    }
+    const engine::Random::State given = restoredChance(withChance(saved, "none"));
+    EXPECT_NE(given, atSave);
+    for (const char* damaged : {"", "00ff", "sixty-four characters of text, as long as a chance, but not hex!",
+                                "0000000000000000000000000000000000000000000000000000000000000000",
+                                "-123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"}) {
+        EXPECT_EQ(restoredChance(withChance(damaged, "needGuideSeason")), given) << damaged;
     }
 }
 
