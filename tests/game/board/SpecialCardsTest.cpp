@@ -454,6 +454,7 @@ TEST_F(SpecialCardsTest, ARocketFreesHeldCardsAndBlowsOthersAway) {
                                                          {"1f 1f . 9b 2", ". . . . 2"},  {"1f 1f 2 3 2", ". . . 3 ."}};
     for (const auto& [before, after] : cases) {
         laySpecial(before);
+        model.setRoundMergeDebuffTimes(0);
         merges.clear();
         tapCell({0, 0});
         wait(0.6f);
@@ -465,6 +466,8 @@ TEST_F(SpecialCardsTest, ARocketFreesHeldCardsAndBlowsOthersAway) {
         EXPECT_EQ(merges.size(), 1u);
         EXPECT_EQ(picture(), after);
         EXPECT_EQ(board->getMapAllDebuffCount(), 0) << before;
+        // The pair is praised, and not for glue that a rocket took from beside it.
+        EXPECT_EQ(model.getRoundMergeDebuffTimes(), 2) << before;
         EXPECT_EQ(playing("idle") + playing("jz"), 0) << before;
     }
 
