@@ -252,13 +252,13 @@ private:
     void showFingerClickAnim_B(bool show);
 
     // special/Glue.cpp
-    // From the board's value, or from another state of it.
+    // From the board's value, or from the glue that the cards wear at another moment.
     void updateAllMapGlues();
-    void rebuildGlueLinks(const BoardGrid& grid);
-    // The card's glue comes off, and its neighbours keep what the rules left them on `after`, the board's value
+    void rebuildGlueLinks(const board_rules::GlueWorn& glue);
+    // The card's glue comes off, and its neighbours keep what the rules left them in `after`, the board's value
     // unless said otherwise.
     void removeGlueConnections(NumberCube* cube, float delay);
-    void removeGlueConnections(NumberCube* cube, float delay, const BoardGrid& after);
+    void removeGlueConnections(NumberCube* cube, float delay, const board_rules::GlueWorn& after);
     bool checkTouchGlue(Vec2 world);
 
     // special/Walls.cpp

@@ -10,6 +10,17 @@ namespace {
 
 using namespace board_rules;
 
+// A card's glued sides, in the pictures' signs.
+template <class Card>
+std::string glueSigns(const Card& card) {
+    std::string signs;
+    for (const auto& [side, sign] : {std::pair{CubeGlueDirection::Left, '<'}, std::pair{CubeGlueDirection::Right, '>'},
+                                     std::pair{CubeGlueDirection::Up, '^'}, std::pair{CubeGlueDirection::Down, '_'}}) {
+        if (card.hasGlue(side)) signs += sign;
+    }
+    return signs;
+}
+
 // The board in the pictures' own signs, with a box stack's layers and every glued side that a card keeps.
 std::string described(const BoardGrid& grid) {
     const std::map<CubeSpecialType, std::string> signs{{CubeSpecialType::Ice, "i"},
@@ -25,11 +36,7 @@ std::string described(const BoardGrid& grid) {
         text += card ? std::to_string(card->number) : ".";
         if (card && signs.contains(card->type)) text += signs.at(card->type);
         if (card && card->type == CubeSpecialType::BoxStack) text += "b" + std::to_string(card->layers);
-        for (const auto& [side, sign] :
-             {std::pair{CubeGlueDirection::Left, '<'}, std::pair{CubeGlueDirection::Right, '>'},
-              std::pair{CubeGlueDirection::Up, '^'}, std::pair{CubeGlueDirection::Down, '_'}}) {
-            if (card && card->hasGlue(side)) text += sign;
-        }
+        if (card) text += glueSigns(*card);
         if (grid.hasWall(cell, CubeMoveDirection::Left)) text += "[";
         if (grid.hasWall(cell, CubeMoveDirection::Up)) text += "~";
     }
@@ -144,6 +151,29 @@ TEST(Moves, WhatAMoveDoesToTheBoard) {
         const MoveOutcome outcome = play(grid, c.move, c.merge, chance);
         EXPECT_EQ(described(grid), c.after) << c.what;
         EXPECT_EQ(described(outcome), c.happened) << c.what;
+    }
+}
+
+// Until the pair has gone, the board shows the glue that the rockets leave, and the pair's own with it.
+TEST(Moves, TheGlueShownUntilThePairLeaves) {
+    const struct {
+        const char* what;
+        const char* board;
+        Move move;
+        const char* glue;
+    } cases[] = {
+        {"without rockets, the glue as the match found it", "1> 2< / 1 3", {{0, 0}, {0, 0}, {1, 0}}, "00> 01<"},
+        {"a rocket at glue frees it and its neighbour", "1f 1f 5> 6< / 5 6 7 8", {{0, 0}, {0, 0}, {0, 1}}, ""},
+        {"and a target glued to the pair", "1f 1f 2< / 3 4 3", {{0, 0}, {0, 0}, {0, 1}}, ""},
+        {"glue that no rocket hits holds", "1f 1f 7s / 6> 7< 8", {{0, 0}, {0, 0}, {0, 1}}, "10> 11<"},
+    };
+    for (const auto& c : cases) {
+        BoardGrid grid = pictured(c.board);
+        engine::Random chance(1);
+        const GlueWorn glue = play(grid, c.move, 1, chance).match.glueAfterRockets;
+        std::vector<std::string> worn;
+        for (const GlueWorn::Card& card : glue.cards) worn.push_back(cellText(card.cell) + glueSigns(card));
+        EXPECT_EQ(fmt::format("{}", fmt::join(worn, " ")), c.glue) << c.what;
     }
 }
 

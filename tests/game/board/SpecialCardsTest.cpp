@@ -449,13 +449,12 @@ TEST_F(SpecialCardsTest, RocketsGoWhereTheyHelpMost) {
 }
 
 TEST_F(SpecialCardsTest, ARocketFreesHeldCardsAndBlowsOthersAway) {
-    const std::pair<const char*, const char*> cases[] = {{"1f 1f . 2i 2", ". . . 2 2"},
-                                                         {"1f 1f . 2v 2", ". . . 2 2"},
-                                                         {"1f 1f . 2> 3<", ". . . 2 3"},
-                                                         {"1f 1f . 9b 2", ". . . . 2"},
-                                                         {"1f 1f 2 3 2", ". . . 3 ."}};
+    const std::pair<const char*, const char*> cases[] = {{"1f 1f . 2i 2", ". . . 2 2"},  {"1f 1f . 2v 2", ". . . 2 2"},
+                                                         {"1f 1f . 2> 3<", ". . . 2 3"}, {"1f 1f 2< 3", ". . 2 3"},
+                                                         {"1f 1f . 9b 2", ". . . . 2"},  {"1f 1f 2 3 2", ". . . 3 ."}};
     for (const auto& [before, after] : cases) {
         laySpecial(before);
+        model.setRoundMergeDebuffTimes(0);
         merges.clear();
         tapCell({0, 0});
         wait(0.6f);
@@ -467,6 +466,8 @@ TEST_F(SpecialCardsTest, ARocketFreesHeldCardsAndBlowsOthersAway) {
         EXPECT_EQ(merges.size(), 1u);
         EXPECT_EQ(picture(), after);
         EXPECT_EQ(board->getMapAllDebuffCount(), 0) << before;
+        // The pair is praised, and not for glue that a rocket took from beside it.
+        EXPECT_EQ(model.getRoundMergeDebuffTimes(), 2) << before;
         EXPECT_EQ(playing("idle") + playing("jz"), 0) << before;
     }
 
@@ -474,6 +475,20 @@ TEST_F(SpecialCardsTest, ARocketFreesHeldCardsAndBlowsOthersAway) {
     merges.clear();
     match({0, 0});
     EXPECT_EQ(merges.size(), 1u);
+}
+
+// Fireworks with nothing to fly at, even those that leave the board empty, ask for the save and end the merge at once.
+TEST_F(SpecialCardsTest, FireworksThatFindNothingAskForASaveAtOnce) {
+    for (const char* picture : {"1f 1f", "1f 1f 2 3"}) {
+        laySpecial(picture);
+        merges.clear();
+        bool saveAsked = false;
+        const Subscription onSave = Notifications::observe(kNoticeSaveWanted, [&](const Notice&) { saveAsked = true; });
+        tapCell({0, 0});
+        EXPECT_TRUE(saveAsked) << picture;
+        settle();
+        EXPECT_EQ(merges.size(), 1u) << picture;
+    }
 }
 
 TEST_F(SpecialCardsTest, ClearingTheObstaclesLeavesOnlyCardsThatCanMatch) {

@@ -101,6 +101,20 @@ void launchRockets(BoardGrid& grid, MatchOutcome& outcome, engine::Random& chanc
     }
 }
 
+// `cardOn` gives the card on a cell, or null.
+template <class CardOn>
+GlueWorn glueOf(const BoardGrid& grid, CardOn cardOn) {
+    GlueWorn glue;
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) {
+            const GridCard* card = cardOn(IntVec2{row, col});
+            if (!card || (card->glueSides == 0 && !isGlueCard(*card))) continue;
+            glue.cards.push_back({{row, col}, card->glueSides, isGlueCard(*card)});
+        }
+    }
+    return glue;
+}
+
 void freeRocketTargets(BoardGrid& grid, const MatchOutcome& outcome) {
     for (const MatchOutcome::RocketHit& hit : outcome.rocketTargets) {
         if (GridCard* card = grid.at(hit.cell)) card->type = Normal;
@@ -231,6 +245,9 @@ MatchOutcome match(BoardGrid& grid, IntVec2 first, IntVec2 second, int merge, en
     if (!grid.mode().special) return outcome;
 
     if (pair[0].type == Firework) launchRockets(grid, outcome, chance);
+    outcome.glueAfterRockets = glueOf(grid, [&](IntVec2 cell) {
+        return cell == first ? &pair[0] : cell == second ? &pair[1] : grid.at(cell);
+    });
     // Vines wait for the rockets.
     const bool rocketsFly = !outcome.rocketTargets.empty();
     if (isVineStep(merge) && !rocketsFly) moveVines(grid, outcome, chance);
@@ -244,6 +261,15 @@ MatchOutcome match(BoardGrid& grid, IntVec2 first, IntVec2 second, int merge, en
         if (isVineStep(merge)) moveVines(grid, outcome, chance);
     }
     return outcome;
+}
+
+const GlueWorn::Card* GlueWorn::at(IntVec2 cell) const {
+    const auto found = std::ranges::find(cards, cell, &Card::cell);
+    return found == cards.end() ? nullptr : &*found;
+}
+
+GlueWorn glueOn(const BoardGrid& grid) {
+    return glueOf(grid, [&](IntVec2 cell) { return grid.at(cell); });
 }
 
 MoveOutcome play(BoardGrid& grid, const Move& move, int merge, engine::Random& chance) {

@@ -26,6 +26,23 @@ struct CellMove {
     constexpr bool operator==(const CellMove&) const = default;
 };
 
+// The glue that the cards wear: each card glued on some side, or a glue card, row by row from the top-left.
+struct GlueWorn {
+    struct Card {
+        IntVec2 cell;
+        uint8_t sides = 0;
+        bool glueCard = false;
+
+        bool hasGlue(CubeGlueDirection side) const { return sides & (1 << int(side)); }
+    };
+    std::vector<Card> cards;
+
+    // Null for a card that wears none, and for an empty cell.
+    const Card* at(IntVec2 cell) const;
+};
+
+GlueWorn glueOn(const BoardGrid& grid);
+
 // What a match did, each list in the order in which it happened.
 struct MatchOutcome {
     // The pair, which has left.
@@ -50,6 +67,9 @@ struct MatchOutcome {
     std::vector<BoardInfo> wallsBroken;
     // Cards that lost a glued side when the card they were glued to left.
     std::vector<IntVec2> unglued;
+    // The glue as the rockets leave it, or as the match found it when none flies, with the pair still wearing its
+    // own: what the board shows until the pair has gone.
+    GlueWorn glueAfterRockets;
 };
 
 struct MoveOutcome {

@@ -20,17 +20,17 @@ ParticleSystem* addBlast(Node* parent, Vec2 at) {
 
 }  // namespace
 
-bool SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGrid& glued, const Callback& done) const {
-    if (field.cards.all().empty()) return false;
+bool SpecialMerge::onFirewokMerged(IntVec2 first, IntVec2 second, const Callback& done) const {
     const std::vector<board_rules::MatchOutcome::RocketHit>& hits = outcome.rocketTargets;
-    if (hits.empty()) {
+    // With nothing to fly at, not even on a board that the pair has left empty, the merge goes on at once.
+    if (field.cards.all().empty() || hits.empty()) {
         done();
         return false;
     }
 
     for (const auto& [cell, stays] : hits) {
         NumberCube* target = field.cards.at(cell);
-        board.removeGlueConnections(target, 0.8f, glued);
+        board.removeGlueConnections(target, 0.8f, outcome.glueAfterRockets);
         if (!stays) field.cards.lift(cell);
 
         const bool isLast = cell == hits.back().cell;

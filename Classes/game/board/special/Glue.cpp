@@ -12,15 +12,14 @@ Cells GameMapLayer::getAllGlueCubes() const {
     return cells;
 }
 
-void GameMapLayer::updateAllMapGlues() { rebuildGlueLinks(m_board); }
+void GameMapLayer::updateAllMapGlues() { rebuildGlueLinks(board_rules::glueOn(m_board)); }
 
-void GameMapLayer::rebuildGlueLinks(const BoardGrid& grid) {
+void GameMapLayer::rebuildGlueLinks(const board_rules::GlueWorn& glue) {
     m_glueLinks.clear();
-    for (int i = 0; i < grid.rows() * grid.cols(); ++i) {
-        const IntVec2 cell{i / grid.cols(), i % grid.cols()};
-        const GridCard* card = grid.at(cell);
+    for (const board_rules::GlueWorn::Card& card : glue.cards) {
+        const IntVec2 cell = card.cell;
         for (CubeGlueDirection side : {Up, Right, Down, Left}) {
-            if (!card || !card->hasGlue(side)) continue;
+            if (!card.hasGlue(side)) continue;
             const IntVec2 other = stepped(cell, side);
             const GlueLink mirror{other.row, other.col, cell.row, cell.col, opposite(side), side};
             if (std::ranges::count(m_glueLinks, mirror) > 0) continue;
@@ -29,9 +28,11 @@ void GameMapLayer::rebuildGlueLinks(const BoardGrid& grid) {
     }
 }
 
-void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay) { removeGlueConnections(cube, delay, m_board); }
+void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay) {
+    removeGlueConnections(cube, delay, board_rules::glueOn(m_board));
+}
 
-void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay, const BoardGrid& after) {
+void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay, const board_rules::GlueWorn& after) {
     if (!cube) return;
     const auto unlink = [this](IntVec2 cell) {
         std::erase_if(m_glueLinks, [cell](const GlueLink& link) { return link.endsAt(cell); });
@@ -40,10 +41,10 @@ void GameMapLayer::removeGlueConnections(NumberCube* cube, float delay, const Bo
     for (NumberCube* neighbour : m_cards.onCells(getRoundCubes(cube->getRow(), cube->getCol()))) {
         // The side that faces the card, and what the rules left of the neighbour.
         const CubeGlueDirection side = directionBetween(neighbour->getCell(), cube->getCell());
-        const GridCard* kept = after.at(neighbour->getCell());
+        const board_rules::GlueWorn::Card* kept = after.at(neighbour->getCell());
         const bool lostSide = neighbour->hasGlue(side) && !(kept && kept->hasGlue(side));
         // A glue card that loses any side is ordinary; a neighbour without glue keeps the ice or vine it may wear.
-        const bool madeOrdinary = neighbour->isGlueType() && !(kept && isGlueType(kept->type));
+        const bool madeOrdinary = neighbour->isGlueType() && !(kept && kept->glueCard);
         if (lostSide || madeOrdinary) neighbour->deleteGlue(side, delay);
         if (neighbour->isEmptyGlue()) unlink(neighbour->getCell());
     }

@@ -79,7 +79,7 @@ void Hammer::breakObstacle(NumberCube* cube) const {
         return smashBox(field.grid, field.geometry, cube);
     }
     cube->showCardSpecialAni(true, CubeSpecialAniType::Break);
-    board.removeGlueConnections(cube, 0, field.value);
+    board.removeGlueConnections(cube, 0, board_rules::glueOn(field.value));
     cube->setCardSpecialType(Normal);
     board.updateAllMapGlues();
 }

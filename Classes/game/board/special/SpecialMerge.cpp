@@ -25,20 +25,6 @@ void moveVine(const CardGrid& cards, const std::vector<board_rules::CellMove>& v
     NewGamePlayManager::getInstance()->playTypeAniSound(Vine, VineMove, 0);
 }
 
-// The glue as it stands once the rockets have hit, before the pair leaves: its own glue holds until then.
-BoardGrid gluedUntilThePairLeaves(BoardGrid board, const board_rules::MatchOutcome& outcome) {
-    const std::array pair{*board.at(outcome.first), *board.at(outcome.second)};
-    board.remove(outcome.first);
-    board.remove(outcome.second);
-    for (const auto& [cell, stays] : outcome.rocketTargets) {
-        board_rules::loosen(board, cell);
-        if (!stays) board.remove(cell);
-    }
-    board.put(outcome.first, pair[0]);
-    board.put(outcome.second, pair[1]);
-    return board;
-}
-
 }  // namespace
 
 bool GameMapLayer::checkSelectedMerge_2() {
@@ -55,17 +41,17 @@ bool GameMapLayer::checkSelectedMerge_2() {
                        {m_cards, m_board, m_wallPictures, m_glueLinks, m_geometry, *this, *gridNode},
                        specialMergeHooks()};
     NumberCube* first = merge.cubes()[0];
-    const BoardGrid glued = gluedUntilThePairLeaves(merge.boardBefore(), merge.result());
 
     if (merge.firesRockets()) {
-        merge.launchRockets(glued, [this, vines = merge.result().vines] {
+        merge.launchRockets([this, vines = merge.result().vines] {
             moveVine(m_cards, vines);
             Notifications::post(kNoticeSaveWanted);
         });
     } else {
         moveVine(m_cards, merge.result().vines);
     }
-    rebuildGlueLinks(glued);
+    // The pair's glue holds until it has gone.
+    rebuildGlueLinks(merge.result().glueAfterRockets);
     merge.hitNeighbourBoxes();
     merge.markObstaclesOfPair();
     merge.breakWallsBetween();
@@ -88,8 +74,10 @@ bool GameMapLayer::checkSelectedMerge_2() {
 Cells GameMapLayer::getAllRoundBox(int row, int col) const { return board_rules::boxesBeside(m_board, {row, col}); }
 
 GlueAndWalls GameMapLayer::glueAndWalls() {
-    return {.removeGlueConnections = [this](NumberCube* cube, float delay,
-                                            const BoardGrid& after) { removeGlueConnections(cube, delay, after); },
+    return {.removeGlueConnections =
+                [this](NumberCube* cube, float delay, const board_rules::GlueWorn& after) {
+                    removeGlueConnections(cube, delay, after);
+                },
             .updateAllMapGlues = [this] { updateAllMapGlues(); },
             .takeWall = [this](const BoardInfo& wall) { return takeWall(wall); }};
 }
@@ -98,8 +86,8 @@ SpecialMerge::Board GameMapLayer::specialMergeHooks() {
     return {glueAndWalls(), [this] { return getMapAllDebuffCount(); }};
 }
 
-void SpecialMerge::launchRockets(const BoardGrid& glued, const Callback& done) {
-    rocketsLaunched = onFirewokMerged(pair.first()->getCell(), pair.second()->getCell(), glued, done);
+void SpecialMerge::launchRockets(const Callback& done) {
+    rocketsLaunched = onFirewokMerged(pair.first()->getCell(), pair.second()->getCell(), done);
 }
 
 void SpecialMerge::hitNeighbourBoxes() {
@@ -166,7 +154,8 @@ void SpecialMerge::finishSpecialMerge() const {
     const CubeSpecialType broken = pairKinds[0] != Normal ? pairKinds[0] : pairKinds[1];
     if (broken != Normal && ownSounds && !stackHit)
         NewGamePlayManager::getInstance()->playTypeAniSound(broken, Break, 0);
-    for (NumberCube* cube : cubes()) board.removeGlueConnections(cube, 0, field.value);
+    const board_rules::GlueWorn left = board_rules::glueOn(field.value);
+    for (NumberCube* cube : cubes()) board.removeGlueConnections(cube, 0, left);
     board.updateAllMapGlues();
 
     const auto announce = [info = pair.dismiss()] { Notifications::post(kNoticeMergeEnd, info); };

@@ -15,8 +15,8 @@ class WallPicture;
 
 // What the board does to its glue and its walls when a match or the hammer breaks them.
 struct GlueAndWalls {
-    // The card's glue comes off, and its neighbours keep what the rules left them on the board given.
-    std::function<void(NumberCube*, float, const BoardGrid&)> removeGlueConnections;
+    // The card's glue comes off, and its neighbours keep what the rules left them in the glue given.
+    std::function<void(NumberCube*, float, const board_rules::GlueWorn&)> removeGlueConnections;
     std::function<void()> updateAllMapGlues;
     // The wall on those two cells no longer counts; its picture, if it has one, is the caller's to break.
     std::function<WallPicture*(const BoardInfo&)> takeWall;
@@ -53,15 +53,14 @@ public:
           board(std::move(board)) {}
 
     // The cards and walls take what the rules decided; the pair's own effects wait for `finishSpecialMerge`.
-    // `glued` is the board once the rockets have hit, with the pair still on it.
-    void launchRockets(const BoardGrid& glued, const Callback& done);
+    // `done` runs once the last rocket has hit, or at once when none flies.
+    void launchRockets(const Callback& done);
     void hitNeighbourBoxes();
     void markObstaclesOfPair();
     void breakWallsBetween();
     void finishSpecialMerge() const;
 
     const board_rules::MatchOutcome& result() const { return outcome; }
-    const BoardGrid& boardBefore() const { return before; }
     bool firesRockets() const { return pairKinds[0] == CubeSpecialType::Firework; }
     std::array<NumberCube*, 2> cubes() const { return {pair.first(), pair.second()}; }
     // Flip cards that lie face down turn up before they leave.
@@ -69,7 +68,7 @@ public:
 
 private:
     // special/Fireworks.cpp
-    bool onFirewokMerged(IntVec2 first, IntVec2 second, const BoardGrid& glued, const Callback& done) const;
+    bool onFirewokMerged(IntVec2 first, IntVec2 second, const Callback& done) const;
     void showFireworks(Vec2 from, Vec2 to, Callback hit, bool isLast) const;
     // special/Debuffs.cpp
     void showMergeDebuffAni(int remaining) const;
