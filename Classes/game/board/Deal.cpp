@@ -89,10 +89,15 @@ void showCellKind(NumberCube* cube, const GridCard& card) {
     if (card.type == CubeSpecialType::BoxStack) cube->setBoxStackNum(card.layers, true);
 }
 
-void dealTutorial(GameMapLayer& board) {
-    for (int i = 0; i < std::min<int>(kTutorialTable.size(), board.rows() * board.cols()); ++i) {
-        if (kTutorialTable[i] != 0) board.addCube(i / board.cols(), i % board.cols(), kTutorialTable[i], true);
-    }
+void dealTutorial(GameMapLayer& board, BoardGrid& value) {
+    // The rows below the table stay empty.
+    std::vector<int> numbers(size_t(value.rows() * value.cols()));
+    std::copy_n(kTutorialTable.begin(), std::min(kTutorialTable.size(), numbers.size()), numbers.begin());
+    // A table that fills every cell leaves nothing to chance, so the deal draws from a copy: the game's own chance
+    // stands where it did, and the tutorial goes on as it always has.
+    engine::Random unused = model().chance();
+    board_rules::deal(value, {numbers}, unused);
+    for (IntVec2 cell : value.filledCells()) board.showCard(cell, true);
     board.showInitAni(board.getAllCubes(), 0.3f, false);
 
     const bool fromStart = model().getGuideIndex() == 0 && model().getGuideStep() == 0;
@@ -146,7 +151,7 @@ void dealAutoMergeCards(GameMapLayer& board) {
 void GameMapLayer::initMap(int mode) {
     clearAllCubes();
     if (mode == kDealTutorial) {
-        dealTutorial(*this);
+        dealTutorial(*this, value());
     } else {
         dealTable(*this, value());
         if (model().getIsNewSpecialGamePlay()) updateAllMapGlues();

@@ -122,7 +122,7 @@ void GameMapLayer::update(float dt) {
 BoardGrid& GameMapLayer::value() { return underRulesInForce(m_board); }
 
 NumberCube* GameMapLayer::addCube(int row, int col, int number, bool countCreated) {
-    m_board.put({row, col}, {.number = number});
+    board_rules::placeCard(m_board, {row, col}, number);
     return showCard({row, col}, countCreated);
 }
 

@@ -265,7 +265,7 @@ private:
     void initGameMapBoard();
     bool checkTouchMapBoard(Vec2 point);
     void checkCubeMoveBackBoaed(Vec2 position, IntVec2 cell);
-    // The wall on those two cells no longer counts; its picture, if it has one, is the caller's to break.
+    // The picture of the wall on those two cells, if it has one, leaves the list for the caller to break.
     WallPicture* takeWall(const BoardInfo& wall);
 
     // special/SpecialMerge.cpp; the merge's effects are special/SpecialMerge.h's.

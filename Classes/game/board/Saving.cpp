@@ -1,5 +1,5 @@
 #include "game/board/GameMapLayer.h"
-#include "game/board/rules/Edits.h"
+#include "game/board/rules/Restore.h"
 #include "game/model/CurrentGame.h"
 #include "game/model/TileFace.h"
 #include "rules/QHUtilities.h"
@@ -40,11 +40,6 @@ const Value& savedCell(const Value& document, const char* table, IntVec2 cell) {
     return json::at(json::at(json::member(document, table), cell.row), cell.col);
 }
 
-CubeSpecialType savedType(const Value& document, IntVec2 cell) {
-    const auto type = CubeSpecialType(json::getInt(savedCell(document, "AllCubeSpecialType", cell), "specialTypeNum"));
-    return type > CubeSpecialType::Normal && type <= CubeSpecialType::BoxLock ? type : CubeSpecialType::Normal;
-}
-
 bool usesNumber(const Value& document, int number) {
     const auto bears = [number](const Value& cell) { return json::getInt(cell, "cubeNum") == number; };
     return std::ranges::any_of(json::items(document, "cubeMap"),
@@ -73,63 +68,50 @@ void restoreAutoMerge(const Value& document) {
         model().setAutoMergeTimes(kind++, json::asInt(times));
 }
 
-void restoreCubes(GameMapLayer& board, BoardGrid& grid, const Value& document) {
-    const bool special = model().getIsNewSpecialGamePlay();
-    for (int i = 0; i < board.rows() * board.cols(); ++i) {
-        const IntVec2 cell{i / board.cols(), i % board.cols()};
-        const int number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum");
-        const bool hasFace =
-            (number >= 1 && number <= kMaxCardNumber) || (number == kAutoMergeNumber && QHUtilities::IsTestAutoMerge());
-        const bool isFireworkOrStone =
-            special && (number == kFireworkNumber || savedType(document, cell) == CubeSpecialType::Stone);
-        if (hasFace || isFireworkOrStone) board.addCube(cell.row, cell.col, number, false);
+// What the save holds of the board, as it stands: the rules decide what of it comes back.
+board_rules::SavedBoard savedBoard(const Value& document, int rows, int cols) {
+    board_rules::SavedBoard saved{.autoMergeCards = QHUtilities::IsTestAutoMerge()};
+    for (int i = 0; i < rows * cols; ++i) {
+        const IntVec2 cell{i / cols, i % cols};
+        const Value& kind = savedCell(document, "AllCubeSpecialType", cell);
+        saved.cells.push_back({.number = json::getInt(savedCell(document, "cubeMap", cell), "cubeNum"),
+                               .kind = json::getInt(kind, "specialTypeNum"),
+                               .layers = json::getInt(kind, "specialTypeBoxNum")});
     }
-
     for (const auto& [key, prize] : kPrizeCells) {
         const auto place = json::items(document, key);
-        if (place.size() != 2) continue;
-        const IntVec2 cell{json::asInt(place[0], -1), json::asInt(place[1], -1)};
-        if (NumberCube* cube = board.cubeAt(cell)) {
-            board_rules::givePrize(grid, cell, prize);
-            cube->setCubeType(grid.at(cell)->prize);
-        }
+        if (place.size() == 2) saved.prizes.push_back({{json::asInt(place[0], -1), json::asInt(place[1], -1)}, prize});
     }
+    if (!json::member(document, "MapBoardInfo").IsArray()) return saved;
+    saved.walls.emplace();
+    for (const Value& each : json::items(document, "MapBoardInfo")) {
+        constexpr int kAbsent = -2;  // -1 is the first cell of a wall on the board's rim
+        BoardInfo wall;
+        for (const auto& [key, field] : kWallMembers) wall.*field = json::getInt(each, key, kAbsent);
+        const bool whole =
+            std::ranges::none_of(kWallMembers, [&](const auto& member) { return wall.*member.second == kAbsent; });
+        if (whole) saved.walls->push_back(wall);
+    }
+    return saved;
 }
 
-// The kinds, glue and layers of the cards, on the board and on the cards themselves.
-void restoreSpecialCards(const Value& document, BoardGrid& grid, const Cubes& cubes) {
+void restoreRoundCounters(const Value& document) {
     const auto playType = NewGameTableType(json::getInt(document, "NewGamePlayType"));
     if (playType >= NewGameTableType::Plain && playType <= NewGameTableType::LearnEnd)
         model().setNewGamePlayType(playType);
     model().setRoundMergeDebuffTimes(
         json::getInt(document, "roundMergeDebuffTimes", model().getRoundMergeDebuffTimes()));
     model().setRoundDebuffTipsTimes(json::getInt(document, "roundDebuffTipsTimes", model().getRoundDebuffTipsTimes()));
-
-    for (NumberCube* cube : cubes) {
-        const int layers =
-            json::getInt(savedCell(document, "AllCubeSpecialType", cube->getCell()), "specialTypeBoxNum");
-        board_rules::restoreKind(grid, cube->getCell(), savedType(document, cube->getCell()), layers);
-
-        const GridCard& card = *grid.at(cube->getCell());
-        cube->setCardSpecialType(card.type);
-        cube->addCubeGlueByType(card.type);
-        cube->setBoxStackNum(card.layers, true);
-    }
 }
 
-// A saved list of walls replaces the table's; a wall is kept only between two cells side by side.
-void restoreWalls(const Value& document, BoardGrid& grid) {
-    if (json::member(document, "MapBoardInfo").IsArray()) grid.clearWalls();
-    for (const Value& saved : json::items(document, "MapBoardInfo")) {
-        constexpr int kAbsent = -2;  // -1 is the first cell of a wall on the board's rim
-        BoardInfo wall;
-        for (const auto& [key, field] : kWallMembers) wall.*field = json::getInt(saved, key, kAbsent);
-        const IntVec2 first{wall.row1, wall.col1}, second{wall.row2, wall.col2};
-        if (!grid.contains(second)) continue;
-        if (first == stepped(second, CubeMoveDirection::Left) || first == stepped(second, CubeMoveDirection::Up)) {
-            grid.addWall(wall);
-        }
-    }
+void showPrize(NumberCube* cube, const GridCard& card) {
+    if (card.prize != CubeType::None) cube->setCubeType(card.prize);
+}
+
+void showKind(NumberCube* cube, const GridCard& card) {
+    cube->setCardSpecialType(card.type);
+    cube->addCubeGlueByType(card.type);
+    cube->setBoxStackNum(card.layers, true);
 }
 
 }  // namespace
@@ -182,11 +164,12 @@ void GameMapLayer::saveMapData(Value& document, json::Allocator& allocator) cons
 
 void GameMapLayer::restoreGame(const Value& document) {
     restoreFaces(document);
-    restoreCubes(*this, m_board, document);
+    board_rules::restore(value(), savedBoard(document, rows(), cols()));
+    for (IntVec2 cell : m_board.filledCells()) showPrize(showCard(cell, false), *m_board.at(cell));
     if (model().getIsNewSpecialGamePlay()) {
-        restoreSpecialCards(document, m_board, getAllCubes());
+        restoreRoundCounters(document);
+        for (NumberCube* cube : getAllCubes()) showKind(cube, *m_board.at(cube->getCell()));
         updateAllMapGlues();
-        restoreWalls(document, m_board);
         showAllSpecialTypeAni();
     }
     updateTopStageLevel();

@@ -209,6 +209,30 @@ TEST(Moves, TheHammerBreaksWhatItCanAndLeavesTheRest) {
     }
 }
 
+TEST(Moves, TheHammerTakesDownTheWallItStrikesAndNoOther) {
+    const struct {
+        BoardInfo wall;
+        const char* after;
+    } cases[] = {
+        {{0, 1, 0, 2}, "1 . 2 / 3 . 4~"},
+        {{0, 2, 1, 2}, "1 . 2[ / 3 . 4"},
+        {{0, 0, 0, 1}, "1 . 2[ / 3 . 4~"},
+    };
+    for (const auto& [wall, after] : cases) {
+        BoardGrid grid = pictured("1 . 2[ / 3 . 4~");
+        strikeWall(grid, wall);
+        EXPECT_EQ(described(grid), after)
+            << cellText({wall.row1, wall.col1}) << "|" << cellText({wall.row2, wall.col2});
+    }
+    // Two walls on one edge take two blows.
+    BoardGrid grid = pictured("1 2[");
+    grid.addWall({0, 0, 0, 1});
+    strikeWall(grid, {0, 0, 0, 1});
+    EXPECT_EQ(described(grid), "1 2[");
+    strikeWall(grid, {0, 0, 0, 1});
+    EXPECT_EQ(described(grid), "1 2");
+}
+
 TEST(Moves, VinesCreepOnEveryThirdMergeOfARound) {
     std::vector<int> steps;
     for (int merges = 10; merges < 19; ++merges) {

@@ -250,6 +250,18 @@ TEST_F(BoardHint, ANewPlayerWhoTapsAPairInVainIsShownTheSlide) {
     EXPECT_EQ(player.getErrorAutoTipsTimes(), 1);
 }
 
+// Its table fills every cell, so its deal leaves the game's chance, and all that the tutorial draws after it, alone.
+TEST_F(BoardHint, TheTutorialIsDealtFromItsTableAndDrawsNothing) {
+    player.SetGuided(false);
+    startGame(kPlayModelEasy);
+    addBoard();
+    const engine::Random::State chance = model.chance().state();
+    board->initMap(GameMapLayer::kDealTutorial);
+    EXPECT_EQ(picture(), "1 2 . . . / 2 3 4 . . / 5 6 6 7 5 / . . . 7 1 / . 3 . . 4 / . . . . . / . . . . .");
+    EXPECT_EQ(model.getCreateCubeCount(), 14);
+    EXPECT_EQ(model.chance().state(), chance);
+}
+
 TEST_F(BoardHint, TheTutorialTakesOnlyItsOwnMoves) {
     player.SetGuided(false);
     startGame(kPlayModelEasy);

@@ -18,17 +18,7 @@ std::vector<ClearedCard> clearObstacles(BoardGrid& grid) {
     return cleared;
 }
 
-void restoreKind(BoardGrid& grid, IntVec2 cell, CubeSpecialType type, int layers) {
-    GridCard* card = grid.at(cell);
-    if (!card) return;
-    card->setType(type);
-    if (const auto side = glueSideOf(card->type); side != CubeGlueDirection::None) card->addGlue(side);
-    card->layers = uint8_t(std::clamp(layers, 0, kBoxStackLayers));
-}
-
-void givePrize(BoardGrid& grid, IntVec2 cell, CubeType prize) {
-    if (GridCard* card = grid.at(cell)) card->prize = prize;
-}
+void placeCard(BoardGrid& grid, IntVec2 cell, int number) { grid.put(cell, {.number = number}); }
 
 void renumber(BoardGrid& grid, int number) {
     for (IntVec2 cell : grid.filledCells()) grid.at(cell)->number = number;

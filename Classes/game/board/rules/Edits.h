@@ -1,6 +1,5 @@
-// What the board becomes at a word from outside play, rather than by a move: every obstacle cleared at once, a saved
-// card's kind and prize, an empty board, and the tester's shortcuts. Those that take cards off answer which, for the
-// screen to show.
+// What the board becomes at a word from outside play, rather than by a move: every obstacle cleared at once, a card put
+// down, an empty board, and the tester's shortcuts. Those that take cards off answer which, for the screen to show.
 #pragma once
 
 #include <vector>
@@ -21,11 +20,8 @@ struct ClearedCard {
 // top-left.
 std::vector<ClearedCard> clearObstacles(BoardGrid& grid);
 
-// The card on the cell takes a saved kind, with the glue that goes with it and, on a box stack, its layers.
-void restoreKind(BoardGrid& grid, IntVec2 cell, CubeSpecialType type, int layers);
-
-// The card on the cell carries the prize.
-void givePrize(BoardGrid& grid, IntVec2 cell, CubeType prize);
+// An ordinary card with the number takes the cell, in place of whatever stood there.
+void placeCard(BoardGrid& grid, IntVec2 cell, int number);
 
 // Every card takes the number.
 void renumber(BoardGrid& grid, int number);

@@ -299,6 +299,8 @@ HammerBlow strike(BoardGrid& grid, IntVec2 cell) {
     return blow;
 }
 
+void strikeWall(BoardGrid& grid, const BoardInfo& wall) { grid.removeWall(wall); }
+
 std::vector<IntVec2> fireworkTargets(const BoardGrid& grid, engine::Random& chance) {
     for (auto* find : {obstacle, flipCardAndTwin, interlockedOnBorder, twinsOnBorder, twinsInLine, anyTwins}) {
         if (std::vector<IntVec2> targets = find(grid, chance); !targets.empty()) return targets;

@@ -111,6 +111,10 @@ struct HammerBlow {
 
 HammerBlow strike(BoardGrid& grid, IntVec2 cell);
 
+// The hammer's blow on a wall: it stops nothing from the moment it is struck, though its picture breaks later. Its
+// edge stays walled while another wall stands on it.
+void strikeWall(BoardGrid& grid, const BoardInfo& wall);
+
 // Where a firework pair's rockets go: an obstacle, else a pair that blocks itself, else any two twins. None when
 // nothing fits.
 std::vector<IntVec2> fireworkTargets(const BoardGrid& grid, engine::Random& chance);

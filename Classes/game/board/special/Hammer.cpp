@@ -45,6 +45,7 @@ Hammer GameMapLayer::hammer() {
 }
 
 void Hammer::strikeWall(const BoardInfo& target) const {
+    board_rules::strikeWall(field.value, target);
     WallPicture* wall = board.takeWall(target);
     swingHammerAt(&field.grid, wall->getPosition());
     wall->run(sequence(delay(kSwingSeconds), call([wall] {

@@ -1,6 +1,6 @@
 // The hammer's blows: on a wall, which crumbles, and on a card, whose obstacle breaks. Each takes a count of the input
 // lock while the game scene's hammer comes down. It may strike the value and the card of its cell, queue its blow and
-// play on the grid node, and asks `Board` to end the selection, undo glue and take the wall.
+// play on the grid node, and asks `Board` to end the selection, undo glue and take the wall's picture.
 #pragma once
 
 #include "game/board/AnimationQueue.h"

@@ -18,7 +18,7 @@ struct GlueAndWalls {
     // The card's glue comes off, and its neighbours keep what the rules left them in the glue given.
     std::function<void(NumberCube*, float, const board_rules::GlueWorn&)> removeGlueConnections;
     std::function<void()> updateAllMapGlues;
-    // The wall on those two cells no longer counts; its picture, if it has one, is the caller's to break.
+    // The picture of the wall on those two cells, if it has one, leaves the list for the caller to break.
     std::function<WallPicture*(const BoardInfo&)> takeWall;
 };
 

@@ -14,10 +14,7 @@ void GameMapLayer::initGameMapBoard() {
     }
 }
 
-WallPicture* GameMapLayer::takeWall(const BoardInfo& wall) {
-    m_board.removeWall(wall);
-    return m_wallPictures.take(wall);
-}
+WallPicture* GameMapLayer::takeWall(const BoardInfo& wall) { return m_wallPictures.take(wall); }
 
 bool GameMapLayer::checkTouchMapBoard(Vec2 point) {
     constexpr float kTouchThickness = 60;
