@@ -32,9 +32,13 @@ void GameMapLayer::rebornGame(Callback done) {
     }
 }
 
-void GameMapLayer::dealAnew() { placeDealt(m_cards, board_rules::redeal(value(), model().chance()).moves); }
+void GameMapLayer::dealAnew() {
+    placeDealt(m_cards, board_rules::redeal(value(), model().chance()).moves);
+    m_awaitsFlight = true;
+}
 
 void GameMapLayer::spreadToHomes(const Callback& done) {
+    m_awaitsFlight = false;
     const Cubes cubes = getAllCubes();
     for (NumberCube* cube : cubes) {
         addMapAnimate(cube, spawn(backOut(moveTo(0.5f, homeOf(cube))),
@@ -46,5 +50,6 @@ void GameMapLayer::spreadToHomes(const Callback& done) {
 bool GameMapLayer::CalcNewCubePos() {
     const board_rules::Redeal deal = board_rules::redealOnce(value(), model().chance());
     placeDealt(m_cards, deal.moves);
+    m_awaitsFlight = true;
     return deal.fair;
 }
