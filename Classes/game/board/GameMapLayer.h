@@ -156,7 +156,7 @@ public:
     void dealAnew();
     void rebornGame(Callback done);
     bool CalcNewCubePos();
-    // From that new deal until the cards fly: they stand where they were, not in the cells that they now hold.
+    // From that new deal until rebornGame: the cards stand where they were, not in the cells that they now hold.
     bool awaitsFlight() const { return m_awaitsFlight; }
 
     // ---- Effects (Effects.cpp) ----

@@ -23,6 +23,8 @@ void GameMapLayer::rebornGame(Callback done) {
             ->setScale(counterScale());
     }
 
+    // From here the board's own animations cover the cards until they stand in their new cells.
+    m_awaitsFlight = false;
     const Cubes cubes = getAllCubes();
     if (cubes.empty() && done) done();
     const Action gather = backIn(moveTo(0.5f, m_geometry.gridSize.centre()));
@@ -38,7 +40,6 @@ void GameMapLayer::dealAnew() {
 }
 
 void GameMapLayer::spreadToHomes(const Callback& done) {
-    m_awaitsFlight = false;
     const Cubes cubes = getAllCubes();
     for (NumberCube* cube : cubes) {
         addMapAnimate(cube, spawn(backOut(moveTo(0.5f, homeOf(cube))),
