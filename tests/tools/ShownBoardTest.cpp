@@ -35,4 +35,30 @@ TEST_F(ShownBoard, AFaceThatCannotBeReadIsShownByItsStandInAndByNothingElse) {
     engine::TextureCache::clear();
 }
 
+// A card stands on its cell's centre, to within a pixel on screen; a revive's new deal waits for its cards to fly
+// there, and only that wait leaves where they stand out.
+TEST_F(ShownBoard, ACardAtRestStandsOnItsCellsCentre) {
+    lay("1 2 3 / 3 2 1 / 4 5 6 / 6 5 4");
+    const auto nudged = [&](float pixels) {
+        NumberCube* cube = board->cubeAt({0, 0});
+        const Vec2 centre = board->cellCentre({0, 0});
+        cube->setPosition(centre + Vec2{pixels * board->counterScale(), 0});
+        const auto differences = differencesFromValue(*board);
+        cube->setPosition(centre);
+        return differences ? differences->size() : 0;
+    };
+    EXPECT_EQ(nudged(0.5f), 0u);
+    EXPECT_EQ(nudged(2), 1u);
+
+    board->dealAnew();
+    const Cubes cubes = board->getAllCubes();
+    ASSERT_TRUE(std::ranges::any_of(cubes, [&](const NumberCube* cube) {
+        return cube->getPosition().distanceTo(board->cellCentre(cube->getCell())) > 1;
+    }));
+    EXPECT_EQ(differencesFromValue(*board), std::vector<std::string>{});
+    board->rebornGame({});
+    settle();
+    EXPECT_EQ(nudged(2), 1u);
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ A script whose first line is "#! OPTION..." gives its own options; those given h
   --language CODE     the device's language (en)
   --switch FEATURE    turn on what this version has off: contest, hammer or auto-merge
   --strict            stop at the first failure; fail when anything is missing, a JNI check warns or a board
-                      at rest shows other than its value
+                      at rest shows other than its value, or a card off its cell's centre
   --shot FILE.png     draw the last frame
 )";
 

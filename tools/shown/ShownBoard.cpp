@@ -16,6 +16,8 @@ namespace {
 using enum CubeSpecialType;
 
 constexpr float kNear = 0.5f;
+// On screen.
+constexpr float kPixel = 1;
 
 // What a card of a kind wears over its face: a skeleton, by the name of its file, or a mark.
 struct Wear {
@@ -169,10 +171,12 @@ private:
         compareWear(cell, *card, *cube);
     }
 
-    // Where it stands is left out: a revive deals the cards anew at once, and sends them to their cells later.
+    // A revive deals the cards anew at once, and they stand where they were until it sends them to their cells.
     void comparePlace(IntVec2 cell, const NumberCube& cube) {
         if (cube.getParent() != &m_grid) return note(cell, "its card lies off the board");
         if (!cube.isVisible()) note(cell, "its card is hidden");
+        const float off = m_grid.toWorld(cube.getPosition()).distanceTo(m_grid.toWorld(m_board.cellCentre(cell)));
+        if (!m_board.awaitsFlight() && off > kPixel) note(cell, "its card stands {:.1f} pixels off its centre", off);
         if (cube.getScaleX() != 1 || cube.getScaleY() != 1 || cube.getRotation() != 0 || cube.getOpacity() != 255) {
             note(cell, "its card is drawn scaled, turned or faded");
         }

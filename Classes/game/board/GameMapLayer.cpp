@@ -136,6 +136,7 @@ NumberCube* GameMapLayer::showCard(IntVec2 cell, bool countCreated) {
 
 void GameMapLayer::clearAllCubes() {
     clearMapSelect();
+    m_awaitsFlight = false;
     for (IntVec2 cell : board_rules::removeCards(m_board)) {
         const Ref<NumberCube> cube = m_cards.lift(cell);
         if (!cube) continue;

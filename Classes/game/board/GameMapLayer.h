@@ -156,6 +156,8 @@ public:
     void dealAnew();
     void rebornGame(Callback done);
     bool CalcNewCubePos();
+    // From that new deal until rebornGame: the cards stand where they were, not in the cells that they now hold.
+    bool awaitsFlight() const { return m_awaitsFlight; }
 
     // ---- Effects (Effects.cpp) ----
 
@@ -229,6 +231,7 @@ private:
 
     // Revive.cpp
     void spreadToHomes(const Callback& done);
+    bool m_awaitsFlight = false;
 
     // Touch.cpp and Drag.cpp hand each touch to `m_touches` (Touches.h), whose drag meets special/BlockedPush.h.
     bool onTouchBegan(const Touch& touch);

@@ -23,6 +23,8 @@ void GameMapLayer::rebornGame(Callback done) {
             ->setScale(counterScale());
     }
 
+    // From here the board's own animations cover the cards until they stand in their new cells.
+    m_awaitsFlight = false;
     const Cubes cubes = getAllCubes();
     if (cubes.empty() && done) done();
     const Action gather = backIn(moveTo(0.5f, m_geometry.gridSize.centre()));
@@ -32,7 +34,10 @@ void GameMapLayer::rebornGame(Callback done) {
     }
 }
 
-void GameMapLayer::dealAnew() { placeDealt(m_cards, board_rules::redeal(value(), model().chance()).moves); }
+void GameMapLayer::dealAnew() {
+    placeDealt(m_cards, board_rules::redeal(value(), model().chance()).moves);
+    m_awaitsFlight = true;
+}
 
 void GameMapLayer::spreadToHomes(const Callback& done) {
     const Cubes cubes = getAllCubes();
@@ -46,5 +51,6 @@ void GameMapLayer::spreadToHomes(const Callback& done) {
 bool GameMapLayer::CalcNewCubePos() {
     const board_rules::Redeal deal = board_rules::redealOnce(value(), model().chance());
     placeDealt(m_cards, deal.moves);
+    m_awaitsFlight = true;
     return deal.fair;
 }

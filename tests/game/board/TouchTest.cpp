@@ -6,11 +6,15 @@ namespace {
 using BoardTouch = BoardTest;
 
 TEST_F(BoardTouch, MovesMatchOrSlideBack) {
+    // A finger rarely lets go on a cell's centre: `slip` moves the release by parts of a cell, right and down. A
+    // quarter cell left and down falls short of where the pushes below end, so that no reach holds the card back.
+    constexpr Vec2 kOffCentre{-0.25f, 0.25f};
     const struct {
         const char *name, *before;
         IntVec2 from, to;
         const char* after;
         float value;
+        Vec2 slip;
     } cases[] = {
         {"a tap on neighbours", "5 5 7", {0, 1}, {0, 1}, ". . 7", 1},
         {"a tap across empty cells", "5 / . / . / 5", {0, 0}, {0, 0}, ". / . / . / .", 3},
@@ -21,12 +25,17 @@ TEST_F(BoardTouch, MovesMatchOrSlideBack) {
         {"a finger beyond the reach", "7 1 / . 2 / 6 5 / 5 3", {3, 0}, {0, 0}, "7 1 / 6 2 / . . / . 3", 2},
         {"a pushed card never matches", "5 6 . / 1 2 6", {0, 0}, {0, 1}, "5 6 . / 1 2 6", 0},
         {"the pushed run hides what is behind it", "5 6 . 5", {0, 0}, {0, 1}, "5 6 . 5", 0},
+        {"pushed, off centre", "9 5 6 7 . / 1 2 5 3 4", {0, 1}, {0, 2}, "9 . . 6 7 / 1 2 . 3 4", 2, kOffCentre},
+        {"pushed up, off centre", "7 1 / . 2 / 6 5 / 5 3", {3, 0}, {2, 0}, "7 1 / 6 2 / . . / . 3", 2, kOffCentre},
+        {"pushed off centre, no partner", "5 6 . / 1 2 6", {0, 0}, {0, 1}, "5 6 . / 1 2 6", 0, kOffCentre},
     };
     for (const auto& move : cases) {
         SCOPED_TRACE(move.name);
         merges.clear();
         lay(move.before);
-        move.from == move.to ? tapCell(move.from) : dragCell(move.from, move.to);
+        const Vec2 pitch = at({1, 1}) - at({0, 0});
+        const Vec2 letGo = at(move.to) + Vec2{pitch.x * move.slip.x, pitch.y * move.slip.y};
+        move.from == move.to ? tapCell(move.from) : drag(at(move.from), letGo);
         settle();
         EXPECT_EQ(picture(), move.after);
         EXPECT_EQ(merges.empty() ? 0 : merges.back().mergeValue, move.value);
