@@ -91,8 +91,9 @@ TEST_F(SavedGameTest, AStoredGameRunsFromTheBoardsMembersToTheScenesInOneOrder) 
         GameScene::ClearGameData(true);
         game();
         scene()->SaveGameData();
+        const json::Document document = json::parse(stored());
         Keys written;
-        for (const auto& member : json::parse(stored()).GetObject()) written.push_back(member.name.GetString());
+        for (const auto& member : document.GetObject()) written.push_back(member.name.GetString());
         EXPECT_EQ(written, keys);
     }
 }
